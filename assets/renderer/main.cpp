@@ -1,3 +1,4 @@
+#include "decks/decks.h"
 #include "dictionary/dictionary.h"
 #include "renderer/job.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     using namespace zarn::assets;
     const std::map<std::string_view, void (*)(const Job&)> groups{
+        {"decks", RenderDecks},
         {"dictionary", RenderDictionary},
     };
 
