@@ -62,7 +62,7 @@ QImage Preview(const QImage& sheet)
     constexpr qreal scale = 0.78;
     constexpr qreal degreesApart = 7;
     constexpr qreal pivotBelowCards = 700;
-    constexpr qreal topMargin = 16;
+    constexpr qreal topMargin = 24;
     const std::array hand{backCell, FaceCell(3, 2), FaceCell(1, 0), FaceCell(cavallo, 3), FaceCell(re, 1)};
 
     // Turned at twice the size and then reduced, so that the cards stay sharp.
