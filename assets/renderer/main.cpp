@@ -1,5 +1,6 @@
 #include "decks/decks.h"
 #include "dictionary/dictionary.h"
+#include "pictures/pictures.h"
 #include "renderer/job.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     const std::map<std::string_view, void (*)(const Job&)> groups{
         {"decks", RenderDecks},
         {"dictionary", RenderDictionary},
+        {"pictures", RenderPictures},
     };
 
     if (argc != 4 || !groups.contains(argv[1])) {
