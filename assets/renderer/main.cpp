@@ -2,6 +2,7 @@
 #include "dictionary/dictionary.h"
 #include "pictures/pictures.h"
 #include "renderer/job.h"
+#include "sounds/sounds.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
         {"decks", RenderDecks},
         {"dictionary", RenderDictionary},
         {"pictures", RenderPictures},
+        {"sounds", RenderSounds},
     };
 
     if (argc != 4 || !groups.contains(argv[1])) {
