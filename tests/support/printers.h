@@ -19,7 +19,7 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 namespace zarn {
 
 template <DescribedEnum T>
-void PrintTo(T value, std::ostream* out)
+void PrintTo(const T& value, std::ostream* out)
 {
     *out << NameOf(value).toStdString();
 }

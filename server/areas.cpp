@@ -1,0 +1,33 @@
+#include "server/areas.h"
+
+// An area is a function `void AddName(Services&)` in a file of its own, and one line here declares and calls it.
+#define ZARN_AREA(Add)                                                                                                 \
+    void Add(Services&);                                                                                               \
+    Add(services)
+
+namespace zarn::server {
+
+// An area may build on those above it.
+void AddAreas(Services& services)
+{
+    // The game backend.
+    ZARN_AREA(AddAccounts);
+    ZARN_AREA(AddWallet);
+    ZARN_AREA(AddPlayerData);
+    ZARN_AREA(AddSignIn);
+    ZARN_AREA(AddFunctionCalls);
+    ZARN_AREA(AddSettlements);
+    ZARN_AREA(AddLeavers);
+    ZARN_AREA(AddEntryFees);
+    ZARN_AREA(AddPrizes);
+
+    // The web API.
+    ZARN_AREA(AddSiteFiles);
+    ZARN_AREA(AddLogins);
+    ZARN_AREA(AddObjectives);
+    ZARN_AREA(AddGameCounts);
+    ZARN_AREA(AddEconomyEvents);
+    ZARN_AREA(AddFriends);
+}
+
+} // namespace zarn::server

@@ -1,0 +1,70 @@
+#include "server/backend/leavers.h"
+
+#include "server/backend/stakes.h"
+#include "server/backend/wallet.h"
+#include "server/services.h"
+
+namespace zarn::server {
+namespace {
+
+constexpr char Tables[] = R"(
+    CREATE TABLE leaver_penalties (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        table_id TEXT NOT NULL,
+        penalty TEXT NOT NULL);
+    CREATE INDEX leaver_penalties_by_player ON leaver_penalties (player, table_id))";
+
+void CauzioneAbbandono(FunctionCall& call)
+{
+    const QString leaver = call.KnownPlayer("Player_PlayFabId");
+    const TableRecord table = TableLeftBy(call, leaver, GameOf(call).table);
+
+    // The table's options were written by a client, so the configuration bounds them too.
+    const OpzioniTavoloModel& options = table.settings.Impostazioni;
+    const ImpostazioniPosta& posta = StakesOf(call.title, table.settings.Variante, table.settings.Modalita);
+    const int gems = call.fields.Int("Gemme", 0,
+                                     std::min(qint64(options.CauzioneGemme) + options.IngressoGemme,
+                                              qint64(posta.CauzioneGemme) + posta.IngressoGemme));
+
+    RequireAllowed(ClaimPenalty(call.db, table, leaver, "deposit"), "The player has been charged already");
+    MoveBalance(call.db, leaver, GemmeCode, -gems);
+}
+
+} // namespace
+
+std::vector<TableRecord> TablesLeftBy(const Call& call, const QString& leaver)
+{
+    if (!call.services.tables)
+        return {};
+    std::vector<TableRecord> tables = call.services.tables->TablesOf(call.player);
+    std::erase_if(
+        tables, [&](const TableRecord& table) { return table.master != call.player || !table.left.contains(leaver); });
+    return tables;
+}
+
+TableRecord TableLeftBy(const Call& call, const QString& leaver, const QString& tableId)
+{
+    const std::vector<TableRecord> tables = TablesLeftBy(call, leaver);
+    const auto table = std::ranges::find(tables, tableId, &TableRecord::id);
+    RequireAllowed(table != tables.end(), "Only the master client of a table that the player has left may do this");
+    return *table;
+}
+
+bool ClaimPenalty(Database& db, const TableRecord& table, const QString& leaver, const QString& penalty)
+{
+    const auto claimed =
+        db.One<int>("SELECT count(*) FROM leaver_penalties WHERE player = ? AND table_id = ? AND penalty = ?", leaver,
+                    table.id, penalty);
+    if (*claimed >= table.left.count(leaver))
+        return false;
+    db.Run("INSERT INTO leaver_penalties VALUES (?, ?, ?)", leaver, table.id, penalty);
+    return true;
+}
+
+void AddLeavers(Services& services)
+{
+    services.db.Migrate("leavers", {Tables});
+    services.functions.Add("CAUZIONE_ABBANDONO", CauzioneAbbandono);
+}
+
+} // namespace zarn::server

@@ -1,0 +1,145 @@
+// Credits and charges away from the tables, each held to what the configuration allows.
+
+#include "server/backend/wallet.h"
+#include "server/services.h"
+
+namespace zarn::server {
+namespace {
+
+constexpr qsizetype MaxReceiptLength = 200;
+constexpr qint64 LongestChatBanDays = 3650;
+
+// A receipt outlives its player, so that a new account cannot present it again.
+constexpr char Tables[] = R"(
+    CREATE TABLE receipts (
+        receipt TEXT PRIMARY KEY,
+        player TEXT NOT NULL,
+        gems INTEGER NOT NULL,
+        time TEXT NOT NULL))";
+
+/// The most of one currency that a day of a prize calendar or a spin of the daily wheel gives.
+int LargestDailyPrize(const AppTitle& title, EnumTipoPremio kind)
+{
+    int largest = 0;
+    for (const ListRicompensaModel* calendar : {&title.PremiSettimana, &title.PremiDelMese}) {
+        for (const RicompesaModel& day : calendar->Premi) {
+            if (day.TipoPremio == kind)
+                largest = std::max({largest, day.Quantita, day.QuantitaConVideo});
+        }
+    }
+    const PremioGiornalieroDataModel& wheel = title.PremioGiornaliero;
+    for (const SlotPremioDataModel& slot : wheel.Items) {
+        const double lastSpin = std::ceil(wheel.MoltiplicatoreSpin * slot.Quantita * wheel.Spin);
+        if (slot.IdPremio == int(kind))
+            largest = std::max(largest, int(std::clamp<double>(lastSpin, 0, MaxInt)));
+    }
+    return largest;
+}
+
+void CreditPrize(FunctionCall& call, int mostGems, int mostChips, int mostTokens)
+{
+    const int tokens = call.request.Tokens;
+    Require(tokens >= 0 && tokens <= mostTokens, QString("Tokens must be from 0 to %1").arg(mostTokens));
+    MoveBalance(call.db, call.player, GemmeCode, call.fields.Int("Gemme", 0, mostGems));
+    MoveBalance(call.db, call.player, ChipsCode, call.fields.Int("Chips", 0, mostChips));
+    MoveBalance(call.db, call.player, GettoniCode, tokens);
+}
+
+void Ricompensa(FunctionCall& call)
+{
+    const ServerSettings& settings = call.services.config.Settings();
+    CreditPrize(call, settings.MaxRewardGems, settings.MaxRewardChips, 0);
+}
+
+void PremioGiornaliero(FunctionCall& call)
+{
+    CreditPrize(call, LargestDailyPrize(call.title, EnumTipoPremio::Gemme),
+                LargestDailyPrize(call.title, EnumTipoPremio::Chips),
+                LargestDailyPrize(call.title, EnumTipoPremio::Gettoni));
+}
+
+/// A purchase that the store delivers again succeeds and credits nothing; the result tells whether this call credited.
+void Acquisto(FunctionCall& call)
+{
+    const int gems = call.fields.Int("Gemme", 1);
+    const QString& receipt = call.request.Receipt;
+    Require(std::ranges::count(call.title.Prodotti.Items, gems, &ProdottoModel::Quantita) > 0,
+            "No product has that many gems");
+    Require(!receipt.isEmpty() && receipt.size() <= MaxReceiptLength, "Receipt is empty or too long");
+
+    const bool fresh =
+        call.db.Run("INSERT OR IGNORE INTO receipts VALUES (?, ?, ?, ?)", receipt, call.player, gems, call.now) == 1;
+    if (fresh)
+        MoveBalance(call.db, call.player, GemmeCode, gems);
+    call.result = fresh;
+}
+
+void CompraAvatar(FunctionCall& call)
+{
+    const int price = call.title.Impostazioni.AvatarPersonalizzato.Gemme;
+    Spend(call.db, call.player, GemmeCode, call.fields.Int("Gemme", price, price));
+}
+
+void WinSolitario(FunctionCall& call)
+{
+    const ImpostazioniSolitario& solitario = call.title.Impostazioni.MiniGame.Solitario;
+    RequireAllowed(solitario.Abilitato, "The solitaire is switched off");
+    const int gems = call.fields.Int("Gemme", 0);
+    Require(gems == solitario.Gemme || gems == 2 * qint64(solitario.Gemme),
+            "Gemme is neither the prize nor its double");
+    MoveBalance(call.db, call.player, GemmeCode, gems);
+}
+
+void FreeVideoGemme(FunctionCall& call)
+{
+    const ImpostazioniFreeGemme& offer = call.title.Impostazioni.FreeGemme;
+    RequireAllowed(offer.Abilitato, "Free gems are switched off");
+    MoveBalance(call.db, call.player, GemmeCode, call.fields.Int("Gemme", offer.Gemme, offer.Gemme));
+}
+
+const ImpostazioniRuota& OpenWheel(const Call& call)
+{
+    const ImpostazioniRuota& ruota = call.title.Impostazioni.MiniGame.Ruota;
+    RequireAllowed(ruota.Abilitato && ruota.BetStep > 0, "The fortune wheel is switched off");
+    return ruota;
+}
+
+void SpinRuota(FunctionCall& call)
+{
+    const ImpostazioniRuota& ruota = OpenWheel(call);
+    // The bet rises by whole steps while it is below MaxBet, so the last step may pass it.
+    const int bet = call.fields.Int("Chips", ruota.BetStep, qint64(ruota.MaxBet) + ruota.BetStep - 1);
+    Require(bet % ruota.BetStep == 0, "Chips is not a whole number of steps");
+    Spend(call.db, call.player, ChipsCode, bet);
+}
+
+void WinRuota(FunctionCall& call)
+{
+    OpenWheel(call);
+    MoveBalance(call.db, call.player, ChipsCode,
+                call.fields.Int("Chips", 1, call.services.config.Settings().MaxWheelWin));
+}
+
+void AzzeraSegnalazione(FunctionCall& call)
+{
+    Spend(call.db, call.player, GemmeCode,
+          call.fields.Int("Gemme", 0, LongestChatBanDays * call.title.Impostazioni.GemmeAbusoChat));
+}
+
+} // namespace
+
+void AddPrizes(Services& services)
+{
+    services.db.Migrate("prizes", {Tables});
+    services.functions.Add("RICOMPENSA_4104", Ricompensa);
+    services.functions.Add("PREMIO_GIORNALIERO_4104", PremioGiornaliero);
+    services.functions.Add("ACQUISTO_4104", Acquisto);
+    services.functions.Add("COMPRA_AVATAR_4104", CompraAvatar);
+    services.functions.Add("WIN_SOLITARIO_4104", WinSolitario);
+    services.functions.Add("FREE_VIDEO_GEMME_4104", FreeVideoGemme);
+    services.functions.Add("SPIN_RUOTA_4104", SpinRuota);
+    services.functions.Add("WIN_RUOTA_4104", WinRuota);
+    services.functions.Add("AZZERA_SEGNALAZIONE", AzzeraSegnalazione);
+}
+
+} // namespace zarn::server

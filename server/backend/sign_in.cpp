@@ -1,0 +1,139 @@
+#include "server/backend/accounts.h"
+#include "server/backend/player_data.h"
+#include "server/backend/wallet.h"
+#include "server/services.h"
+
+namespace zarn::server {
+namespace {
+
+constexpr qsizetype MaxCredentialLength = 254;
+constexpr int SecondsBetweenRecoveryMails = 600;
+
+constexpr char Tables[] = R"(
+    CREATE TABLE password_resets (
+        player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        asked TEXT NOT NULL))";
+
+struct AccountRow {
+    QString id;
+    QString username;
+    QString passwordHash;
+    QString email;
+    QString contactEmail;
+    QDateTime created;
+};
+BOOST_DESCRIBE_STRUCT(AccountRow, (), (id, username, passwordHash, email, contactEmail, created))
+
+AccountRow AccountOf(Database& db, const std::optional<QString>& player)
+{
+    const auto account = db.One<AccountRow>(
+        "SELECT id, username, password_hash, email, contact_email, created FROM players WHERE id = ?", player);
+    if (!account)
+        Refuse(BackendErrorCode::AccountNotFound, "There is no such account");
+    return *account;
+}
+
+void CheckTitle(const Call& call, const QString& titleId)
+{
+    if (titleId != call.services.config.Settings().TitleId)
+        Refuse(BackendErrorCode::InvalidTitleId, "This server does not serve that title id");
+}
+
+bool IsCredential(const QString& text)
+{
+    return !text.isEmpty() && text.size() <= MaxCredentialLength;
+}
+
+LoginReply SignIn(Call& call, const AccountRow& account, bool newlyCreated)
+{
+    LoginReply reply{
+        .SessionTicket = IssueTicket(call, account.id),
+        .NewlyCreated = newlyCreated,
+        .EntityId = account.id,
+        .EntityType = "player",
+        .Profile = FindProfile(call.db, account.id).value(),
+        .Account = {account.username, account.email, account.id, account.created},
+        .TitleData = call.services.config.TitleData(call.url),
+        .UserData = UserDataOf(call.db, account.id),
+        .VirtualCurrency = BalancesOf(call.db, account.id),
+        .Statistics = StatisticsOf(call.db, account.id),
+    };
+    if (!account.contactEmail.isEmpty())
+        reply.Account.ContactEmailAddresses.push_back(account.contactEmail);
+    return reply;
+}
+
+LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
+{
+    CheckTitle(call, request.TitleId);
+    Require(IsCredential(request.CustomId), "CustomId is empty or too long");
+
+    // Whoever knows the device id can sign in, so it is kept like a ticket.
+    const QByteArray device = Digest(request.CustomId);
+    auto player = call.db.One<QString>("SELECT id FROM players WHERE device_digest = ?", device);
+    const bool create = !player && request.CreateAccount;
+    if (create) {
+        player = CreatePlayer(call);
+        call.db.Run("UPDATE players SET device_digest = ? WHERE id = ?", device, player);
+    }
+    return SignIn(call, AccountOf(call.db, player), create);
+}
+
+Future<HttpResponse> OnLoginWithPassword(Call& call, const LoginWithPassword& request)
+{
+    CheckTitle(call, request.TitleId);
+    Require(IsCredential(request.Username) && IsCredential(request.Password),
+            "The user name or the password is empty or too long");
+    const AccountRow tried =
+        AccountOf(call.db, call.db.One<QString>("SELECT id FROM players WHERE username = ?", request.Username));
+
+    const Future<bool> verdict = call.services.passwords.Verify(request.Password, tried.passwordHash);
+    return call.After(verdict, [tried](Call& call, bool matches) {
+        const AccountRow account = AccountOf(call.db, tried.id);
+        if (!matches || account.passwordHash != tried.passwordHash)
+            Refuse(BackendErrorCode::InvalidUsernameOrPassword, "The user name or the password is wrong");
+        return SignIn(call, account, false);
+    });
+}
+
+EmptyReply OnSendRecoveryEmail(Call& call, const SendRecoveryEmail& request)
+{
+    CheckTitle(call, request.TitleId);
+    if (!IsCredential(request.Email) || !request.Email.contains(u'@'))
+        Refuse(BackendErrorCode::InvalidEmailAddress, "Email is not an e-mail address");
+
+    const auto player = call.db.One<QString>("SELECT id FROM players WHERE email = ?", request.Email);
+    if (!player || call.db.Exists("SELECT 1 FROM password_resets WHERE player = ? AND asked > ?", player,
+                                  call.now.addSecs(-SecondsBetweenRecoveryMails)))
+        return {};
+
+    call.db.Run("REPLACE INTO password_resets VALUES (?, ?)", player, call.now);
+    const AccountRow account = AccountOf(call.db, player);
+    call.services.outbox.Send({
+        .to = account.email,
+        .subject = "ZARN: recupero dell'account",
+        .text = QString("Abbiamo ricevuto la richiesta di una nuova password per l'account %1 (ID giocatore %2).\n"
+                        "Rispondi a questo messaggio e l'assistenza la imposterà per te.\n"
+                        "Se non sei stato tu, ignoralo: la tua password non cambia.")
+                    .arg(account.username, account.id),
+    });
+    return {};
+}
+
+TimeReply OnGetTime(Call& call, const GetTime&)
+{
+    return {call.now};
+}
+
+} // namespace
+
+void AddSignIn(Services& services)
+{
+    services.db.Migrate("sign_in", {Tables});
+    services.routes.Operation(OnLoginWithDevice, Access::Anyone);
+    services.routes.Operation(OnLoginWithPassword, Access::Anyone);
+    services.routes.Operation(OnSendRecoveryEmail, Access::Anyone);
+    services.routes.Operation(OnGetTime, Access::Anyone);
+}
+
+} // namespace zarn::server

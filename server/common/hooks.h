@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/common/call.h"
+
+namespace zarn::server {
+
+/// Tells other areas that something happened. They run inside the same transaction, and may refuse it.
+template <class Event>
+class Hook {
+public:
+    using Observer = std::function<void(Call&, const Event&)>;
+
+    void Observe(Observer observer) { observers_.push_back(std::move(observer)); }
+
+    void Notify(Call& call, const Event& event) const
+    {
+        for (const Observer& observer : observers_)
+            observer(call, event);
+    }
+
+private:
+    std::vector<Observer> observers_;
+};
+
+enum class Outcome { Win, Loss, WinByAbandonment };
+
+/// The calling player has settled a game.
+struct Settlement {
+    Outcome outcome;
+    VarianteGioco variante;
+    ModalitaGioco modalita;
+    /// How the balances moved, entry fees included.
+    int gems;
+    int chips;
+};
+
+/// The calling player has added to his counts of games. A refunded game is -1 started.
+struct GamesCounted {
+    VarianteGioco variante;
+    ModalitaGioco modalita;
+    int started;
+    int won;
+};
+
+struct Hooks {
+    Hook<Settlement> settled;
+    Hook<GamesCounted> gamesCounted;
+    /// The calling player has written one of the backend's statistics.
+    Hook<StatisticValue> statisticPosted;
+};
+
+} // namespace zarn::server

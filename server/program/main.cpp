@@ -1,0 +1,114 @@
+#include "server/net/http_server.h"
+#include "server/services.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <iostream>
+
+using namespace zarn;
+using namespace zarn::server;
+
+namespace {
+
+constexpr char Usage[] = R"(Usage: zarn-server [--data DIR] [--listen ADDRESS:PORT]
+       zarn-server admin COMMAND ... [--data DIR]
+
+The game backend, the web API and the room service of ZARN, on one port.
+
+  --data DIR             database, outbox and configuration overrides (default: $XDG_DATA_HOME/zarn/server)
+  --listen ADDRESS:PORT  default 127.0.0.1:7440; port 0 picks a free one
+  admin help             lists the operator's commands
+)";
+
+struct Arguments {
+    bool help = false;
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zarn/server";
+    QString listen = "127.0.0.1:7440";
+    QStringList words;
+};
+
+[[noreturn]] void Fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+/// By hand, because QCommandLineParser takes a command's negative amount for an option.
+Arguments Parse(QStringList rest)
+{
+    Arguments arguments;
+    while (!rest.isEmpty()) {
+        const QString word = rest.takeFirst();
+        if (word == u"--help" || word == u"-h") {
+            arguments.help = true;
+        } else if (word == u"--data" || word == u"--listen") {
+            if (rest.value(0).isEmpty())
+                Fail(word + " needs a value");
+            (word == u"--data" ? arguments.data : arguments.listen) = rest.takeFirst();
+        } else if (word.startsWith(u"--") || (arguments.words.isEmpty() && word != u"admin")) {
+            Fail("unknown argument " + word + "; try --help");
+        } else {
+            arguments.words.append(word);
+        }
+    }
+    return arguments;
+}
+
+/// A folder that is made here is for its owner alone: it will hold password hashes and mailed codes.
+QDir DataFolder(const QString& path)
+{
+    const QDir folder(QDir(path).absolutePath());
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (!folder.exists() && !(folder.mkpath(".") && QFile::setPermissions(folder.path(), ownerOnly)))
+        Fail("cannot create the data folder " + path);
+    return folder;
+}
+
+void Serve(EventLoop& loop, Services& services, const QString& listen)
+{
+    QUrl url("http://" + listen, QUrl::StrictMode);
+    if (!url.isValid() || url.port() < 0 || url.authority() != listen)
+        Fail("--listen needs ADDRESS:PORT, such as 127.0.0.1:7440");
+    url.setPort(ServeHttp(loop, services, url.host(), url.port()));
+    std::cout << "zarn-server listening on " << url.toString().toStdString() << std::endl;
+    loop.Run();
+}
+
+void Administer(Services& services, const QStringList& words)
+{
+    const AdminResult result = services.Admin(words);
+    if (!result.ok)
+        Fail(result.text);
+    std::cout << result.text.toStdString() << '\n';
+}
+
+void Run(const Arguments& arguments)
+{
+    const QDir data = DataFolder(arguments.data);
+    EventLoop loop;
+    SecureRandom random;
+    FolderOutbox outbox(data.filePath("outbox"), loop);
+    Services services(loop, random, {data, outbox, std::bind_front(&EventLoop::InBackground, &loop)});
+    if (arguments.words.isEmpty())
+        Serve(loop, services, arguments.listen);
+    else
+        Administer(services, arguments.words.sliced(1));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        const Arguments arguments = Parse(QCoreApplication::arguments().sliced(1));
+        if (arguments.help)
+            std::cout << Usage;
+        else
+            Run(arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << "zarn-server: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,110 @@
+#include "server/services.h"
+
+#include "platform/base/files.h"
+#include "server/areas.h"
+#include "server/backend/accounts.h"
+#include "server/backend/player_data.h"
+#include "server/webapi/site_files.h"
+
+namespace zarn::server {
+namespace {
+
+std::vector<QDir> ConfigurationFolders(const Options& options)
+{
+    std::vector<QDir> folders{ShareFolder().filePath("config")};
+    if (options.dataFolder)
+        folders.emplace_back(options.dataFolder->filePath("config"));
+    return folders;
+}
+
+QString DatabasePath(const Options& options)
+{
+    return options.dataFolder ? options.dataFolder->filePath("zarn.sqlite") : Database::InMemory;
+}
+
+void ReadInput(const HttpRequest& request, Call& call)
+{
+    if (request.url.path().startsWith(BackendPath)) {
+        auto body = ParseJson(request.body);
+        Require(body.has_value(), "The body is not valid JSON");
+        call.body = std::move(*body);
+    } else {
+        call.fields = Fields::Of(request);
+    }
+}
+
+} // namespace
+
+Services::Services(Scheduler& scheduler, Random& secure, Options options)
+    : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
+      db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost)
+{
+    db.Transaction([this] { AddAreas(*this); });
+}
+
+Services::~Services()
+{
+    End();
+}
+
+Future<HttpResponse> Services::Handle(const HttpRequest& request)
+{
+    return Guarded(request.url, [&] { return Dispatch(request); });
+}
+
+Future<HttpResponse> Services::Dispatch(const HttpRequest& request)
+{
+    if (request.body.size() > MaxBodySize)
+        throw Refusal{413, {BackendErrorCode::InvalidParams, "The body is too large"}};
+    const QString path = request.url.path();
+    Require(request.url.isValid() && path.startsWith(u'/') && !path.contains(u".."), "The path is not valid");
+
+    const Routes::Route* route = routes.Find(request.method, path);
+    if (!route) {
+        const auto file = request.method == "GET" ? ServeFile(db, path) : std::nullopt;
+        return Future<HttpResponse>::Ready(RequireFound(file, "There is nothing at this address"));
+    }
+
+    Call call(*this);
+    call.url = request.url;
+    if (route->access == Access::Player)
+        call.player = Authenticate(call, QString::fromLatin1(HeaderOf(request, TicketHeader)));
+    ReadInput(request, call);
+    return Committed(call, [&](Call&) {
+        routes.RunChecks(path, call);
+        return route->handler(call);
+    });
+}
+
+AdminResult Services::Admin(const QStringList& words)
+{
+    try {
+        QString text;
+        Transact([&](Call& call) { text = admin.Run(call, words); });
+        return {true, text};
+    } catch (const Refusal& refusal) {
+        return {false, refusal.error.Message};
+    }
+}
+
+void Services::Transact(const std::function<void(Call&)>& work)
+{
+    Call call(*this);
+    db.Transaction([&] { work(call); });
+}
+
+std::optional<QString> Services::PlayerOfTicket(const QString& ticket)
+{
+    try {
+        return Authenticate(Call(*this), ticket);
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+PoteriPlayer Services::PowersOf(const QString& playerId)
+{
+    return ReadUserData<PoteriPlayer>(db, playerId, UserDataKey::Poteri);
+}
+
+} // namespace zarn::server

@@ -1,0 +1,216 @@
+#include "server_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using enum BackendErrorCode;
+
+const TableContext Starter{"Classica", "Starter", "table", 1};
+const TableContext Duel{"Briscola", "Starter", "table", 1};
+const TableContext Torneo{"Classica", "Torneo", "table", 1};
+
+RunFunction Function(const QString& name, const QString& argument, const std::optional<TableContext>& table = Starter)
+{
+    return {.Name = name, .Argument = FromJson<json::object>(argument).value(), .GenerateEvent = true, .Table = table};
+}
+
+class Functions : public ServerFixture {
+protected:
+    std::pair<int, int> GemsAndChips(const Caller& player)
+    {
+        return {server.Balance(player.id, GemmeCode), server.Balance(player.id, ChipsCode)};
+    }
+
+    void SetBoth(int amount)
+    {
+        server.SetBalance(anna.id, GemmeCode, amount);
+        server.SetBalance(anna.id, ChipsCode, amount);
+    }
+
+    const Caller anna = SignUp("Anna");
+};
+
+// Starter has an entry of 10 gems and 100 chips, a cash-back of 5, a stake of 1000 and a deposit of 100.
+
+TEST_F(Functions, MoveBalancesUpToTheirLimits)
+{
+    const std::vector<std::tuple<RunFunction, int, int>> cases{
+        {Function("VITTORIA_4104", R"({"Gemme":10,"Chips":23900})"), 10, 23900},
+        {Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})", Duel), 5, 900},
+        {Function("VITTORIA_4104", R"({"Gemme":0,"Chips":0})", Torneo), 0, 0},
+        {Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":24100})"), -10, -24100},
+        {Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":5900})"), 0, 5900},
+        {Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":-100})"), 0, -100},
+        {Function("VITTORIA_ABBANDONO_TORNEO_4104", R"({"Chips":0})", Torneo), 0, 0},
+        {Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1000})", Torneo), 0, -1000},
+        {Function("SALVAGENTE_TORNEO_4104", R"({"Chips":1000})", Torneo), 0, 1000},
+        {Function("DIRITTO_MANCHE_4302", R"({"Gemme":500,"Variante":"Monte"})", {}), -500, 0},
+        {Function("RIENTRA_TORNEO_4104", R"({"Gemme":100})", {}), -100, 0},
+        {Function("PUBBLICA_PUNTI_TORNEO_4302",
+                  R"({"Variante":"Monte","Punti":-9000,"Team_PlayFabId":")" + anna.id + "\"}", {}),
+         0, 0},
+        {Function("RICOMPENSA_4104", R"({"Gemme":50,"Chips":0})", {}), 50, 0},
+        {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":150000})", {}), 0, 150000},
+        {Function("COMPRA_AVATAR_4104", R"({"Gemme":1000})", {}), -1000, 0},
+        {Function("WIN_SOLITARIO_4104", R"({"Gemme":200})", {}), 200, 0},
+        {Function("FREE_VIDEO_GEMME_4104", R"({"Gemme":25})", {}), 25, 0},
+        {Function("SPIN_RUOTA_4104", R"({"Chips":10000})", {}), 0, -10000},
+        {Function("WIN_RUOTA_4104", R"({"Chips":20000})", {}), 0, 20000},
+        {Function("AZZERA_SEGNALAZIONE", R"({"Gemme":750})", {}), -750, 0},
+    };
+    for (const auto& [request, gems, chips] : cases) {
+        SCOPED_TRACE(ToJson(request).toStdString());
+        SetBoth(50000);
+        EXPECT_EQ(ErrorOf(Ask(anna, request)), std::nullopt);
+        EXPECT_EQ(GemsAndChips(anna), std::pair(50000 + gems, 50000 + chips));
+    }
+}
+
+TEST_F(Functions, RefuseWhatTheConfigurationDoesNotAllow)
+{
+    const std::vector<RunFunction> cases{
+        Function("VITTORIA_4104", R"({"Gemme":11,"Chips":0})"),
+        Function("VITTORIA_4104", R"({"Gemme":-1,"Chips":0})"),
+        Function("VITTORIA_4104", R"({"Gemme":5,"Chips":23901})"),
+        Function("VITTORIA_4104", R"({"Gemme":5,"Chips":901})", Duel),
+        Function("VITTORIA_4104", R"({"Gemme":5,"Chips":4294967296})"),
+        Function("VITTORIA_4104", R"({"Gemme":5,"Chips":1.5})"),
+        Function("VITTORIA_4104", R"({"Gemme":5})"),
+        Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})", {}),
+        Function("VITTORIA_4104", R"({"Gemme":0,"Chips":0})", TableContext{"Briscola", "Torneo"}),
+        Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":-1100})"),
+        Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":24101})"),
+        Function("ABBANDONO_4104", R"({"Gemme":1,"Chips":900})"),
+        Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":5901})"),
+        Function("VITTORIA_ABBANDONO_TORNEO_4104", R"({"Chips":1})", Torneo),
+        Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1})", Torneo),
+        Function("DIRITTO_MANCHE_4302", R"({"Gemme":1,"Variante":"Monte"})"),
+        Function("DIRITTO_MANCHE_4302", R"({"Gemme":500,"Variante":"Briscola"})"),
+        Function("RIENTRA_TORNEO_4104", R"({"Gemme":-100})"),
+        Function("PUBBLICA_PUNTI_TORNEO_4302",
+                 R"({"Variante":"Monte","Punti":480001,"Team_PlayFabId":")" + anna.id + "\"}"),
+        Function("RICOMPENSA_4104", R"({"Gemme":50,"Chips":5000001})"),
+        Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":751,"Chips":0})"),
+        Function("ACQUISTO_4104", R"({"Gemme":1000})"),
+        Function("COMPRA_AVATAR_4104", R"({"Gemme":0})"),
+        Function("WIN_SOLITARIO_4104", R"({"Gemme":150})"),
+        Function("FREE_VIDEO_GEMME_4104", R"({"Gemme":26})"),
+        Function("SPIN_RUOTA_4104", R"({"Chips":-1000})"),
+        Function("SPIN_RUOTA_4104", R"({"Chips":1500})"),
+        Function("SPIN_RUOTA_4104", R"({"Chips":11000})"),
+        Function("WIN_RUOTA_4104", R"({"Chips":100000001})"),
+        Function("AZZERA_SEGNALAZIONE", R"({"Gemme":-250})"),
+    };
+    const QStringList before = Snapshot();
+    for (const RunFunction& request : cases)
+        EXPECT_EQ(ErrorOf(Ask(anna, request)), InvalidParams) << ToJson(request).toStdString();
+    EXPECT_EQ(ErrorOf(Ask(anna, Function("UNKNOWN", "{}"))), NotFound);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Functions, OnlyASettlementGoesBelowZeroAndNothingOverflows)
+{
+    SetBoth(999);
+    EXPECT_EQ(ErrorOf(Ask(anna, Function("SPIN_RUOTA_4104", R"({"Chips":1000})"))), InsufficientFunds);
+    EXPECT_EQ(ErrorOf(Ask(anna, Function("COMPRA_AVATAR_4104", R"({"Gemme":1000})"))), InsufficientFunds);
+    EXPECT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":1100})")).Ok());
+    EXPECT_EQ(GemsAndChips(anna), std::pair(989, -101));
+
+    server.SetBalance(anna.id, ChipsCode, server::MaxInt - 899);
+    EXPECT_EQ(ErrorOf(Ask(anna, Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})"))), InvalidParams);
+    EXPECT_EQ(GemsAndChips(anna), std::pair(989, server::MaxInt - 899));
+}
+
+TEST_F(Functions, AReceiptIsGrantedOnce)
+{
+    SetBoth(0);
+    RunFunction purchase = Function("ACQUISTO_4104", R"({"Gemme":999})");
+    purchase.Receipt = "order-1";
+    EXPECT_EQ(ErrorOf(Ask(anna, purchase)), InvalidParams);
+    purchase.Argument["Gemme"] = 1000;
+    EXPECT_EQ(Ask(anna, purchase).body, R"({"Result":true})");
+    EXPECT_EQ(Ask(anna, purchase).body, R"({"Result":false})");
+    EXPECT_EQ(Ask(SignUp("Bruno"), purchase).body, R"({"Result":false})");
+    EXPECT_EQ(server.Balance(anna.id, GemmeCode), 1000);
+}
+
+TEST_F(Functions, TokensTravelBesideTheArgument)
+{
+    RunFunction prize = Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":0})");
+    prize.Tokens = 20;
+    EXPECT_TRUE(Ask(anna, prize).Ok());
+    prize.Tokens = 21;
+    EXPECT_EQ(ErrorOf(Ask(anna, prize)), InvalidParams);
+    EXPECT_EQ(Read<InventoryReply>(Ask(anna, GetInventory{})).VirtualCurrency[GettoniCode], 20);
+}
+
+TEST_F(Functions, ATournamentFeeComesBackOnceAndNotAfterTheResult)
+{
+    const RunFunction pay = Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1000})", Torneo);
+    const RunFunction refund = Function("SALVAGENTE_TORNEO_4104", R"({"Chips":1000})", Torneo);
+    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
+
+    ASSERT_TRUE(Ask(anna, pay).Ok());
+    EXPECT_EQ(ErrorOf(Ask(anna, Function(refund.Name, R"({"Chips":1001})", Torneo))), InvalidParams);
+    EXPECT_TRUE(Ask(anna, refund).Ok());
+    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
+
+    ASSERT_TRUE(Ask(anna, pay).Ok());
+    ASSERT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":0,"Chips":0})", Torneo)).Ok());
+    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
+}
+
+TEST_F(Functions, OnlyTheMasterChargesALeaverAndOncePerDeparture)
+{
+    const Caller leaver = SignUp("Bruno");
+    const Caller other = SignUp("Carla");
+    const auto charge = [&](const Caller& by, const Caller& whom, int gems, const QString& table = "table") {
+        const QString argument = QString(R"({"Player_PlayFabId":"%1","Gemme":%2})").arg(whom.id).arg(gems);
+        return ErrorOf(Ask(by, Function("CAUZIONE_ABBANDONO", argument, TableContext{"Classica", "Battle", table})));
+    };
+    server.SetBalance(leaver.id, GemmeCode, 100);
+    server::TableRecord& table = rooms.tables.emplace_back("table");
+    table.settings = {.Variante = VarianteGioco::Classica, .Modalita = ModalitaGioco::Starter};
+    table.master = anna.id;
+    table.left = {leaver.id};
+
+    EXPECT_EQ(charge(anna, leaver, 1), InvalidParams) << "more than the table asks";
+    table.settings.Impostazioni.CauzioneGemme = 9999;
+    EXPECT_EQ(charge(anna, leaver, 111), InvalidParams) << "more than the table's mode asks";
+    EXPECT_EQ(charge(anna, leaver, -110), InvalidParams);
+    EXPECT_EQ(charge(other, leaver, 110), NotAuthorized);
+    EXPECT_EQ(charge(anna, other, 110), NotAuthorized);
+    EXPECT_EQ(charge(anna, leaver, 110, "another"), NotAuthorized);
+
+    EXPECT_EQ(charge(anna, leaver, 110), std::nullopt);
+    EXPECT_EQ(charge(anna, leaver, 110), NotAuthorized);
+    EXPECT_EQ(server.Balance(leaver.id, GemmeCode), -10);
+
+    table.left.append(leaver.id);
+    EXPECT_EQ(charge(anna, leaver, 110), std::nullopt);
+}
+
+TEST_F(Functions, OtherAreasObserveCheckAndReplace)
+{
+    SetBoth(0);
+    server::Services& services = server.Get();
+    std::vector<int> observed;
+    services.hooks.settled.Observe(
+        [&](server::Call&, const server::Settlement& game) { observed.push_back(game.chips); });
+    services.functions.AddCheck("VITTORIA_4104", [](server::FunctionCall& call) {
+        server::RequireAllowed(call.request.Table->IdMatch == 1, "Not this game");
+    });
+    EXPECT_TRUE(Ask(anna, Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})")).Ok());
+    EXPECT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":1100})")).Ok());
+    EXPECT_THAT(observed, testing::ElementsAre(900, -1100));
+
+    services.functions.Replace("VITTORIA_4104", [](server::FunctionCall& call) { call.result = "Ok"; });
+    EXPECT_EQ(Ask(anna, Function("VITTORIA_4104", "{}")).body, R"({"Result":"Ok"})");
+    EXPECT_EQ(ErrorOf(Ask(anna, Function("VITTORIA_4104", "{}", TableContext{.IdMatch = 2}))), NotAuthorized);
+
+    services.routes.AddCheck(+[](server::Call&, const GetInventory&) { server::RequireAllowed(false, "Closed"); });
+    EXPECT_EQ(ErrorOf(Ask(anna, GetInventory{})), NotAuthorized);
+}
+
+} // namespace
+} // namespace zarn::test

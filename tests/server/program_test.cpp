@@ -1,0 +1,165 @@
+// The real program, over real sockets.
+
+#include "platform/base/files.h"
+#include "server/backend/accounts.h"
+#include "server_fixture.h"
+#include "support/server/server_process.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace zarn::test {
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+protected:
+    HttpResponse Send(const HttpRequest& request)
+    {
+        QNetworkRequest message(request.url);
+        message.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        for (const auto& [name, value] : request.headers)
+            message.setRawHeader(name, value);
+        const std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(message, request.method, request.body));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    }
+
+    template <class Request>
+    HttpResponse Ask(const ServerProcess& server, const Request& request, const QString& ticket = {})
+    {
+        return Send(WithTicket(OperationRequest(request, server.Url().toString()), {.ticket = ticket}));
+    }
+
+    LoginReply SignIn(const ServerProcess& server)
+    {
+        return Read<LoginReply>(Ask(server, LoginWithDevice{"ZARN", "phone", true}));
+    }
+
+    /// The exit status, and all that was printed.
+    std::pair<int, std::string> Run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(ServerProcess::Program(), QStringList{"--data", data.path()} + arguments);
+        process.waitForFinished();
+        return {process.exitCode(), process.readAll().toStdString()};
+    }
+
+    QTemporaryDir data;
+    DiskFiles files{data.path()};
+    QNetworkAccessManager network;
+};
+
+TEST_F(Program, AcknowledgedWritesSurviveAKill)
+{
+    ServerProcess first(data.path());
+    LoginReply login = SignIn(first);
+    const RunFunction win{.Name = "VITTORIA_4104",
+                          .Argument = {{"Gemme", 5}, {"Chips", 900}},
+                          .Table = TableContext{"Monte", "Starter", "table", 1}};
+    for (int game = 0; game < 20; ++game)
+        ASSERT_TRUE(Ask(first, win, login.SessionTicket).Ok());
+    first.Kill();
+
+    const ServerProcess second(data.path(), first.Url().port());
+    network.clearConnectionCache();
+    auto inventory = Read<InventoryReply>(Ask(second, GetInventory{}, login.SessionTicket));
+    EXPECT_EQ(inventory.VirtualCurrency[ChipsCode], login.VirtualCurrency[ChipsCode] + 20 * 900);
+}
+
+TEST_F(Program, AdminWorksWhetherOrNotTheServerRuns)
+{
+    ServerProcess server(data.path());
+    const QString id = SignIn(server).Profile.PlayFabId;
+    EXPECT_THAT(Run({"admin", "credit", id, "GT", "30"}), testing::Pair(0, HasSubstr("now has 30 GT")));
+    EXPECT_EQ(SignIn(server).VirtualCurrency[GettoniCode], 30);
+    server.Kill();
+    EXPECT_THAT(Run({"admin", "credit", id, "GT", "-5"}), testing::Pair(0, HasSubstr("now has 25 GT")));
+    EXPECT_THAT(Run({"admin", "help"}), testing::Pair(0, HasSubstr("credit PLAYER CURRENCY AMOUNT")));
+}
+
+TEST_F(Program, BadArgumentsGetOneClearLine)
+{
+    const ServerProcess server(data.path());
+    const std::vector<std::pair<QStringList, const char*>> cases{
+        {{"--frobnicate"}, "unknown argument"},
+        {{"--listen"}, "needs a value"},
+        {{"--listen", "7440"}, "ADDRESS:PORT"},
+        {{"--listen", server.Url().authority()}, "cannot listen"},
+        {{"admin", "frobnicate"}, "no command"},
+        {{"admin", "credit", "Anna"}, "Usage: admin credit"},
+        {{"admin", "credit", "Anna", "GM", "5"}, "No player"},
+        {{"admin", "credit", SignIn(server).Profile.PlayFabId, "EUR", "5"}, "GM, CP or GT"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const auto [status, output] = Run(arguments);
+        EXPECT_EQ(status, 1) << reason;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(Program, TheOperatorsFilesReplaceTheDefaults)
+{
+    ASSERT_TRUE(files.Write("config/04104_DIZIONARIO.json", R"({"ServerUrl": "{server}/words/"})"));
+    const ServerProcess server(data.path());
+    EXPECT_EQ(SignIn(server).TitleData["04104_DIZIONARIO"],
+              QString(R"({"ServerUrl":"%1/words/"})").arg(server.Url().toString()));
+
+    for (const char* broken : {"{", R"({"Count": "six"})"}) {
+        ASSERT_TRUE(files.Write("config/PRODOTTI.json", broken));
+        EXPECT_THAT(Run({"--listen", "127.0.0.1:0"}), testing::Pair(1, HasSubstr("PRODOTTI.json")));
+    }
+}
+
+TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolder)
+{
+    const ServerProcess server(data.path());
+    SeededRandom random(1);
+    server::Passwords passwords(random, {}, server::PasswordCost::Real);
+    server::Database db(data.filePath("zarn.sqlite"));
+    server::SetCredentials(db, SignIn(server).Profile.PlayFabId, "39333", passwords.HashNow("segreto"),
+                           "a@example.org");
+
+    EXPECT_EQ(ErrorOf(Ask(server, LoginWithPassword{"ZARN", "39333", "wrong"})),
+              BackendErrorCode::InvalidUsernameOrPassword);
+    EXPECT_TRUE(Ask(server, LoginWithPassword{"ZARN", "39333", "segreto"}).Ok());
+
+    EXPECT_TRUE(Ask(server, SendRecoveryEmail{"ZARN", "a@example.org"}).Ok());
+    const QStringList mail = QDir(data.filePath("outbox")).entryList(QDir::Files);
+    ASSERT_EQ(mail.size(), 1);
+    EXPECT_TRUE(files.Read("outbox/" + mail.first())->startsWith("To: a@example.org\n"));
+}
+
+TEST_F(Program, BadHttpIsRefusedAndDisturbsNobody)
+{
+    const ServerProcess server(data.path());
+    const std::vector<std::pair<QByteArray, QByteArray>> cases{
+        {"\x16\x03\x01 nonsense\r\n\r\n", "400"},
+        {"GET /health HTTP/1.1\r\n\r\n", "400"},
+        {"GET /health HTTP/1.1\r\nHost: a\"b\r\n\r\n", "400"},
+        {"GET /ZARN/../../config/server.json HTTP/1.1\r\nHost: a\r\n\r\n", "400"},
+        {"POST /health HTTP/1.1\r\nHost: a\r\nContent-Length: 3000000\r\n\r\n" + QByteArray(3000000, 'x'), "413"},
+        {"GET /health HTTP/1.1\r\nHost: a\r\n\r\n", "200"},
+    };
+    QTcpSocket silent;
+    silent.connectToHost(server.Url().host(), server.Url().port());
+    ASSERT_TRUE(silent.waitForConnected());
+    for (const auto& [request, status] : cases) {
+        QTcpSocket socket;
+        socket.connectToHost(server.Url().host(), server.Url().port());
+        socket.write(request);
+        ASSERT_TRUE(socket.waitForReadyRead());
+        EXPECT_EQ(socket.readLine().mid(9, 3), status) << request.left(60).toStdString();
+    }
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,66 @@
+#include "server_fixture.h"
+
+namespace zarn::test {
+
+HttpRequest WithTicket(HttpRequest request, const Caller& caller)
+{
+    if (!caller.ticket.isEmpty())
+        request.headers[TicketHeader] = caller.ticket.toLatin1();
+    return request;
+}
+
+std::optional<BackendErrorCode> ErrorOf(const HttpResponse& response)
+{
+    return response.Ok() ? std::nullopt : std::optional(FromJson<BackendError>(response.body).value().Code);
+}
+
+Caller ServerFixture::SignUp(const QString& name)
+{
+    const auto reply = Read<LoginReply>(Ask({}, LoginWithDevice{"ZARN", "device of " + name, true}));
+    const Caller caller{reply.Profile.PlayFabId, reply.SessionTicket};
+    Read<EmptyReply>(Ask(caller, SetDisplayName{name}));
+    return caller;
+}
+
+LoginReply ServerFixture::SignInAgain(const QString& name)
+{
+    return Read<LoginReply>(Ask({}, LoginWithDevice{"ZARN", "device of " + name, false}));
+}
+
+HttpResponse ServerFixture::Send(const Caller& caller, const HttpRequest& request)
+{
+    const Future<HttpResponse> response = server.Handle(WithTicket(request, caller));
+    if (!clock.RunUntil([&] { return response.Peek() != nullptr; }, ToDuration(60)))
+        return {.transportError = "no response"};
+    return *response.Peek();
+}
+
+HttpResponse ServerFixture::Get(const Caller& caller, const QString& path, const Form& query)
+{
+    return Send(caller, GetRequest(ServerAddress + path, query));
+}
+
+HttpResponse ServerFixture::Post(const Caller& caller, const QString& path, const Form& form)
+{
+    return Send(caller, PostRequest(ServerAddress + path, form));
+}
+
+HttpResponse ServerFixture::Delete(const Caller& caller, const QString& path, const Form& query)
+{
+    return Send(caller, DeleteRequest(ServerAddress + path, query));
+}
+
+QStringList ServerFixture::Snapshot()
+{
+    server::Database& db = server.Get().db;
+    QStringList rows;
+    for (const QString& table : db.All<QString>("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+        const auto columns = db.One<QString>(
+            "SELECT group_concat('quote(\"' || name || '\")', ' || '','' || ') FROM pragma_table_info(?)", table);
+        for (const QString& row : db.All<QString>(qPrintable(QString("SELECT %1 FROM %2").arg(*columns, table))))
+            rows.append(table + ": " + row);
+    }
+    return rows;
+}
+
+} // namespace zarn::test

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "support/printers.h"
+#include "support/server/test_server.h"
+
+namespace zarn::test {
+
+/// Somebody who sends requests. A default one has no ticket.
+struct Caller {
+    QString id;
+    QString ticket;
+};
+
+inline constexpr char ServerAddress[] = "http://zarn.test:7440";
+
+HttpRequest WithTicket(HttpRequest request, const Caller& caller);
+
+template <class Request>
+HttpRequest OperationRequest(const Request& request, const QString& server = ServerAddress)
+{
+    return {"POST", QUrl(server + BackendPath + Request::Operation), {}, ToJson(request).toUtf8()};
+}
+
+/// The JSON of a successful response; fails the test on any other.
+template <class T>
+T Read(const HttpResponse& response)
+{
+    const auto value = response.Ok() ? FromJson<T>(response.body) : std::nullopt;
+    EXPECT_TRUE(value) << response.status << ' ' << response.body.toStdString();
+    return value.value_or(T{});
+}
+
+/// The code of a backend's refusal; empty for a success.
+std::optional<BackendErrorCode> ErrorOf(const HttpResponse& response);
+
+/// A room service that says what the test wants it to.
+struct GivenTables : server::TableDirectory {
+    std::vector<server::TableRecord> TablesOf(const QString&) const override { return tables; }
+
+    std::vector<server::TableRecord> tables;
+};
+
+/// A server in memory, and requests that return their response.
+class ServerFixture : public testing::Test {
+protected:
+    /// Signs in on the device of that name, as a new player with that nickname the first time.
+    Caller SignUp(const QString& name);
+    LoginReply SignInAgain(const QString& name);
+
+    HttpResponse Send(const Caller& caller, const HttpRequest& request);
+    HttpResponse Get(const Caller& caller, const QString& path, const Form& query = {});
+    HttpResponse Post(const Caller& caller, const QString& path, const Form& form = {});
+    HttpResponse Delete(const Caller& caller, const QString& path, const Form& query);
+
+    template <class Request>
+    HttpResponse Ask(const Caller& caller, const Request& request)
+    {
+        return Send(caller, OperationRequest(request));
+    }
+
+    /// Every row of every table, to show that a request changed nothing.
+    QStringList Snapshot();
+
+    VirtualScheduler clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC)};
+    GivenTables rooms;
+    TestServer server{clock, 1};
+
+    ServerFixture() { server.Get().tables = &rooms; }
+};
+
+} // namespace zarn::test

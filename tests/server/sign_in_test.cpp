@@ -1,0 +1,181 @@
+#include "server_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+using enum BackendErrorCode;
+using SignIn = ServerFixture;
+
+TEST_F(SignIn, ADeviceGetsOneAccountAndOnlyWhenItAsks)
+{
+    EXPECT_EQ(ErrorOf(Ask({}, LoginWithDevice{"ZARN", "phone", false})), AccountNotFound);
+    EXPECT_EQ(ErrorOf(Ask({}, LoginWithDevice{"OTHER", "phone", true})), InvalidTitleId);
+    EXPECT_EQ(ErrorOf(Ask({}, LoginWithDevice{"ZARN", "", true})), InvalidParams);
+
+    const auto first = Read<LoginReply>(Ask({}, LoginWithDevice{"ZARN", "phone", true}));
+    EXPECT_TRUE(first.NewlyCreated);
+    EXPECT_THAT(first.Profile.PlayFabId.toStdString(), testing::MatchesRegex("[0-9A-F]{16}"));
+    EXPECT_EQ(first.Profile.DisplayName, "");
+    EXPECT_EQ(first.Profile.AvatarUrl, R"({"Custom":false,"Player":"A-Avatar","Team":""})");
+    EXPECT_EQ(first.Account.Created, clock.WallClock());
+    EXPECT_EQ(first.VirtualCurrency, server.Get().config.Settings().StartingBalances);
+
+    const auto second = Read<LoginReply>(Ask({}, LoginWithDevice{"ZARN", "phone", true}));
+    EXPECT_FALSE(second.NewlyCreated);
+    EXPECT_EQ(second.Profile.PlayFabId, first.Profile.PlayFabId);
+    EXPECT_NE(second.SessionTicket, first.SessionTicket);
+}
+
+TEST_F(SignIn, ByPassword)
+{
+    const QString id = server.AddPasswordAccount("393331234567", "segreto", "Anna");
+    EXPECT_EQ(ErrorOf(Ask({}, LoginWithPassword{"ZARN", "393331234567", "Segreto"})), InvalidUsernameOrPassword);
+    EXPECT_EQ(ErrorOf(Ask({}, LoginWithPassword{"ZARN", "390000000000", "segreto"})), AccountNotFound);
+    EXPECT_EQ(ErrorOf(Ask({}, LoginWithPassword{"ZARN", "393331234567", ""})), InvalidParams);
+
+    const auto reply = Read<LoginReply>(Ask({}, LoginWithPassword{"ZARN", "393331234567", "segreto"}));
+    EXPECT_EQ(reply.Profile.DisplayName, "Anna");
+    EXPECT_EQ(reply.Account.Username, "393331234567");
+    EXPECT_EQ(server.Get().PlayerOfTicket(reply.SessionTicket), id);
+}
+
+TEST_F(SignIn, AFloodOfPasswordsIsTurnedAwayUntilTheQueueHasRun)
+{
+    server.AddPasswordAccount("39333", "segreto", "Anna");
+    const LoginWithPassword request{"ZARN", "39333", "segreto"};
+    for (int sent = 0; sent < 200; ++sent)
+        server.Handle(OperationRequest(request));
+    EXPECT_EQ(ErrorOf(Ask({}, request)), TooManyRequests);
+    clock.RunFor(ToDuration(1));
+    EXPECT_TRUE(Ask({}, request).Ok());
+}
+
+TEST_F(SignIn, NoSecretIsStored)
+{
+    server.AddPasswordAccount("39333", "segreto", "Anna");
+    const Caller bruno = SignUp("Bruno");
+    ASSERT_TRUE(Post(bruno, "/ZARN/Api/Users/SaveLogin.php",
+                     {{"MASTER_CUSTOMID", "device of Bruno"},
+                      {"MASTER_PLAYFABID", bruno.id},
+                      {"PLAYFABID", bruno.id},
+                      {"DISPLAYNAME", "Bruno"},
+                      {"CUSTOMID", "device of Bruno"}})
+                    .Ok());
+
+    const QString stored = Snapshot().join(u'\n');
+    EXPECT_TRUE(stored.contains("$argon2id$"));
+    for (const QString& secret : QStringList{"segreto", "device of Bruno", bruno.ticket}) {
+        EXPECT_FALSE(stored.contains(secret, Qt::CaseInsensitive)) << secret.toStdString();
+        EXPECT_FALSE(stored.contains(secret.toUtf8().toHex(), Qt::CaseInsensitive)) << secret.toStdString();
+    }
+}
+
+TEST_F(SignIn, ABanStopsSignInAndTicketsUntilItEnds)
+{
+    const Caller anna = SignUp("Anna");
+    server.Ban(anna.id, "Insulti", clock.WallClock().addDays(2));
+
+    const HttpResponse refused = Ask({}, LoginWithDevice{"ZARN", "device of Anna", true});
+    EXPECT_EQ(ErrorOf(refused), AccountBanned);
+    EXPECT_THAT(FromJson<BackendError>(refused.body)->Details["Insulti"],
+                testing::ElementsAre("Fino al 06-03-2026 12:00 UTC"));
+    EXPECT_EQ(ErrorOf(Ask(anna, GetInventory{})), AccountBanned);
+    EXPECT_FALSE(server.Get().PlayerOfTicket(anna.ticket));
+
+    clock.SetWallClock(clock.WallClock().addDays(2));
+    EXPECT_TRUE(Ask(anna, GetInventory{}).Ok());
+}
+
+TEST_F(SignIn, ATicketExpires)
+{
+    const Caller anna = SignUp("Anna");
+    clock.SetWallClock(clock.WallClock().addDays(server.Get().config.Settings().TicketDays));
+    EXPECT_EQ(ErrorOf(Ask(anna, GetInventory{})), NotAuthenticated);
+    EXPECT_EQ(Read<TimeReply>(Ask({}, GetTime{})).Time, clock.WallClock());
+}
+
+TEST_F(SignIn, RecoveryMailsOnlyAnAccountAndAnswersAlike)
+{
+    server.AddPasswordAccount("39333", "segreto", "Anna", "anna@example.org");
+    for (const char* address : {"nobody@example.org", "Anna@example.org", "anna@example.org"})
+        EXPECT_EQ(Ask({}, SendRecoveryEmail{"ZARN", address}).body, "{}") << address;
+    ASSERT_EQ(server.Sent().size(), 1u);
+    EXPECT_EQ(server.Sent().front().to, "anna@example.org");
+    EXPECT_EQ(ErrorOf(Ask({}, SendRecoveryEmail{"ZARN", "anna"})), InvalidEmailAddress);
+}
+
+TEST_F(SignIn, TheDefaultTitleDataLetsANewPlayerPlayEverything)
+{
+    SignUp("Anna");
+    LoginReply reply = SignInAgain("Anna");
+    AppTitle title;
+    ASSERT_EQ(title.GetTitleData(reply.TitleData), std::nullopt);
+    EXPECT_FALSE(reply.TitleData.contains("server"));
+    EXPECT_EQ(title.Impostazioni.ServerUrl.Users, "http://zarn.test:7440/ZARN/Api/Users/");
+    EXPECT_EQ(title.ListaObbiettivi.Items.size(), EnumMembers<EnumObbiettiviGiornalieri>().size());
+
+    std::set<QString> applications;
+    for (const VarianteGioco variante : AllVariants) {
+        title.UseServerOf(variante);
+        applications.insert(title.DefaultServer.AppIdRealtime);
+        EXPECT_EQ(title.Modes(variante).size(), IsFivePlayer(variante) ? 6u : 4u);
+        for (const ModalitaModel& mode : title.Modes(variante)) {
+            EXPECT_TRUE(mode.Abilitato);
+            EXPECT_GE(reply.VirtualCurrency[ChipsCode], 100 * mode.Posta.PostaChips);
+            EXPECT_GE(reply.VirtualCurrency[GemmeCode], mode.Posta.CauzioneGemme + 100 * mode.Posta.IngressoGemme);
+        }
+    }
+    EXPECT_EQ(applications.size(), AllVariants.size());
+}
+
+using Profile = ServerFixture;
+
+TEST_F(Profile, NicknamesFollowTheRuleAndAreUnique)
+{
+    SignUp("Anna");
+    const Caller bruno = SignUp("Bruno");
+    EXPECT_EQ(ErrorOf(Ask(bruno, SetDisplayName{"aNNa"})), NameNotAvailable);
+    for (const char* name : {"", "Mario_88", "two words", "sixteenletters16", "xStaffx", "Bruno\n", "O'Hara"})
+        EXPECT_EQ(ErrorOf(Ask(bruno, SetDisplayName{name})), InvalidParams) << name;
+    EXPECT_TRUE(Ask(bruno, SetDisplayName{"BRUNO"}).Ok());
+
+    server.SetUserData(bruno.id, UserDataKey::Poteri, ToJson(PoteriPlayer{.NickSempreValido = true}));
+    EXPECT_TRUE(Ask(bruno, SetDisplayName{"Staff ZARN"}).Ok());
+    EXPECT_EQ(SignInAgain("Bruno").Profile.DisplayName, "Staff ZARN");
+}
+
+TEST_F(Profile, WhatTheClientWritesComesBackAtSignIn)
+{
+    const Caller anna = SignUp("Anna");
+    const QString avatar = ToJson(AvatarImageUrl{.Player = "B-Avatar", .Team = "TEAM_" + anna.id});
+    const std::map<QString, QString> data{{UserDataKey::Chat, R"({"LimitaParole":true})"}};
+    const std::vector<StatisticValue> statistics{{"PUNTI_TORNEO_Monte_Daily", -7}, {"Versione", 4302}};
+    QStringList observed;
+    server.Get().hooks.statisticPosted.Observe(
+        [&](server::Call&, const StatisticValue& posted) { observed.append(posted.StatisticName); });
+
+    EXPECT_TRUE(Ask(anna, SetAvatarUrl{avatar}).Ok());
+    EXPECT_TRUE(Ask(anna, SetUserData{data}).Ok());
+    EXPECT_TRUE(Ask(anna, SetStatistics{statistics}).Ok());
+
+    const LoginReply reply = SignInAgain("Anna");
+    EXPECT_EQ(reply.Profile.AvatarUrl, avatar);
+    EXPECT_EQ(reply.UserData, data);
+    EXPECT_EQ(ToJson(reply.Statistics), ToJson(statistics));
+    EXPECT_THAT(observed, testing::ElementsAre("PUNTI_TORNEO_Monte_Daily", "Versione"));
+}
+
+TEST_F(Profile, ARefusedWriteKeepsNoneOfItsParts)
+{
+    const Caller anna = SignUp("Anna");
+    const QStringList before = Snapshot();
+    for (const char* key : {UserDataKey::Poteri, UserDataKey::PremioGiornaliero, UserDataKey::LimitaTavolo, "Unknown"})
+        EXPECT_EQ(ErrorOf(Ask(anna, SetUserData{{{UserDataKey::Chat, "{}"}, {key, "{}"}}})), NotAuthorized) << key;
+    EXPECT_EQ(ErrorOf(Ask(anna, SetUserData{{{UserDataKey::Chat, R"({"Abilitata":7})"}}})), InvalidParams);
+    EXPECT_EQ(ErrorOf(Ask(anna, SetStatistics{{{"Versione", 1}, {"MEDAGLIE_Monte_Hard", 990000}}})), NotAuthorized);
+    EXPECT_EQ(ErrorOf(Ask(anna, SetAvatarUrl{R"({"Player":"../../secret"})"})), InvalidParams);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,219 @@
+#include "core/records/social_records.h"
+#include "server/webapi/site_files.h"
+#include "server_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+const QString AddGames = "/ZARN/Api/Statistiche/Add.php";
+const QString SetGames = "/ZARN/Api/Statistiche/Aggiorna.php";
+const QString GetGames = "/ZARN/Api/Statistiche/Get.php";
+const QString SaveObjectives = "/ZARN/Api/Users/SaveObbiettivi.php";
+const QString LoadObjectives = "/ZARN/Api/Users/LoadObbiettivi.php";
+const QString AddFriend = "/ZARN/Api/Amici/AddAmico.php";
+const QString GetFriendList = "/ZARN/Api/Amici/GetListaAmici.php";
+const QString WriteEvent = "/ZARN/Api/Match/WriteEvent.php";
+
+Form Games(const QString& id, int started, int won, const QString& variante = "Monte")
+{
+    return {{"PLAYFABID", id}, {"VARIANTE", variante}, {"MODALITA", "Hard"}, {"INIZIATE", started}, {"VITTORIE", won}};
+}
+
+Form Event(const QString& id, const QString& title, const QString& table = "table")
+{
+    Form form{{"PLAYFABID", id},   {"DISPLAYNAME", "x"}, {"TITOLO", title},
+              {"IDTAVOLO", table}, {"VARIANTE", ""},     {"MODALITA", ""}};
+    for (const char* number :
+         {"IDMATCH", "GEMME", "CHIPS", "GETTONI", "GEMME_ATTUALI", "CHIPS_ATTUALI", "GETTONI_ATTUALI"})
+        form.emplace_back(number, -1);
+    return form;
+}
+
+class WebApi : public ServerFixture {
+protected:
+    const Caller anna = SignUp("Anna");
+    const Caller bruno = SignUp("Bruno");
+};
+
+TEST_F(WebApi, EveryScriptActsOnlyForTheTicketsPlayer)
+{
+    const Caller stranger = SignUp("Carla");
+    const auto get = [](const QString& path, const Form& form) { return GetRequest(ServerAddress + path, form); };
+    const auto post = [](const QString& path, const Form& form) { return PostRequest(ServerAddress + path, form); };
+    const std::vector<HttpRequest> requests{
+        post("/ZARN/Api/Users/Login2.php", {{"UUID", "u"},
+                                            {"PLAYFABID", anna.id},
+                                            {"DISPLAYNAME", ""},
+                                            {"GEMME", 1},
+                                            {"CHIPS", 2},
+                                            {"SO", "Debian"},
+                                            {"VERSIONE", "4302"},
+                                            {"AVATAR_URL", "{}"},
+                                            {"STATISTICHE", "{}"}}),
+        post("/ZARN/Api/Users/SaveLogin.php", {{"MASTER_CUSTOMID", "u"},
+                                               {"MASTER_PLAYFABID", anna.id},
+                                               {"PLAYFABID", stranger.id},
+                                               {"DISPLAYNAME", ""},
+                                               {"CUSTOMID", "u"}}),
+        post(SaveObjectives, {{"PLAYFABID", anna.id}, {"DATA", "04-03-2026"}}),
+        get(LoadObjectives, {{"PLAYFABID", anna.id}, {"DATA", "04-03-2026"}}),
+        post(AddGames, Games(anna.id, 1, 0)),
+        post(SetGames, Games(anna.id, 7, 3)),
+        get(GetGames, {{"PLAYFABID", anna.id}}),
+        post(WriteEvent, Event(anna.id, "VITTORIA")),
+        post("/ZARN/Api/Match/WriteError.php", Event(anna.id, "VITTORIA")),
+        post(AddFriend, {{"PLAYFABID", anna.id}, {"FRIEND_PLAYFABID", bruno.id}}),
+        get(GetFriendList, {{"PLAYFABID", anna.id}}),
+    };
+    for (const HttpRequest& request : requests) {
+        SCOPED_TRACE(request.url.path().toStdString());
+        const QStringList before = Snapshot();
+        EXPECT_EQ(Send({}, request).status, 401);
+        EXPECT_EQ(Send({anna.id, "forged"}, request).status, 401);
+        EXPECT_EQ(Send(stranger, request).status, 403);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(Send(anna, request).status, 200);
+        EXPECT_EQ(Snapshot() != before, request.method == "POST");
+    }
+}
+
+TEST_F(WebApi, BadInputIsRefusedWithAReasonAndChangesNothing)
+{
+    const auto raw = [](const QString& path, const QByteArray& type, const QByteArray& body) {
+        return HttpRequest{"POST", QUrl(ServerAddress + path), {{"content-type", type}}, body};
+    };
+    const auto games = [](const Form& form) { return PostRequest(ServerAddress + AddGames, form); };
+    const HttpRequest good = games(Games(anna.id, 1, 0));
+    const QByteArray form = server::HeaderOf(good, "content-type");
+    HttpRequest cutShort =
+        MultipartRequest(ServerAddress + AddGames, Games(anna.id, 1, 0), {"F", "f", "image/png", "x"});
+    cutShort.body.chop(10);
+
+    const std::vector<std::tuple<HttpRequest, int, const char*>> cases{
+        {games(Games("' OR '1'='1", 1, 0)), 400, "PLAYFABID is not a player id"},
+        {games(Games(anna.id, 1, 0, "Monte'; DROP TABLE players; --")), 400, "VARIANTE"},
+        {games(Games(anna.id, 1, 0, "Null")), 400, "VARIANTE"},
+        {games(Games(anna.id, 1, 0, QString(201, u'x'))), 400, "VARIANTE is too long"},
+        {games(Games(anna.id, 2, 0)), 400, "INIZIATE must be from -1 to 1"},
+        {games({{"PLAYFABID", anna.id}}), 400, "is missing"},
+        {raw(AddGames, form, good.body + "&VITTORIE=1"), 400, "VITTORIE is given twice"},
+        {raw(AddGames, form, good.body + "&X=%zz"), 400, "malformed"},
+        {raw(AddGames, form, good.body + "&X"), 400, "without a value"},
+        {raw(AddGames, form, QByteArray(good.body).replace("Monte", "%FF")), 400, "VARIANTE is not text"},
+        {raw(AddGames, "application/json", "{}"), 400, "must be a form"},
+        {raw(AddGames, "multipart/form-data", "--\r\n"), 400, "boundary"},
+        {cutShort, 400, "cut short"},
+        {raw(AddGames, form, QByteArray(server::MaxBodySize + 1, 'x')), 413, "too large"},
+        {GetRequest(ServerAddress + AddGames), 405, "Use POST"},
+        {PostRequest(ServerAddress + SaveObjectives, {{"PLAYFABID", anna.id}, {"DATA", "31-02-2026"}}), 400, "DATA"},
+        {raw("/backend/SetDisplayName", "", R"({"DisplayName":)"), 400, "not valid JSON"},
+        {raw("/backend/SetDisplayName", "", R"({"DisplayName":7})"), 400, "not a SetDisplayName request"},
+        {raw("/backend/RunFunction", "", QByteArray(10000, '[')), 400, "not valid JSON"},
+        {raw("/backend/Unknown", "", "{}"), 404, "nothing at this address"},
+        {GetRequest(ServerAddress + QString("/../config/server.json")), 400, "path"},
+        {GetRequest(ServerAddress + QString("/ZARN/%2e%2e%2f%2E%2E/config/server.json")), 400, "path"},
+        {GetRequest(ServerAddress + QString("//etc/passwd")), 404, "nothing at this address"},
+        {GetRequest(ServerAddress + QString("/ZARN/Dizionario")), 404, "nothing at this address"},
+    };
+    const QStringList before = Snapshot();
+    for (const auto& [request, status, reason] : cases) {
+        const HttpResponse response = Send(anna, request);
+        EXPECT_EQ(response.status, status) << reason;
+        EXPECT_THAT(response.body.toStdString(), testing::HasSubstr(reason));
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST(Fields, ArriveIntactByEveryEncoding)
+{
+    const QString text = "a&b=c+d %41 \"é\" 'ü';\r\n#";
+    const Form form{{"TEXT", text}, {"EMPTY", ""}};
+    const QByteArray picture("\x89PNG\r\n\r\n\0--zarn-form-boundary-0\r\n", 33);
+    const HttpRequest upload = MultipartRequest(ServerAddress, form, {"FILE", "a.png", "image/png", picture});
+    for (const HttpRequest& request : {GetRequest(ServerAddress, form), PostRequest(ServerAddress, form), upload}) {
+        const auto fields = server::Fields::Of(request);
+        EXPECT_EQ(fields.Text("TEXT"), text);
+        EXPECT_EQ(fields.Text("EMPTY"), "");
+    }
+    EXPECT_EQ(server::Fields::Of(upload).Bytes("FILE", 100), picture);
+}
+
+TEST_F(WebApi, GameCountsAreSetAddedToAndNeverNegative)
+{
+    const auto counts = [&] { return Get(anna, GetGames, {{"PLAYFABID", anna.id}}).body; };
+    int started = 0;
+    server.Get().hooks.gamesCounted.Observe(
+        [&](server::Call&, const server::GamesCounted& games) { started += games.started; });
+    EXPECT_EQ(counts(), "null");
+    Post(anna, AddGames, Games(anna.id, -1, 0));
+    EXPECT_EQ(counts(), R"([{"Variante":"Monte","Modalita":"Hard","Iniziate":0,"Vittorie":0}])");
+
+    Post(anna, SetGames, Games(anna.id, 12, 5));
+    Post(anna, AddGames, Games(anna.id, 1, 0));
+    Post(anna, AddGames, Games(anna.id, 1, 1));
+    EXPECT_EQ(counts(), R"([{"Variante":"Monte","Modalita":"Hard","Iniziate":14,"Vittorie":6}])");
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(WebApi, ObjectivesAreKeptByDay)
+{
+    const auto load = [&](const char* day) {
+        return Get(anna, LoadObjectives, {{"PLAYFABID", anna.id}, {"DATA", day}});
+    };
+    Post(anna, SaveObjectives, {{"PLAYFABID", anna.id}, {"DATA", "04-03-2026"}, {"VinciCompagno", 2}});
+    EXPECT_EQ(load("04-03-2026").Text(), ToJson(std::vector{ObbiettiviDB{.DATA = "04-03-2026", .VinciCompagno = 2}}));
+    EXPECT_EQ(load("05-03-2026").body, "null");
+}
+
+TEST_F(WebApi, OnlyTheMasterPostsALeaversRecord)
+{
+    const QString title = "PERDI PER ABBANDONO";
+    rooms.tables.push_back({.id = "table", .master = anna.id, .left = {bruno.id}});
+    EXPECT_EQ(Post(anna, WriteEvent, Event(bruno.id, title)).status, 200);
+    EXPECT_EQ(Post(anna, WriteEvent, Event(bruno.id, "VITTORIA")).status, 403);
+    EXPECT_EQ(Post(anna, WriteEvent, Event(bruno.id, title, "another")).status, 403);
+    EXPECT_EQ(Post(SignUp("Carla"), WriteEvent, Event(bruno.id, title)).status, 403);
+}
+
+TEST_F(WebApi, EitherFriendWritesAFriendship)
+{
+    const auto add = [&](const QString& player, const QString& other) {
+        return Post(anna, AddFriend, {{"PLAYFABID", player}, {"FRIEND_PLAYFABID", other}}).status;
+    };
+    EXPECT_EQ(Get(bruno, GetFriendList, {{"PLAYFABID", bruno.id}}).body, "[]");
+    EXPECT_EQ(add(anna.id, anna.id), 400);
+    EXPECT_EQ(add(anna.id, "0123456789ABCDEF"), 404);
+    EXPECT_EQ(add(anna.id, bruno.id), 200);
+    EXPECT_EQ(add(bruno.id, anna.id), 200);
+    EXPECT_EQ(add(bruno.id, anna.id), 200);
+
+    const AmicoDataModel expected{anna.id, "Anna", ToJson(AvatarImageUrl{.Player = DefaultAvatar}), true, true};
+    EXPECT_EQ(Get(bruno, GetFriendList, {{"PLAYFABID", bruno.id}}).Text(), ToJson(std::vector{expected}));
+    EXPECT_EQ(Read<FriendsReply>(Ask(anna, GetFriends{})).Friends.at(0).DisplayName, "Bruno");
+}
+
+TEST_F(WebApi, FilesNeedNoTicket)
+{
+    EXPECT_THAT(Read<BadNickListClass>(Get({}, "/ZARN/BadNick.txt")).Items, testing::Contains("STAFF"));
+    EXPECT_TRUE(Get({}, "/ZARN/Dizionario/0001.txt").body.contains(" BRISCOLA "));
+
+    const QString path = "/ZARN/CustomAvatar/" + anna.id + ".png";
+    const QByteArray picture("\x89PNG\0\xff", 6);
+    server::PublishFile(server.Get().db, anna.id, path, picture);
+    EXPECT_EQ(Get({}, path).body, picture);
+    server::WithdrawFile(server.Get().db, path);
+    EXPECT_EQ(Get({}, path).status, 404);
+}
+
+TEST_F(WebApi, EveryListedAvatarIsAPicture)
+{
+    const QStringList names = Post(anna, "/ZARN/Avatar/AvatarList.php").Text().split(u';');
+    EXPECT_EQ(names.first(), DefaultAvatar);
+    for (const QString& name : names) {
+        EXPECT_EQ(Get({}, "/ZARN/Avatar/" + name).contentType, "image/png") << name.toStdString();
+        EXPECT_TRUE(Ask(anna, SetAvatarUrl{ToJson(AvatarImageUrl{.Player = name})}).Ok()) << name.toStdString();
+    }
+}
+
+} // namespace
+} // namespace zarn::test

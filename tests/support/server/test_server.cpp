@@ -1,0 +1,71 @@
+#include "support/server/test_server.h"
+
+#include "server/backend/accounts.h"
+#include "server/backend/player_data.h"
+#include "server/backend/wallet.h"
+
+namespace zarn::test {
+namespace {
+
+/// About what a real hash takes, so that other requests get in between as they would.
+constexpr double HashSeconds = 0.1;
+
+} // namespace
+
+TestServer::TestServer(VirtualScheduler& scheduler, std::uint64_t seed)
+    : random_(seed), services_(scheduler, random_,
+                               {.outbox = *this,
+                                .executor =
+                                    [this](const std::function<void()>& work, std::function<void()> done) {
+                                        work();
+                                        services_.After(HashSeconds, std::move(done));
+                                    },
+                                .passwordCost = server::PasswordCost::Token})
+{}
+
+int TestServer::Balance(const QString& playerId, const QString& code)
+{
+    return server::BalanceOf(services_.db, playerId, code);
+}
+
+void TestServer::SetBalance(const QString& playerId, const QString& code, int amount)
+{
+    server::MoveBalance(services_.db, playerId, code, qint64(amount) - Balance(playerId, code));
+}
+
+void TestServer::SetUserData(const QString& playerId, const QString& key, const QString& value)
+{
+    server::WriteUserData(services_.db, playerId, key, value);
+}
+
+void TestServer::EditTitleData(const QString& key, const std::function<void(json::value&)>& edit)
+{
+    json::value document = ParseJson(services_.config.Document(key).toUtf8()).value();
+    edit(document);
+    services_.config.SetDocument(key, ToJson(document));
+}
+
+void TestServer::RemoveTitleData(const QString& key)
+{
+    services_.config.SetDocument(key, std::nullopt);
+}
+
+QString TestServer::AddPasswordAccount(const QString& username, const QString& password, const QString& displayName,
+                                       const QString& email)
+{
+    QString player;
+    services_.Transact([&](server::Call& call) {
+        player = server::CreatePlayer(call);
+        server::SetCredentials(call.db, player, username, services_.passwords.HashNow(password), email);
+        if (!displayName.isEmpty())
+            server::Rename(call, player, displayName);
+    });
+    return player;
+}
+
+void TestServer::Ban(const QString& playerId, const QString& reason, const std::optional<QDateTime>& until)
+{
+    server::Ban(services_.db, playerId, reason, until);
+}
+
+} // namespace zarn::test
