@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/cloud/economy_event.h"
+#include "core/records/social_records.h"
+#include "platform/base/future.h"
+#include "platform/wire/backend_messages.h"
+
+namespace zarn {
+
+struct Core;
+
+/// The game backend's named server functions and the writes of the player's own records. Each outcome tells whether
+/// the call succeeded. Nothing is shown to the player and nothing is retried; a call finishes even when the screen
+/// that made it has closed.
+class CloudManager : public Owner {
+public:
+    explicit CloudManager(Core& core);
+
+    // The money of a table. The entry is paid only on the local counters, so the settlement sends net amounts and
+    // brings the counters back in line with the backend's balances.
+    void VersaDiritto(const MatchRef& match, int gemme, int chips);
+    void VersaDirittoTorneoTeam(const MatchRef& match, int gemme, int chips);
+    void Rimborso(const MatchRef& match, int gemmeCauzione, int ingressoGemme, int ingressoChips, int gettoni = 0);
+    Future<bool> Vittoria(const MatchRef& match, int cauzioneGemme, int ingressoGemme, int cashBackGemme,
+                          int chipsVinte, int chipsIngresso, int gettoni = 0);
+    Future<bool> Sconfitta(const MatchRef& match, int cauzioneGemme, int ingressoGemme, int chipsPerse,
+                           int ingressoChips);
+    Future<bool> VittoriaAbbandono(const MatchRef& match, int cauzioneGemme, int ingressoGemme, int chipsVinte,
+                                   int chipsIngresso);
+    /// Called by the master client for a player who left.
+    Future<bool> VersaCauzionePerAbbandono(const MatchRef& match, const PlayerRef& leaver, int cauzioneGemme);
+
+    // The tournaments.
+    Future<bool> VersaDirittoTorneo(const MatchRef& match, int chips);
+    Future<bool> SalvagenteTorneo(const MatchRef& match, int chips);
+    Future<bool> VittoriaAbbandonoTorneo(const MatchRef& match);
+    Future<bool> RientraTorneo(VarianteGioco variante, int gemme);
+    Future<bool> DirittoManche(VarianteGioco variante, int gemme);
+    Future<bool> PubblicaRisultatoTorneoTeam(VarianteGioco variante, const QString& teamPlayFabId, int punti);
+
+    // Prizes, purchases and mini-games.
+    Future<bool> Ricompensa(const Amounts& amounts);
+    Future<bool> PremioGiornaliero(const Amounts& amounts);
+    Future<bool> Acquisto(int gemme, const QString& receipt);
+    Future<bool> CompraAvatar(int gemme);
+    Future<bool> WinSolitario(int gemme);
+    Future<bool> FreeGemme(int gemme);
+    Future<bool> Spin(int chips);
+    Future<bool> WinRuota(int chips);
+    Future<bool> AzzeraSegnalazione(int gemme);
+
+    /// The ledger record of a movement that is about to start, with its amounts as positive numbers.
+    WriteEventDataModel NewEvent(const QString& titolo, const Amounts& amounts, const MatchRef& match = {}) const;
+    /// Runs the function. Success moves the counters by `change` and posts the record, its debits negated, as an
+    /// event; failure moves nothing and posts it as an error.
+    Future<bool> Move(const RunFunction& call, WriteEventDataModel event, const Amounts& change);
+
+    // The player's own records, each written whole as it stands in PlayerData.
+    Future<bool> UpdateAccountPremium();
+    Future<bool> UpdateBlackList();
+    Future<bool> AggiornaImpostazioni();
+    Future<bool> AggiornaTeam();
+    Future<bool> AggionaAvatarUrl();
+    Future<bool> UpdateVersione();
+    /// Starts moving the backend's friends list to the web API.
+    void LoadFriends();
+    /// Asks the player first. There is no outcome when he declines, or when he would block himself.
+    Future<bool> AddToBlackList(const PlayerRef& blocked);
+
+private:
+    Future<bool> MoveAtTable(RunFunction call, const MatchRef& match, const QString& titolo, const Amounts& recorded,
+                             const Amounts& change);
+    void MoveLocally(const MatchRef& match, const QString& titolo, const Amounts& change);
+    void MoveCounters(const Amounts& change);
+    Future<bool> WriteUserData(std::map<QString, QString> data);
+
+    template <class Request>
+    Future<bool> Succeeds(const Request& request);
+
+    Core& core_;
+};
+
+} // namespace zarn

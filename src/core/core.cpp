@@ -1,0 +1,41 @@
+#include "core/core.h"
+
+namespace zarn {
+
+Core::Core(Platform& platform)
+    : platform(platform), preferences(platform.files), navigator(platform.scheduler), gallery(nullptr),
+      backend(platform.scheduler, platform.http, QUrl(platform.deployment.Server)), player(preferences),
+      dialogs(navigator), sounds(platform.audio, player.Preferenze), serverTime(backend),
+      currencies(backend, sounds, dialogs), web(*this), cloud(*this), dictionary(web, platform.files), images(web),
+      session(*this)
+{}
+
+void Core::ExposeTo(QQmlEngine& engine)
+{
+    Expose(engine, navigator);
+    Expose(engine, gallery);
+    Expose(engine, session);
+}
+
+QString Core::GetUUID()
+{
+    // In a file of its own: deleting the preferences does not make this another device.
+    const QString fileName = "device-id";
+    QByteArray id = platform.files.Read(fileName).value_or(QByteArray()).trimmed();
+    if (id.isEmpty()) {
+        id = platform.secureRandom.Bytes(16).toHex();
+        if (!platform.files.Write(fileName, id))
+            qWarning("The device id could not be saved");
+    }
+    return QString::fromLatin1(id);
+}
+
+void Core::OpenUrl(const QString& address)
+{
+    // Some addresses come from the server; none of them may start a local program or open a local file.
+    const QUrl url = platform.deployment.Resolve(QUrl(address));
+    if (!address.isEmpty() && QStringList{"http", "https", "sms", "market"}.contains(url.scheme()))
+        platform.device.OpenUrl(url);
+}
+
+} // namespace zarn

@@ -1,0 +1,70 @@
+#include "core/dialogs/dialog_screens.h"
+
+#include "platform/ui/navigator.h"
+
+namespace zarn {
+
+BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
+    : Screen(navigator), arguments_(std::move(arguments))
+{
+    const auto holdsLane = [this](const Screen* popup) {
+        const auto* toast = qobject_cast<const BriscolaMessage*>(popup);
+        return toast && toast->lane_ == lane_;
+    };
+    while (std::ranges::any_of(navigator.Popups(), holdsLane))
+        ++lane_;
+}
+
+void BriscolaMessage::Start()
+{
+    After(arguments_.seconds, [this] { Close(); });
+}
+
+void ZarnMessageManager::Start()
+{
+    BriscolaMessage::Start();
+    After(5, [this] {
+        closable_ = true;
+        emit changed();
+    });
+}
+
+void ZarnMessageManager::OnClickClose()
+{
+    if (closable_)
+        Close();
+}
+
+MessageDialog::MessageDialog(Navigator& navigator, Arguments arguments)
+    : Screen(navigator), arguments(std::move(arguments))
+{}
+
+void MessageDialog::CloseAndAct()
+{
+    if (HasEnded())
+        return;
+    Close();
+    arguments.action();
+}
+
+QString YesNoManager::ConfermaText() const
+{
+    return Unlocked() ? "CONFERMA" : QString("CONFERMA (%1)").arg(arguments.lockSeconds);
+}
+
+void YesNoManager::OnClickConferma()
+{
+    if (Unlocked())
+        CloseAndAct();
+}
+
+Step YesNoManager::CountDown()
+{
+    while (!Unlocked()) {
+        co_await Seconds(1);
+        --arguments.lockSeconds;
+        emit changed();
+    }
+}
+
+} // namespace zarn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/base/files.h"
+#include "platform/base/numbers.h"
+
+#include <QQmlEngine>
+#include <QSizeF>
+
+namespace zarn {
+
+/// Views are laid out on a canvas of at least this size, which is scaled to fill the window.
+inline constexpr QSize DesignSize(1280, 720);
+
+inline qreal CanvasScale(QSizeF window)
+{
+    return std::min(window.width() / DesignSize.width(), window.height() / DesignSize.height());
+}
+
+/// What every view needs from C++: the canvas scale, where the pictures and fonts are, and how numbers are written.
+class Ui : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    Q_INVOKABLE qreal ScaleFor(qreal width, qreal height) const { return CanvasScale({width, height}); }
+    Q_INVOKABLE QUrl Asset(const QString& path) const { return QUrl::fromLocalFile(assets_.filePath(path)); }
+    Q_INVOKABLE QString Number(double value) const { return Grouped(qint64(value)); }
+    /// With a "+" before a gain.
+    Q_INVOKABLE QString Signed(double value) const { return (value > 0 ? "+" : "") + Number(value); }
+
+private:
+    QDir assets_{ShareFolder().filePath("client")};
+};
+
+} // namespace zarn

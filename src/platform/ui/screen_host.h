@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/navigator.h"
+
+#include <QQuickItem>
+
+namespace zarn {
+
+/// Shows the view of one controller, at its own size. The view goes before the controller does.
+class ScreenHost : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zarn::Screen* screen READ Shown WRITE Show NOTIFY screenChanged)
+
+public:
+    using QQuickItem::QQuickItem;
+
+    Screen* Shown() const { return screen_; }
+    void Show(Screen* screen);
+
+signals:
+    void screenChanged();
+
+protected:
+    void geometryChange(const QRectF& next, const QRectF& previous) override;
+
+private:
+    void TakeImplicitSize();
+
+    QPointer<Screen> screen_;
+    QPointer<QQuickItem> view_;
+};
+
+/// Shows the navigator's scene with its popups above it.
+class Stage : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using QQuickItem::QQuickItem;
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& next, const QRectF& previous) override;
+
+private:
+    void Add(Screen* screen);
+    void Restack();
+
+    Navigator* navigator_ = nullptr;
+};
+
+} // namespace zarn
