@@ -97,7 +97,8 @@ Future<bool> CloudManager::VersaCauzionePerAbbandono(const MatchRef& match, cons
 
 Future<bool> CloudManager::VersaDirittoTorneo(const MatchRef& match, int chips)
 {
-    const RunFunction call{"VERSA_DIRITTO_TORNEO_4104", {{"Chips", chips}}, core_.title.GeneratePlayStreamEvent.Diritto};
+    const RunFunction call{
+        "VERSA_DIRITTO_TORNEO_4104", {{"Chips", chips}}, core_.title.GeneratePlayStreamEvent.Diritto};
     return MoveAtTable(call, match, "VERSA DIRITTO TORNEO", {.Chips = chips}, {.Chips = Minus(chips)});
 }
 
@@ -116,7 +117,8 @@ Future<bool> CloudManager::VittoriaAbbandonoTorneo(const MatchRef& match)
 
 Future<bool> CloudManager::RientraTorneo(VarianteGioco variante, int gemme)
 {
-    const RunFunction call{"RIENTRA_TORNEO_4104", {{"Gemme", gemme}}, core_.title.GeneratePlayStreamEvent.RientraTorneo};
+    const RunFunction call{
+        "RIENTRA_TORNEO_4104", {{"Gemme", gemme}}, core_.title.GeneratePlayStreamEvent.RientraTorneo};
     return MoveAtTable(call, {variante}, "RIENTRA TORNEO", {gemme}, {Minus(gemme)});
 }
 
@@ -312,7 +314,8 @@ Future<bool> CloudManager::AddToBlackList(const PlayerRef& blocked)
             added.Resolve(false);
             return;
         }
-        items.push_back({blocked.PlayFabId, blocked.DisplayName, DateToString(Clock().WallClock().toLocalTime().date())});
+        items.push_back(
+            {blocked.PlayFabId, blocked.DisplayName, DateToString(Clock().WallClock().toLocalTime().date())});
         UpdateBlackList().Then(this, [added](bool written) { added.Resolve(written); });
     });
     return added;

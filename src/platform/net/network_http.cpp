@@ -37,7 +37,8 @@ Future<HttpResponse> NetworkHttp::Send(HttpRequest request)
     QNetworkReply* reply = network_->sendCustomRequest(outgoing, request.method, request.body);
 
     Future<HttpResponse> response;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, response] { response.Resolve(ResponseOf(*reply)); });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, response] { response.Resolve(ResponseOf(*reply)); });
     return response;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/base/files.h"
 #include "platform/base/numbers.h"
 
+#include <QCache>
+#include <QImage>
 #include <QQmlEngine>
 #include <QSizeF>
 
@@ -25,12 +27,15 @@ class Ui : public QObject {
 public:
     Q_INVOKABLE qreal ScaleFor(qreal width, qreal height) const { return CanvasScale({width, height}); }
     Q_INVOKABLE QUrl Asset(const QString& path) const { return QUrl::fromLocalFile(assets_.filePath(path)); }
+    /// One of the game's pictures; a name without an extension is a PNG's. Null for the empty name.
+    Q_INVOKABLE QImage Art(const QString& name);
     Q_INVOKABLE QString Number(double value) const { return Grouped(qint64(value)); }
     /// With a "+" before a gain.
     Q_INVOKABLE QString Signed(double value) const { return (value > 0 ? "+" : "") + Number(value); }
 
 private:
     QDir assets_{ShareFolder().filePath("client")};
+    QCache<QString, QImage> art_{24 << 20}; // costs are in bytes
 };
 
 } // namespace zarn

@@ -62,8 +62,8 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& value)
 
 QImage Picture::Resampled(QSize pixels, qreal density) const
 {
-    QImage scaled = image_.scaled(pixels, crop_ ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
+    QImage scaled =
+        image_.scaled(pixels, crop_ ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.size() != pixels)
         scaled = scaled.copy(QRect(scaled.rect().center() - QRect({}, pixels).center(), pixels));
     if (radius_ <= 0)

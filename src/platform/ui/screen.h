@@ -15,6 +15,7 @@ class Screen : public Owner {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScreenController)
     QML_UNCREATABLE("Controllers are made in C++")
+    Q_PROPERTY(bool open READ IsOpen NOTIFY closing)
     Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
     Q_PROPERTY(bool visible READ Visible NOTIFY visibleChanged)
 
@@ -29,6 +30,8 @@ public:
     void Close();
     /// Like Close, but the view stays for its closing animation.
     void CloseAnimated();
+
+    bool IsOpen() const { return !HasEnded(); }
 
     /// False for a popup that only informs: it takes no input and the back key passes it by.
     virtual bool IsModal() const { return true; }

@@ -2,7 +2,6 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQuickWindow>
 
 namespace zarn {
 namespace {
@@ -87,9 +86,10 @@ void Stage::Add(Screen* screen)
     QQmlEngine::setContextForObject(host, qmlContext(this));
     host->setSize(size());
     host->Show(screen);
-    connect(screen, &Screen::closing, host, [host](double seconds) {
+    connect(screen, &Screen::closing, host, [this, host](double seconds) {
         host->setEnabled(false);
         host->setVisible(seconds > 0);
+        Restack();
     });
     connect(screen, &Screen::aboutToBeDeleted, this, [host] { delete host; });
     Restack();
@@ -98,13 +98,12 @@ void Stage::Add(Screen* screen)
 void Stage::Restack()
 {
     const std::vector<Screen*>& popups = navigator_->Popups();
-    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
     for (auto* host : findChildren<ScreenHost*>(Qt::FindDirectChildrenOnly)) {
         const auto place = std::ranges::find(popups, host->Shown());
         if (place != popups.end())
             host->setZ(1 + (place - popups.begin()) + ((*place)->IsModal() ? 0 : popups.size()));
         // Keys must not reach a text field that a popup has covered.
-        if (host->Shown() == navigator_->Front() && !host->isAncestorOf(focused))
+        if (host->Shown() == navigator_->Front())
             host->forceActiveFocus();
     }
 }

@@ -13,7 +13,7 @@ class ScreenHost : public QQuickItem {
     Q_PROPERTY(zarn::Screen* screen READ Shown WRITE Show NOTIFY screenChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    explicit ScreenHost(QQuickItem* parent = nullptr) : QQuickItem(parent) { setFlag(ItemIsFocusScope); }
 
     Screen* Shown() const { return screen_; }
     void Show(Screen* screen);

@@ -25,7 +25,10 @@ T* Exposed(const QQmlEngine* engine)
     QML_ELEMENT                                                                                                        \
     QML_SINGLETON                                                                                                      \
 public:                                                                                                                \
-    static Class* create(QQmlEngine* engine, QJSEngine*) { return zarn::Exposed<Class>(engine); }                      \
+    static Class* create(QQmlEngine* engine, QJSEngine*)                                                               \
+    {                                                                                                                  \
+        return zarn::Exposed<Class>(engine);                                                                           \
+    }                                                                                                                  \
                                                                                                                        \
 private:
 

@@ -1,0 +1,29 @@
+#include "app/app.h"
+
+#include "shell/startup/gdpr_manager.h"
+
+namespace zarn {
+
+App::App(Platform& platform)
+    : ads(platform.scheduler), core(platform), cards(core), shell(core, cards), economy(core, shell, ads, ads),
+      lobby(core, shell), community(core, shell, economy, lobby), match(core, cards, economy, lobby, community),
+      duel(core, cards, economy, lobby, community)
+{}
+
+App::~App()
+{
+    core.navigator.Clear();
+}
+
+void App::Start()
+{
+    core.navigator.LoadScene(GdprManager::Name);
+}
+
+void App::ExposeTo(QQmlEngine& engine)
+{
+    Expose(engine, ads);
+    core.ExposeTo(engine);
+}
+
+} // namespace zarn

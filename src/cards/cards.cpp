@@ -1,0 +1,7 @@
+#include "cards/cards.h"
+
+namespace zarn {
+
+Cards::Cards(Core& core) : core(core) {}
+
+} // namespace zarn

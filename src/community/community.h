@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/core.h"
+#include "economy/economy.h"
+#include "lobby/lobby.h"
+#include "shell/shell.h"
+
+namespace zarn {
+
+/// The long-lived objects of friends, chat, teams, tournaments and boards.
+struct Community {
+    Community(Core& core, Shell& shell, Economy& economy, Lobby& lobby);
+
+    Core& core;
+    Shell& shell;
+    Economy& economy;
+    Lobby& lobby;
+};
+
+} // namespace zarn

@@ -1,0 +1,6 @@
+import QtQuick
+
+InfoDialog {
+    iconName: "error_outline"
+    iconColor: Theme.loss
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// A sunken area inside a panel or on the backdrop.
+Rectangle {
+    color: Theme.well
+    radius: Theme.radius
+    border.color: Theme.line
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cards/cards.h"
+#include "core/core.h"
+
+namespace zarn {
+
+/// The long-lived objects of the start-up, the accounts and the main menu.
+class Shell : public Owner {
+    Q_OBJECT
+
+public:
+    Shell(Core& core, Cards& cards);
+
+    Core& core;
+    Cards& cards;
+
+signals:
+    /// Every time that the main menu opens. The lobby disconnects on it, and the daily prize is offered.
+    void menuOpened();
+};
+
+} // namespace zarn
