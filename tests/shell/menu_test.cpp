@@ -1,0 +1,84 @@
+#include "core/dialogs/dialog_screens.h"
+#include "shell/menu/main_menu_manager.h"
+#include "support/window/window.h"
+
+namespace zarn::test {
+namespace {
+
+struct Menu : testing::Test {
+    World world;
+    Client& client = world.AddPlayer("WMassimiliano88", [this](const QString& id) {
+        world.server.SetBalance(id, ChipsCode, 987654321);
+        world.server.SetBalance(id, GettoniCode, 1200);
+    });
+};
+
+TEST_F(Menu, ShowsThePlayerAndLeadsOutOnlyAfterAConfirmation)
+{
+    Window window(world, client);
+    EXPECT_TRUE(window.Shows("987.654.321"));
+    window.Screenshot("menu");
+    window.Click("OnClickMenu");
+    window.Screenshot("menu-side");
+    window.PressEscape();
+    window.PressEscape();
+    window.Screenshot("dialog-confirm");
+    window.Click("OnClickClose");
+    EXPECT_FALSE(client.device.quit);
+
+    window.Click("OnClickMenu");
+    window.Click("OnCLickEsci");
+    window.Click("OnClickConferma");
+    EXPECT_TRUE(client.device.quit);
+}
+
+TEST_F(Menu, EveryOpeningResetsTheSelectionAndRecordsTheLoginButKeepsTheMusicGoing)
+{
+    Window window(world, client);
+    client->navigator.LoadScene("Club");
+    client->selection.Variante = VarianteGioco::Monte;
+    window.Screenshot("titled-scene");
+    window.Click("Back");
+
+    EXPECT_EQ(client.SceneName(), "Menu");
+    EXPECT_EQ(client->selection.Variante, VarianteGioco::Null);
+    EXPECT_EQ(client.http.Sent("Login2.php").size(), 2);
+    EXPECT_EQ(client.audio.musicStarts, 1);
+}
+
+TEST_F(Menu, AConfirmationUnlocksAfterItsCountDown)
+{
+    Window window(world, client);
+    int confirmed = 0;
+    client->dialogs.Confirm("ELIMINA", "Sicuro?", 10, client.Scene<Screen>(), [&] { ++confirmed; });
+    EXPECT_EQ(window.Text("OnClickConferma"), "CONFERMA (10)");
+    world.Run(9.5);
+    EXPECT_EQ(window.Text("OnClickConferma"), "CONFERMA (1)");
+    client.Popup<YesNoManager>()->OnClickConferma();
+    EXPECT_EQ(confirmed, 0);
+
+    world.Run(0.5);
+    window.Click("OnClickConferma");
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(Menu, ToastsKeepTheirOwnTimeAndASceneChangeRunsNoAction)
+{
+    Window window(world, client);
+    client->dialogs.Toast("RICHIESTA INVIATA", 1.5);
+    client->dialogs.PrivateMessage("Moderatore", "Per favore, usa un linguaggio rispettoso al tavolo.", 15);
+    window.Screenshot("toasts");
+    EXPECT_FALSE(window.IsVisible("OnClickClose"));
+    world.Run(5);
+    EXPECT_FALSE(window.Shows("RICHIESTA INVIATA"));
+    window.Click("OnClickClose");
+    EXPECT_TRUE(client->navigator.Popups().empty());
+
+    client->dialogs.Message("INFO", "Testo", &client->web, [] { FAIL() << "the dialog was never closed"; });
+    client->navigator.LoadScene("Club");
+    world.Run(1);
+    EXPECT_TRUE(client->navigator.Popups().empty());
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/client/client.h"
+#include "support/server/test_server.h"
+
+#include <deque>
+
+namespace zarn::test {
+
+/// A server and any number of clients in one process, on one virtual clock. The same seed gives the same run.
+class World {
+public:
+    /// The clock starts on Wednesday 10 June 2026, at noon.
+    explicit World(std::uint64_t seed = 1);
+
+    /// A new phone, at the consent scene.
+    Client& AddClient();
+    /// A new account with this nickname, signed in and at the main menu. `prepare` runs before the sign-in with the
+    /// player's id, to set user data or balances at the server. The daily prize is off unless it turns it on.
+    Client& AddPlayer(const QString& nickName, const std::function<void(const QString& id)>& prepare = {});
+    /// Restarts the client and signs in again with its device's account.
+    void SignInAgain(Client& client);
+
+    void Run(double seconds) { clock.RunFor(ToDuration(seconds)); }
+    /// False when `limitSeconds` pass first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 60);
+    [[nodiscard]] bool RunUntilScene(const Client& client, const QString& scene, double limitSeconds = 60);
+
+    /// Runs until there is an outcome; throws when none comes within a minute.
+    template <class T>
+    T Await(const Future<T>& future)
+    {
+        if (!RunUntil([&] { return future.Peek() != nullptr; }))
+            throw std::runtime_error("the call never finished");
+        return *future.Peek();
+    }
+
+    /// Gems, chips and tokens as the server has them, and as the client's counters do.
+    Amounts ServerBalances(const Client& client);
+    static Amounts Counters(const Client& client);
+
+    VirtualScheduler clock;
+    TestServer server;
+    std::deque<Client> clients;
+
+private:
+    void SignIn(Client& client);
+
+    SeededRandom seeds_;
+};
+
+} // namespace zarn::test

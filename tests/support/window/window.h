@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/app_window.h"
+#include "support/client/world.h"
+#include "support/printers.h"
+
+#include <QQuickItem>
+
+namespace zarn::test {
+
+/// A client's real views in an offscreen window, worked as a player would work them. Controls are found by their
+/// objectName, in the front screen first. A control that is missing, disabled or covered fails the test, as does any
+/// warning from QML.
+///
+/// Animations run on a clock of their own, which moves only when the window is asked to settle.
+class Window {
+public:
+    /// After each action the world runs for a quarter of a second, in which the usual replies arrive.
+    Window(World& world, Client& client);
+    /// For a client on the real clock.
+    explicit Window(Client& client);
+    ~Window();
+
+    /// `index` chooses among controls of the same name, counted from the top left.
+    void Click(const QString& name, int index = 0);
+    void Click(QQuickItem* item);
+    /// Presses one control and releases over another.
+    void Drag(QQuickItem* from, QQuickItem* to);
+    /// Replaces a field's text, key by key.
+    void Type(const QString& name, const QString& text);
+    void PressEscape();
+
+    /// The visible items of this name, from the top left; those of the front screen if it has any.
+    std::vector<QQuickItem*> FindAll(const QString& name);
+    QQuickItem* Find(const QString& name, int index = 0);
+    bool IsVisible(const QString& name) { return Find(name) != nullptr; }
+    bool IsEnabled(const QString& name);
+    QString Text(const QString& name, int index = 0);
+    /// Whether any visible text contains `text`.
+    bool Shows(const QString& text);
+
+    /// Lets animations run for `seconds`, and lays everything out.
+    void Settle(double seconds = 1);
+    QImage Grab();
+    /// Draws the window, and when ZARN_SCREENSHOTS names a folder saves it there in the three screen shapes.
+    void Screenshot(const QString& name);
+
+    QQuickWindow& Get() { return *window_->Get(); }
+
+private:
+    class AnimationClock;
+
+    void AfterAction();
+    void ScrollIntoView(QQuickItem& item);
+
+    World* world_ = nullptr;
+    Client& client_;
+    std::shared_ptr<AnimationClock> animations_;
+    std::unique_ptr<AppWindow> window_;
+};
+
+} // namespace zarn::test
+
+namespace zarn {
+
+inline void PrintTo(const Amounts& amounts, std::ostream* out)
+{
+    *out << amounts.Gemme << " gems, " << amounts.Chips << " chips, " << amounts.Gettoni << " tokens";
+}
+
+} // namespace zarn
