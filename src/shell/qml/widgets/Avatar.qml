@@ -41,6 +41,7 @@ Item {
     Picture {
         id: picture
 
+        objectName: "avatarPicture"
         anchors.fill: parent
         anchors.margins: Math.max(3, avatar.width / 20)
         crop: true

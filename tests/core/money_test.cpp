@@ -1,0 +1,129 @@
+#include "core/briscola_function.h"
+#include "support/window/window.h"
+
+namespace zarn::test {
+namespace {
+
+using testing::IsSupersetOf;
+using testing::Pair;
+
+struct Money : testing::Test {
+    /// Pays the entry of a Starter table on the local counters.
+    void Enter()
+    {
+        client->cloud.VersaDiritto(match, posta.IngressoGemme + posta.CauzioneGemme, posta.IngresssoChips);
+        world.Run(2);
+    }
+
+    World world;
+    Client& client = world.AddPlayer("Anna");
+    const Amounts start = World::Counters(client);
+    const MatchRef match{VarianteGioco::Classica, ModalitaGioco::Starter, "tavolo", 3};
+    const ImpostazioniPosta posta = client->title.FindMode(match.Variante, match.Modalita)->Posta;
+};
+
+TEST_F(Money, OverlappingChangesOfOneCounterAllCount)
+{
+    VirtualCurrencyManager& gemme = client->currencies.Gemme;
+    gemme.SetValue(100);
+    gemme.Incrementa(1000);
+    world.Run(0.5);
+    gemme.Decrementa(1500);
+    EXPECT_EQ(gemme.Amount(), 100);
+    EXPECT_EQ(gemme.Target(), -400);
+    world.Run(2);
+    EXPECT_EQ(gemme.Amount(), -400);
+}
+
+TEST_F(Money, TheEntryMovesOnlyTheCountersAndIsRecordedWithTheBalancesBefore)
+{
+    client->cloud.VersaDiritto(match, 1015, 10000);
+    world.Run(2);
+    EXPECT_EQ(World::Counters(client), (Amounts{start.Gemme - 1015, start.Chips - 10000, start.Gettoni}));
+    EXPECT_EQ(world.ServerBalances(client), start);
+    EXPECT_THAT(client.http.LastFields("WriteEvent.php"),
+                IsSupersetOf({Pair("TITOLO", "VERSA DIRITTO"), Pair("GEMME", "-1015"), Pair("CHIPS", "-10000"),
+                              Pair("VARIANTE", "Classica"), Pair("IDMATCH", "3")}));
+    EXPECT_EQ(client.http.LastFields("WriteEvent.php")["GEMME_ATTUALI"], QString::number(start.Gemme));
+}
+
+TEST_F(Money, EverySettlementBringsTheCountersBackToTheServersBalances)
+{
+    CloudManager& cloud = client->cloud;
+    const int stake = posta.PostaChips;
+    const auto expectSettled = [&](const Future<bool>& call, int gemme, int chips) {
+        const Amounts before = world.ServerBalances(client);
+        EXPECT_TRUE(world.Await(call));
+        world.Run(2);
+        EXPECT_EQ(world.ServerBalances(client), (Amounts{before.Gemme + gemme, before.Chips + chips, before.Gettoni}));
+        EXPECT_EQ(World::Counters(client), world.ServerBalances(client));
+    };
+    const auto game = [&](int idMatch) { return MatchRef{match.Variante, match.Modalita, match.IdTavolo, idMatch}; };
+
+    Enter();
+    expectSettled(cloud.Vittoria(game(1), posta.CauzioneGemme, posta.IngressoGemme, posta.CashBackGemme, 2 * stake,
+                                 posta.IngresssoChips),
+                  posta.CashBackGemme, 2 * stake - posta.IngresssoChips);
+    Enter();
+    expectSettled(
+        cloud.VittoriaAbbandono(game(2), posta.CauzioneGemme, posta.IngressoGemme, stake, posta.IngresssoChips), 0,
+        stake - posta.IngresssoChips);
+    Enter();
+    expectSettled(cloud.Sconfitta(game(3), posta.CauzioneGemme, posta.IngressoGemme, stake, posta.IngresssoChips),
+                  -posta.IngressoGemme, -stake - posta.IngresssoChips);
+    auto record = client.http.LastFields("WriteEvent.php");
+    EXPECT_EQ(record["GEMME"].toInt(), posta.CauzioneGemme);
+    EXPECT_EQ(record["CHIPS"].toInt(), -stake);
+
+    Enter();
+    cloud.Rimborso(game(4), posta.CauzioneGemme, posta.IngressoGemme, posta.IngresssoChips);
+    world.Run(2);
+    EXPECT_EQ(World::Counters(client), world.ServerBalances(client));
+}
+
+TEST_F(Money, AFailedDebitMovesNothingAndIsReportedAsAskedFor)
+{
+    client.http.Fail("COMPRA_AVATAR_4104");
+    EXPECT_FALSE(world.Await(client->cloud.CompraAvatar(1000)));
+    world.Run(2);
+    EXPECT_EQ(World::Counters(client), start);
+    EXPECT_EQ(client.http.LastFields("WriteError.php")["GEMME"], "1000");
+    EXPECT_TRUE(client.http.Sent("WriteEvent.php").empty());
+}
+
+TEST_F(Money, AvailabilityIsTheServersWordAndAnErrorMeansNo)
+{
+    world.server.SetBalance(client.Id(), GemmeCode, 50);
+    EXPECT_TRUE(world.Await(client->currencies.Gemme.IsDisponibile(50)));
+    EXPECT_FALSE(world.Await(client->currencies.Gemme.IsDisponibile(51)));
+    client.http.Fail("GetInventory");
+    EXPECT_FALSE(world.Await(client->currencies.Gemme.IsDisponibile(1)));
+}
+
+TEST(StakeMultiplier, FollowsTheBidTheRoleAndThePoints)
+{
+    using enum VarianteGioco;
+    using enum TipoGiocatore;
+    const struct {
+        const char* name;
+        VarianteGioco variante;
+        int minima, chiamata;
+        TipoGiocatore ruolo;
+        int punti, expected;
+    } cases[] = {
+        {"nine above the minimum", Classica, 61, 70, Avversario, 70, 1},
+        {"ten above the minimum", Classica, 61, 71, Compagno, 70, 2},
+        {"never above three", Classica, 61, 118, Avversario, 70, 3},
+        {"Giro Morto counts 91 from 81", GiroMorto, 91, 91, Avversario, 95, 2},
+        {"Monte always counts from 81", Monte, 61, 90, Avversario, 95, 1},
+        {"never below one", Monte, 61, 61, Avversario, 70, 1},
+        {"the caller with exactly 60", Classica, 61, 61, Chiamante, 60, 2},
+        {"under 60 doubles", Classica, 61, 61, Chiamante, 59, 4},
+        {"a lone caller's sweep", Classica, 61, 61, SuperChimante, 120, 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetMoltiplicatoreGiocatore(c.variante, c.ruolo, c.punti, c.chiamata, c.minima), c.expected) << c.name;
+}
+
+} // namespace
+} // namespace zarn::test
