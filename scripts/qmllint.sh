@@ -7,6 +7,15 @@ qmllint=$(PATH=/usr/lib/qt6/bin:$PATH command -v qmllint)
 modules=$(mktemp -d)
 trap 'rm -rf "$modules"' EXIT
 
+# Qt 6.4 leaves a base class that lies in a namespace out of its type descriptions, so they are put back from the
+# headers. It does not know QImage either, nor Owner, which adds nothing that a view can see.
+{
+    grep -rhoE '^class \w+( final)? : public \w+' "$root/src" --include='*.h' | grep -v 'public Q[A-Z]' |
+        awk '{ base = $NF == "Owner" ? "QObject" : "zarn::" $NF
+               printf "/^ *name: \"zarn::%s\"$/a prototype: \"%s\"\n", $2, base }'
+    echo 's/type: "QImage"/type: "QVariant"/'
+} >"$modules/mend.sed"
+
 for built in "$1"/qml/Zarn/*/; do
     name=$(basename "$built")
     module=$modules/Zarn/$name
@@ -14,12 +23,7 @@ for built in "$1"/qml/Zarn/*/; do
     cp "$built/qmldir" "$module"
     find "$root/src/${name,,}" -name '*.qml' -exec cp -t "$module" {} +
 
-    # Qt 6.4 records a base class as it was written, without its namespace, and then cannot find it. Nor does it know
-    # QImage, or Owner, which adds nothing that a view can see.
-    sed -E -e 's/prototype: "Owner"/prototype: "QObject"/' \
-        -e 's/prototype: "([A-PR-Z][A-Za-z0-9]*)"/prototype: "zarn::\1"/' \
-        -e 's/type: "QImage"/type: "QVariant"/' \
-        "$built"/*.qmltypes >"$module/zarn_${name,,}.qmltypes"
+    sed -f "$modules/mend.sed" "$built"/*.qmltypes >"$module/zarn_${name,,}.qmltypes"
 done
 
 cd "$modules"

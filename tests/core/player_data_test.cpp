@@ -5,8 +5,6 @@ namespace zarn::test {
 namespace {
 
 using testing::ElementsAre;
-using enum VarianteGioco;
-using enum ModalitaGioco;
 
 struct PlayerLoading : testing::Test {
     World world;
@@ -26,8 +24,8 @@ TEST_F(PlayerLoading, TheConfigurationKeepsTheFirstOfEachKnownModeAndUsesTheStor
     world.SignInAgain(client);
 
     const AppTitle& title = client->title;
-    ASSERT_EQ(title.Modes(Monte).size(), 2);
-    EXPECT_THAT(title.FindMode(Monte, Hard)->Mani, ElementsAre(7));
+    ASSERT_EQ(title.Modes(VarianteGioco::Monte).size(), 2);
+    EXPECT_THAT(title.FindMode(VarianteGioco::Monte, ModalitaGioco::Hard)->Mani, ElementsAre(7));
     EXPECT_EQ(title.Impostazioni.Aggiornamento.Default.Versione, 4001);
     EXPECT_EQ(title.ServerChiamaDue.AppVersion, "prova");
     EXPECT_NE(title.ServerBriscola.AppVersion, "prova");
@@ -40,7 +38,8 @@ TEST_F(PlayerLoading, OlderStatisticsMoveToTheWebApiOnce)
                                  "BriscolaScoperta":{"Hard":{"Iniziate":50}}})");
     for (int signIn = 0; signIn < 2; ++signIn) {
         world.SignInAgain(client);
-        EXPECT_EQ(client->statistics.GetStatistica(Monte, Battle), (StatisticaPartite{13, 5}));
+        EXPECT_EQ(client->statistics.GetStatistica(VarianteGioco::Monte, ModalitaGioco::Battle),
+                  (StatisticaPartite{13, 5}));
         EXPECT_EQ(client->statistics.SumAll(), (StatisticaPartite{13, 5}));
     }
     EXPECT_EQ(client.http.Sent("Aggiorna.php").size(), 30);
@@ -48,7 +47,7 @@ TEST_F(PlayerLoading, OlderStatisticsMoveToTheWebApiOnce)
 
 TEST_F(PlayerLoading, ZerosNeverReplaceTheStoredStatistics)
 {
-    client->web.AddStatistica(Classica, Hard, {1, 0});
+    client->web.AddStatistica(VarianteGioco::Classica, ModalitaGioco::Hard, {1, 0});
     world.Run(1);
     client.http.Fail("Statistiche/Get.php");
     world.SignInAgain(client);
@@ -61,7 +60,8 @@ TEST_F(PlayerLoading, ZerosNeverReplaceTheStoredStatistics)
     world.Run(1);
     EXPECT_EQ(client.http.Sent("Aggiorna.php").size(), 30);
     world.SignInAgain(client);
-    EXPECT_EQ(client->statistics.GetStatistica(Classica, Hard), (StatisticaPartite{1, 0}));
+    EXPECT_EQ(client->statistics.GetStatistica(VarianteGioco::Classica, ModalitaGioco::Hard),
+              (StatisticaPartite{1, 0}));
 }
 
 TEST_F(PlayerLoading, FriendsCountAsMovedOnlyWhenEveryRowWasWritten)

@@ -13,8 +13,10 @@ WelcomeFrame {
     Paragraph {
         Layout.fillWidth: true
         text: scene.terms
-              ? "Prima di giocare, leggi i termini di servizio e l'informativa sulla privacy. Continuando dichiari di accettarli."
-              : "ZARN è gratuito grazie alla pubblicità. Acconsenti all'uso dei tuoi dati per vedere annunci più vicini ai tuoi interessi? Puoi giocare in ogni caso."
+              ? "Prima di giocare, leggi i termini di servizio e l'informativa sulla privacy. "
+                + "Continuando dichiari di accettarli."
+              : "ZARN è gratuito grazie alla pubblicità. Acconsenti all'uso dei tuoi dati per vedere "
+                + "annunci più vicini ai tuoi interessi? Puoi giocare in ogni caso."
     }
 
     Row {

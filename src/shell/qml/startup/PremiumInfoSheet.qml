@@ -13,7 +13,8 @@ Sheet {
 
     Paragraph {
         Layout.fillWidth: true
-        text: "È gratuito: basta verificare email e telefono dal menu del gioco. Dà accesso ai team, alle modalità riservate e all'avatar personale, con l'anello d'oro."
+        text: "È gratuito: basta verificare email e telefono dal menu del gioco. Dà accesso ai team, "
+              + "alle modalità riservate e all'avatar personale, con l'anello d'oro."
     }
 
     Paragraph { Layout.fillWidth: true; color: Theme.muted; text: "Questo dispositivo:\n" + sheet.controller.deviceId }
