@@ -24,6 +24,7 @@ void App::ExposeTo(QQmlEngine& engine)
 {
     Expose(engine, ads);
     core.ExposeTo(engine);
+    Expose(engine, cards.mazzo);
 }
 
 } // namespace zarn

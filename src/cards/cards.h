@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/core.h"
+#include "cards/mazzo.h"
 
 namespace zarn {
 
 /// The long-lived objects of the deck that the card games and the solitaire share.
 struct Cards {
-    explicit Cards(Core& core);
+    explicit Cards(Core& core) : mazzo(core) {}
 
-    Core& core;
+    Mazzo mazzo;
 };
 
 } // namespace zarn

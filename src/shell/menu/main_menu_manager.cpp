@@ -10,6 +10,7 @@ void MainMenuManager::Start()
     core_.selection.Reset();
     emit shell_.menuOpened();
     core_.sounds.colonnaSonora.Play();
+    shell_.cards.mazzo.Load();
 
     for (const char* slot :
          {MenuSlot::Briscola, MenuSlot::Carousel, MenuSlot::Tiles, MenuSlot::Toolbar, MenuSlot::Side, MenuSlot::Banner})

@@ -1,7 +1,0 @@
-#include "cards/cards.h"
-
-namespace zarn {
-
-Cards::Cards(Core& core) : core(core) {}
-
-} // namespace zarn
