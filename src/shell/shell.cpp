@@ -23,7 +23,8 @@ void AddDialogs(ScreenCatalog& screens, Navigator& navigator)
 
 } // namespace
 
-Shell::Shell(Core& core, Cards& cards) : Owner(core.platform.scheduler), core(core), cards(cards)
+Shell::Shell(Core& core, Cards& cards)
+    : Owner(core.platform.scheduler), core(core), cards(cards), skins(core.platform.files), news(core)
 {
     ScreenCatalog screens(core.navigator, "Shell");
     AddDialogs(screens, core.navigator);

@@ -2,6 +2,8 @@
 
 #include "cards/cards.h"
 #include "core/core.h"
+#include "shell/news/news_feed.h"
+#include "shell/settings/skins.h"
 
 namespace zarn {
 
@@ -14,6 +16,8 @@ public:
 
     Core& core;
     Cards& cards;
+    Skins skins;
+    NewsFeed news;
 
 signals:
     /// Every time that the main menu opens. The lobby disconnects on it, and the daily prize is offered.

@@ -136,6 +136,7 @@ TEST_F(SignIn, ThePanelsOpenAndTheResetMailIsAskedFor)
     window.Screenshot("sign-in-reset");
     window.Click("OnClickInviaResetMail");
     EXPECT_EQ(client.http.Sent("SendRecoveryEmail").size(), 1);
+    window.Settle();
     EXPECT_FALSE(window.IsVisible("resetMail"));
 }
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Shell
@@ -126,16 +125,8 @@ WelcomeFrame {
             size: Theme.captionSize
             text: "Versione " + scene.controller.versione + "  ·  " + scene.controller.deviceId
         },
-        Loader {
-            anchors.fill: parent
-            active: scene.controller.resetPanel
-            sourceComponent: ResetPasswordSheet { controller: scene.controller }
-        },
-        Loader {
-            anchors.fill: parent
-            active: scene.controller.premiumPanel
-            sourceComponent: PremiumInfoSheet { controller: scene.controller }
-        },
+        ResetPasswordSheet { anchors.fill: parent; controller: scene.controller; shown: scene.controller.resetPanel },
+        PremiumInfoSheet { anchors.fill: parent; controller: scene.controller; shown: scene.controller.premiumPanel },
         WaitCursor { anchors.fill: parent; visible: scene.controller.busy }
     ]
 }

@@ -1,8 +1,9 @@
 import QtQuick
 import Zarn.Platform
+import Zarn.Shell
 
-// What lies behind a scene.
+// What lies behind a scene: the player's chosen background.
 Picture {
     crop: true
-    image: Ui.Art("background.jpg")
+    image: Skins.sfondo.chosen ? Skins.sfondo.image : Ui.Art("background.jpg")
 }
