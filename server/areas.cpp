@@ -28,6 +28,11 @@ void AddAreas(Services& services)
     ZARN_AREA(AddGameCounts);
     ZARN_AREA(AddEconomyEvents);
     ZARN_AREA(AddFriends);
+
+    // Leaderboards and tournaments.
+    ZARN_AREA(AddLeaderboards);
+    ZARN_AREA(AddScoring);
+    ZARN_AREA(AddTournament);
 }
 
 } // namespace zarn::server

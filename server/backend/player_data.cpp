@@ -71,7 +71,9 @@ EmptyReply OnSetStatistics(Call& call, const SetStatistics& request)
     Require(request.Statistics.size() <= 25, "There are too many statistics");
     for (const StatisticValue& statistic : request.Statistics) {
         RequireAllowed(IsClientStatistic(statistic.StatisticName), "A client may not write this statistic");
-        WriteStatistic(call.db, call.player, statistic);
+        // The others are ranked, and their boards do not take the client's word for them.
+        if (statistic.StatisticName == u"Versione")
+            WriteStatistic(call.db, call.player, statistic);
         call.services.hooks.statisticPosted.Notify(call, statistic);
     }
     return {};

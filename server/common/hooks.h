@@ -45,7 +45,7 @@ struct GamesCounted {
 struct Hooks {
     Hook<Settlement> settled;
     Hook<GamesCounted> gamesCounted;
-    /// The calling player has written one of the backend's statistics.
+    /// The calling player has posted one of the backend's statistics.
     Hook<StatisticValue> statisticPosted;
 };
 

@@ -149,7 +149,7 @@ TEST_F(Profile, WhatTheClientWritesComesBackAtSignIn)
     const Caller anna = SignUp("Anna");
     const QString avatar = ToJson(AvatarImageUrl{.Player = "B-Avatar", .Team = "TEAM_" + anna.id});
     const std::map<QString, QString> data{{UserDataKey::Chat, R"({"LimitaParole":true})"}};
-    const std::vector<StatisticValue> statistics{{"PUNTI_TORNEO_Monte_Daily", -7}, {"Versione", 4302}};
+    const std::vector<StatisticValue> statistics{{"Versione", 4302}};
     QStringList observed;
     server.Get().hooks.statisticPosted.Observe(
         [&](server::Call&, const StatisticValue& posted) { observed.append(posted.StatisticName); });
@@ -162,7 +162,7 @@ TEST_F(Profile, WhatTheClientWritesComesBackAtSignIn)
     EXPECT_EQ(reply.Profile.AvatarUrl, avatar);
     EXPECT_EQ(reply.UserData, data);
     EXPECT_EQ(ToJson(reply.Statistics), ToJson(statistics));
-    EXPECT_THAT(observed, testing::ElementsAre("PUNTI_TORNEO_Monte_Daily", "Versione"));
+    EXPECT_THAT(observed, testing::ElementsAre("Versione"));
 }
 
 TEST_F(Profile, ARefusedWriteKeepsNoneOfItsParts)

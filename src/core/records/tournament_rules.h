@@ -1,0 +1,27 @@
+#pragma once
+
+// What the individual tournament's configuration says of a variant, a role and a moment.
+
+#include "core/records/tournaments.h"
+
+namespace zarn {
+
+/// A variant without a tournament has no fee, no games, no open day and no prizes.
+const VarianteTorneo& TorneoOf(const TorneoModel& torneo, VarianteGioco variante);
+
+/// The fee of one game, in chips.
+int GetDirittoTorneo(const TorneoModel& torneo, VarianteGioco variante);
+int GetMaxPartite(const TorneoModel& torneo, VarianteGioco variante);
+int GetGemmeRientro(const TorneoModel& torneo, VarianteGioco variante);
+
+// A role's points for one game, before the multiplier. A seat without a role counts as an opponent.
+int GetPuntiAbbandonoVince(const TorneoModel& torneo, TipoGiocatore tipoGiocatore);
+int GetPuntiPerde(const TorneoModel& torneo, TipoGiocatore tipoGiocatore);
+
+/// A week that spans two months is closed.
+bool IsSettimanaAbilata(QDate today);
+bool IsGiornoAbilitato(const TorneoModel& torneo, VarianteGioco variante, QDate today);
+/// Both ends are included. Hours that are no time of day mean closed.
+bool IsInOrario(const TorneoModel& torneo, VarianteGioco variante, QTime serverTime);
+
+} // namespace zarn

@@ -1,0 +1,56 @@
+#include "core/records/tournament_rules.h"
+
+#include "support/printers.h"
+
+namespace zarn::test {
+namespace {
+
+constexpr VarianteGioco Monte = VarianteGioco::Monte;
+
+TEST(TournamentRules, OnlyWholeWeeksAndListedDaysAreOpen)
+{
+    for (const QDate closed : {QDate(2025, 4, 28), QDate(2025, 5, 4), QDate(2026, 1, 1), QDate(3000, 1, 1)})
+        EXPECT_FALSE(IsSettimanaAbilata(closed)) << closed.toString().toStdString();
+    for (const QDate open : {QDate(2025, 4, 27), QDate(2025, 5, 5), QDate(2025, 5, 11)})
+        EXPECT_TRUE(IsSettimanaAbilata(open)) << open.toString().toStdString();
+
+    TorneoModel torneo;
+    torneo.Monte.Days = {0};
+    EXPECT_TRUE(IsGiornoAbilitato(torneo, Monte, QDate(2025, 5, 11)));
+    EXPECT_FALSE(IsGiornoAbilitato(torneo, Monte, QDate(2025, 5, 12)));
+    EXPECT_FALSE(IsGiornoAbilitato(torneo, VarianteGioco::Briscola, QDate(2025, 5, 11)));
+}
+
+TEST(TournamentRules, TheHoursAreLocalAndIncludeBothEnds)
+{
+    const struct {
+        const char* start;
+        const char* stop;
+        QTime serverTime;
+        bool open;
+    } cases[]{{"09:00", "23:00", {7, 0}, true},    {"09:00", "23:00", {6, 59, 59}, false},
+              {"09:00", "23:00", {21, 0}, true},   {"09:00", "23:00", {21, 0, 1}, false},
+              {"09:00", "23:00", {22, 30}, false}, {"0:00", "23:59:59", {21, 59, 59, 900}, true},
+              {"23:00", "09:00", {21, 30}, false}, {"mattina", "23:00", {12, 0}, false},
+              {"09:00", "25:00", {12, 0}, false}};
+    for (const auto& [start, stop, serverTime, open] : cases) {
+        const TorneoModel torneo{.Monte = {.StartTime = start, .StopTime = stop}};
+        EXPECT_EQ(IsInOrario(torneo, Monte, serverTime), open)
+            << start << '-' << stop << " at " << serverTime.toString().toStdString();
+    }
+}
+
+TEST(TournamentRules, RolesShareTheirPointsAndOtherVariantsHaveNoTournament)
+{
+    const TorneoModel torneo{.Compagno_Vince = 4};
+    EXPECT_EQ(GetPuntiAbbandonoVince(torneo, TipoGiocatore::SuperChimante), 5);
+    EXPECT_EQ(GetPuntiAbbandonoVince(torneo, TipoGiocatore::Compagno), 4);
+    EXPECT_EQ(GetPuntiAbbandonoVince(torneo, TipoGiocatore::None), 3);
+    EXPECT_EQ(GetPuntiPerde(torneo, TipoGiocatore::Chiamante), -7);
+    EXPECT_EQ(GetDirittoTorneo(torneo, Monte), 5);
+    EXPECT_EQ(GetDirittoTorneo(torneo, VarianteGioco::Null), 0);
+    EXPECT_EQ(GetMaxPartite(torneo, VarianteGioco::Briscola), 0);
+}
+
+} // namespace
+} // namespace zarn::test
