@@ -24,6 +24,7 @@ void AddAreas(Services& services)
     // The web API.
     ZARN_AREA(AddSiteFiles);
     ZARN_AREA(AddLogins);
+    ZARN_AREA(AddRewards);
     ZARN_AREA(AddObjectives);
     ZARN_AREA(AddGameCounts);
     ZARN_AREA(AddEconomyEvents);

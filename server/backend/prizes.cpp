@@ -45,12 +45,6 @@ void CreditPrize(FunctionCall& call, int mostGems, int mostChips, int mostTokens
     MoveBalance(call.db, call.player, GettoniCode, tokens);
 }
 
-void Ricompensa(FunctionCall& call)
-{
-    const ServerSettings& settings = call.services.config.Settings();
-    CreditPrize(call, settings.MaxRewardGems, settings.MaxRewardChips, 0);
-}
-
 void PremioGiornaliero(FunctionCall& call)
 {
     CreditPrize(call, LargestDailyPrize(call.title, EnumTipoPremio::Gemme),
@@ -131,7 +125,6 @@ void AzzeraSegnalazione(FunctionCall& call)
 void AddPrizes(Services& services)
 {
     services.db.Migrate("prizes", {Tables});
-    services.functions.Add("RICOMPENSA_4104", Ricompensa);
     services.functions.Add("PREMIO_GIORNALIERO_4104", PremioGiornaliero);
     services.functions.Add("ACQUISTO_4104", Acquisto);
     services.functions.Add("COMPRA_AVATAR_4104", CompraAvatar);

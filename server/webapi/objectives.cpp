@@ -1,7 +1,8 @@
-// The counts of each player's daily objectives.
+// The counts of each player's daily objectives, and their rewards.
 
 #include "core/records/dates.h"
 #include "server/services.h"
+#include "server/webapi/rewards.h"
 
 namespace zarn::server {
 namespace {
@@ -12,6 +13,30 @@ constexpr char Tables[] = R"(
         day TEXT NOT NULL,
         counts TEXT NOT NULL,
         PRIMARY KEY (player, day)))";
+
+constexpr char RewardTable[] = R"(
+    CREATE TABLE objectives_rewarded (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        day TEXT NOT NULL,
+        objective TEXT NOT NULL,
+        PRIMARY KEY (player, day, objective)) WITHOUT ROWID)";
+
+/// Each objective pays once a day. Yesterday still counts, for a client that has played past midnight.
+void RewardReached(Call& call, QDate day)
+{
+    if (day != call.now.date() && day != call.now.date().addDays(-1))
+        return;
+    for (const ObbiettivoDataModel& objective : call.title.ListaObbiettivi.Items) {
+        const QString& name = objective.Obbiettivo;
+        if (!call.fields.Has(name) || call.fields.Int(name) < objective.Quantita)
+            continue;
+        if (call.db.Run("INSERT OR IGNORE INTO objectives_rewarded VALUES (?, ?, ?)", call.player, DateToString(day),
+                        name) == 1) {
+            const auto& [kind, amount] = objective.Ricompensa;
+            GiveReward(call, call.player, {"Obiettivo raggiunto", objective.Descrizione, EnumTipoPremio(kind), amount});
+        }
+    }
+}
 
 std::optional<std::vector<ObbiettiviDB>> LoadObbiettivi(Call& call)
 {
@@ -31,13 +56,14 @@ void SaveObbiettivi(Call& call)
             count = call.fields.Has(name) ? call.fields.Int(name, 0) : 0;
     });
     call.db.Run("REPLACE INTO objectives VALUES (?, ?, ?)", call.OwnId(), counts.DATA, ToJson(counts));
+    RewardReached(call, call.fields.Date("DATA"));
 }
 
 } // namespace
 
 void AddObjectives(Services& services)
 {
-    services.db.Migrate("objectives", {Tables});
+    services.db.Migrate("objectives", {Tables, RewardTable});
     services.routes.Get("/ZARN/Api/Users/LoadObbiettivi.php", LoadObbiettivi);
     services.routes.Post("/ZARN/Api/Users/SaveObbiettivi.php", SaveObbiettivi);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/ads/advertising.h"
+#include "economy/objectives/daily_objectives.h"
 #include "shell/shell.h"
 
 namespace zarn {
@@ -16,6 +17,7 @@ struct Economy {
 
     BannerManager banner;
     EndGameInterstial interstitial;
+    DailyObjectives objectives;
 };
 
 } // namespace zarn

@@ -49,7 +49,6 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("PUBBLICA_PUNTI_TORNEO_4302",
                   R"({"Variante":"Monte","Punti":-9000,"Team_PlayFabId":")" + anna.id + "\"}", {}),
          0, 0},
-        {Function("RICOMPENSA_4104", R"({"Gemme":50,"Chips":0})", {}), 50, 0},
         {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":150000})", {}), 0, 150000},
         {Function("COMPRA_AVATAR_4104", R"({"Gemme":1000})", {}), -1000, 0},
         {Function("WIN_SOLITARIO_4104", R"({"Gemme":200})", {}), 200, 0},

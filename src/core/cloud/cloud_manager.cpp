@@ -162,7 +162,12 @@ Future<bool> CloudManager::Acquisto(int gemme, const QString& receipt)
                            .Argument = {{"Gemme", gemme}},
                            .GenerateEvent = core_.title.GeneratePlayStreamEvent.Acquisto,
                            .Receipt = receipt};
-    return Move(call, NewEvent("ACQUISTO", {gemme}), {gemme});
+    const WriteEventDataModel event = NewEvent("ACQUISTO", {gemme});
+    return core_.backend.Call(call).Then(this, [this, event](const BackendResult<FunctionReply>& result) {
+        // The gems of a receipt that was granted in an earlier run are in the counter since the sign-in.
+        const bool grantedBefore = result && result->Result == json::value(false);
+        return grantedBefore || Book(bool(result), event, event.Movimento);
+    });
 }
 
 Future<bool> CloudManager::CompraAvatar(int gemme)
@@ -218,19 +223,23 @@ WriteEventDataModel CloudManager::NewEvent(const QString& titolo, const Amounts&
 
 Future<bool> CloudManager::Move(const RunFunction& call, WriteEventDataModel event, const Amounts& change)
 {
-    return Succeeds(call).Then(this, [this, event = std::move(event), change](bool succeeded) mutable {
-        if (!succeeded) {
-            core_.web.WriteError(event);
-            return false;
-        }
-        MoveCounters(change);
-        for (const auto currency : {&Amounts::Gemme, &Amounts::Chips, &Amounts::Gettoni}) {
-            if (change.*currency < 0)
-                event.Movimento.*currency = change.*currency;
-        }
-        core_.web.WriteEvent(event);
-        return true;
-    });
+    return Succeeds(call).Then(
+        this, [this, event = std::move(event), change](bool succeeded) { return Book(succeeded, event, change); });
+}
+
+bool CloudManager::Book(bool succeeded, WriteEventDataModel event, const Amounts& change)
+{
+    if (!succeeded) {
+        core_.web.WriteError(event);
+        return false;
+    }
+    MoveCounters(change);
+    for (const auto currency : {&Amounts::Gemme, &Amounts::Chips, &Amounts::Gettoni}) {
+        if (change.*currency < 0)
+            event.Movimento.*currency = change.*currency;
+    }
+    core_.web.WriteEvent(event);
+    return true;
 }
 
 Future<bool> CloudManager::MoveAtTable(RunFunction call, const MatchRef& match, const QString& titolo,

@@ -51,9 +51,11 @@ public:
 
     /// The ledger record of a movement that is about to start, with its amounts as positive numbers.
     WriteEventDataModel NewEvent(const QString& titolo, const Amounts& amounts, const MatchRef& match = {}) const;
-    /// Runs the function. Success moves the counters by `change` and posts the record, its debits negated, as an
-    /// event; failure moves nothing and posts it as an error.
+    /// Runs the function and books its outcome.
     Future<bool> Move(const RunFunction& call, WriteEventDataModel event, const Amounts& change);
+    /// Success moves the counters by `change` and posts the record, its debits negated, as an event; failure moves
+    /// nothing and posts it as an error. Returns `succeeded`.
+    bool Book(bool succeeded, WriteEventDataModel event, const Amounts& change);
 
     // The player's own records, each written whole as it stands in PlayerData.
     Future<bool> UpdateAccountPremium();

@@ -1,0 +1,78 @@
+#include "economy/objectives/daily_objectives.h"
+
+#include "core/briscola_function.h"
+#include "economy/objectives/objective_screens.h"
+#include "platform/base/numbers.h"
+
+namespace zarn {
+namespace {
+
+using enum EnumObbiettiviGiornalieri;
+
+struct RoleObjectives {
+    EnumObbiettiviGiornalieri played, won, narrowWin, sweep;
+};
+
+constexpr RoleObjectives Caller{GiocaChiamante, VinciChiamante, VinciSoffioChiamante, CappottoChiamante};
+constexpr RoleObjectives Partner{GiocaCompagno, VinciCompagno, VinciSoffioCompagno, CappottoCompagno};
+constexpr RoleObjectives Opponent{GiocaAvversario, VinciAvversario, VinciSoffioAvversario, CappottoAvversario};
+
+/// The server's clock shows this year after a failed reading.
+constexpr int UnknownYear = 3000;
+
+} // namespace
+
+std::vector<EnumObbiettiviGiornalieri> ObbiettiviOf(TipoGiocatore tipoGiocatore, int chiamata, int puntiCompagni)
+{
+    const bool caller = tipoGiocatore == TipoGiocatore::Chiamante || tipoGiocatore == TipoGiocatore::SuperChimante;
+    const bool callersSide = caller || tipoGiocatore == TipoGiocatore::Compagno;
+    const RoleObjectives& role = caller ? Caller : callersSide ? Partner : Opponent;
+    if (callersSide != (puntiCompagni >= chiamata))
+        return {role.played};
+
+    std::vector counted{role.played, role.won};
+    if (puntiCompagni == (callersSide ? chiamata : chiamata - 1))
+        counted.push_back(role.narrowWin);
+    if (callersSide ? puntiCompagni == PuntiTotali : puntiCompagni < PuntiTotali / 2)
+        counted.push_back(role.sweep);
+    return counted;
+}
+
+void DailyObjectives::CheckObbiettivo(TipoGiocatore tipoGiocatore, int chiamata, int puntiCompagni)
+{
+    FollowDay();
+    const auto counted = ObbiettiviOf(tipoGiocatore, chiamata, puntiCompagni);
+    for (ObbiettivoDataModel& obbiettivo : core_.player.Obbiettivi) {
+        obbiettivo.GiaRaggiunto = obbiettivo.Raggiunto();
+        if (std::ranges::count(counted, EnumNamed<EnumObbiettiviGiornalieri>(obbiettivo.Obbiettivo)) > 0)
+            obbiettivo.Value = Saturated(qint64(obbiettivo.Value) + 1);
+        if (obbiettivo.Raggiunto() && !obbiettivo.GiaRaggiunto)
+            core_.navigator.Open<ObbiettivoRaggiuntoManager>({obbiettivo});
+    }
+    core_.web.SaveObbiettivi(day_);
+}
+
+void DailyObjectives::Load()
+{
+    FollowDay();
+    core_.web.LoadObbiettivi(day_).Then(this, [this](LoadOutcome outcome) {
+        if (outcome != LoadOutcome::Loaded)
+            return;
+        countRaggiunti_ = int(std::ranges::count_if(core_.player.Obbiettivi, &ObbiettivoDataModel::Raggiunto));
+        emit changed();
+    });
+}
+
+void DailyObjectives::FollowDay()
+{
+    const QDate today = core_.serverTime.Today();
+    if (playerId_ == core_.player.Id() && (today == day_ || today.year() == UnknownYear))
+        return;
+    playerId_ = core_.player.Id();
+    day_ = today;
+    core_.player.Obbiettivi = core_.title.ListaObbiettivi.Items;
+    countRaggiunti_ = 0;
+    emit changed();
+}
+
+} // namespace zarn

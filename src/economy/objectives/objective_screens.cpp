@@ -1,0 +1,26 @@
+#include "economy/objectives/objective_screens.h"
+
+namespace zarn {
+
+ObbiettiviGiornalieriManager::ObbiettiviGiornalieriManager(Core& core) : Screen(core.navigator)
+{
+    const auto fill = [this, &core] { items_.Assign(core.player.Obbiettivi); };
+    Listen(core.player, &PlayerData::changed, fill);
+    fill();
+}
+
+ObbiettivoRaggiuntoManager::ObbiettivoRaggiuntoManager(Core& core, const Arguments& arguments)
+    : Screen(core.navigator), obbiettivo_(ToVariant(arguments.obbiettivo))
+{}
+
+ObbiettiviCountManager::ObbiettiviCountManager(Core& core, DailyObjectives& objectives)
+    : Screen(core.navigator), core_(core), objectives_(objectives)
+{}
+
+void ObbiettiviCountManager::Start()
+{
+    Listen(objectives_, &DailyObjectives::changed, [this] { emit changed(); });
+    objectives_.Load();
+}
+
+} // namespace zarn
