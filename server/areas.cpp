@@ -29,6 +29,8 @@ void AddAreas(Services& services)
     ZARN_AREA(AddGameCounts);
     ZARN_AREA(AddEconomyEvents);
     ZARN_AREA(AddFriends);
+    ZARN_AREA(AddUsers);
+    ZARN_AREA(AddReports);
 
     // Leaderboards and tournaments.
     ZARN_AREA(AddLeaderboards);

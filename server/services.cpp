@@ -37,7 +37,9 @@ void ReadInput(const HttpRequest& request, Call& call)
 
 Services::Services(Scheduler& scheduler, Random& secure, Options options)
     : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
-      db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost)
+      db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost),
+      rooms(scheduler, secure,
+            {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
 }

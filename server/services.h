@@ -8,7 +8,7 @@
 #include "server/common/outbox.h"
 #include "server/common/routes.h"
 #include "server/common/secrets.h"
-#include "server/common/table_directory.h"
+#include "server/rooms/room_service.h"
 
 namespace zarn::server {
 
@@ -45,8 +45,8 @@ public:
     Configuration config;
     Database db;
     Passwords passwords;
-    /// Null while there is no room service.
-    const TableDirectory* tables = nullptr;
+    RoomService rooms;
+    const TableDirectory* tables = &rooms;
 
     Routes routes;
     Functions functions;

@@ -34,8 +34,6 @@ void CauzioneAbbandono(FunctionCall& call)
 
 std::vector<TableRecord> TablesLeftBy(const Call& call, const QString& leaver)
 {
-    if (!call.services.tables)
-        return {};
     std::vector<TableRecord> tables = call.services.tables->TablesOf(call.player);
     std::erase_if(
         tables, [&](const TableRecord& table) { return table.master != call.player || !table.left.contains(leaver); });

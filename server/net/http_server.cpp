@@ -1,11 +1,14 @@
 #include "server/net/http_server.h"
 
+#include "platform/rooms/protocol.h"
+#include "server/net/room_socket.h"
 #include "server/services.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 namespace zarn::server {
 namespace {
@@ -73,6 +76,8 @@ private:
 
     void Answer(const Request& message)
     {
+        if (message.target() == room_protocol::Path && beast::websocket::is_upgrade(message))
+            return ServeRooms(stream_.release_socket(), message, services_.rooms);
         const auto request = Translate(message);
         if (!request)
             return Write({400, "The address is not valid"}, false);

@@ -83,6 +83,9 @@ int main(int argc, char* argv[])
 
     SystemPlatform platform(options.profile, options.deployment);
     App app(platform.Get());
+    QObject::connect(
+        &application, &QGuiApplication::applicationStateChanged, &app.lobby.rooms,
+        [&app](Qt::ApplicationState state) { app.lobby.rooms.SetInBackground(state == Qt::ApplicationSuspended); });
     app.Start();
     const AppWindow window(app, options.size);
     return window.Get() ? QGuiApplication::exec() : 1;

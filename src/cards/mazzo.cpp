@@ -30,10 +30,11 @@ constexpr QPoint Cells[] = {
 /// Judges by the file's two ends, without decoding it.
 bool IsWholeSheet(QByteArray png)
 {
+    if (!png.right(12).contains("IEND"))
+        return false;
     QBuffer buffer(&png);
     const QSize size = QImageReader(&buffer, "png").size();
-    return size.width() >= Columns * CellSize.width() && size.height() >= Rows * CellSize.height() &&
-           png.right(12).contains("IEND");
+    return size.width() >= Columns * CellSize.width() && size.height() >= Rows * CellSize.height();
 }
 
 } // namespace

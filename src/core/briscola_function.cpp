@@ -18,19 +18,16 @@ int GetMoltiplicatore(VarianteGioco variante, int chiamataAttuale, int chiamataM
     return int(std::clamp<qint64>(above / 10 + 1, 1, 3));
 }
 
+int GetFattoreRuolo(TipoGiocatore tipoGiocatore)
+{
+    return tipoGiocatore == TipoGiocatore::SuperChimante ? 4 : tipoGiocatore == TipoGiocatore::Chiamante ? 2 : 1;
+}
+
 int GetMoltiplicatoreGiocatore(VarianteGioco variante, TipoGiocatore tipoGiocatore, int totaleCompagni,
                                int chiamataAttuale, int startAsta)
 {
     const bool doubled = totaleCompagni < 60 || totaleCompagni == PuntiTotali;
-    const int base = GetMoltiplicatore(variante, chiamataAttuale, startAsta) * (doubled ? 2 : 1);
-    switch (tipoGiocatore) {
-    case TipoGiocatore::Chiamante:
-        return base * 2;
-    case TipoGiocatore::SuperChimante:
-        return base * 4;
-    default:
-        return base;
-    }
+    return GetMoltiplicatore(variante, chiamataAttuale, startAsta) * (doubled ? 2 : 1) * GetFattoreRuolo(tipoGiocatore);
 }
 
 QColor GetChiamataColor(int value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/core.h"
+#include "lobby/connection/connect_manager.h"
 #include "shell/shell.h"
 
 namespace zarn {
@@ -9,8 +9,14 @@ namespace zarn {
 struct Lobby {
     Lobby(Core& core, Shell& shell);
 
+    /// The current mode's record; null when the configuration has none.
+    const ModalitaModel* CurrentMode() const;
+
     Core& core;
-    Shell& shell;
+    RoomClient rooms;
+    ConnectManager connection;
+    /// The table list opens on the mode that was chosen last.
+    ModalitaGioco lastModalita = ModalitaGioco::Null;
 };
 
 } // namespace zarn

@@ -6,6 +6,7 @@
 #include "platform/device/audio.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/rooms/message_link.h"
 #include "platform/storage/credential_store.h"
 #include "platform/storage/deployment.h"
 
@@ -22,6 +23,7 @@ struct Platform {
     Audio& audio;
     Device& device;
     Http& http;
+    RoomConnector& roomConnector;
     Deployment deployment;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/device/event_loop_scheduler.h"
 #include "platform/net/network_http.h"
+#include "platform/net/web_socket_connector.h"
 #include "shell/nickname/edit_nick_name_manager.h"
 #include "support/server/server_process.h"
 #include "support/window/window.h"
@@ -29,7 +30,8 @@ TEST(FirstStart, LeadsToTheMenuOverSocketsAndTheSecondRemembersIt)
     EventLoopScheduler clock;
     NetworkHttp network;
     Client client(
-        clock, [&](const HttpRequest& request) { return network.Send(request); }, address, 1);
+        clock, [&](const HttpRequest& request) { return network.Send(request); },
+        std::make_unique<WebSocketConnector>(address), address, 1);
     const auto atMenu = [&] { return client.SceneName() == u"Menu"; };
     {
         Window window(client);

@@ -52,7 +52,7 @@ void Dialogs::Indesiderato(const Owner* owner, Action callback)
 
 void Dialogs::TimeOut()
 {
-    navigator_.Open<TimeOutManager>({"TEMPO SCADUTO", "Non è stato possibile rientrare al tavolo.",
+    navigator_.Open<TimeOutManager>({"TEMPO SCADUTO", "Hai perso il tuo posto al tavolo.",
                                      [&navigator = navigator_] { navigator.LoadScene("Menu"); }});
 }
 

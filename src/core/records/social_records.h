@@ -11,6 +11,14 @@ struct PlayerRef {
 };
 BOOST_DESCRIBE_STRUCT(PlayerRef, (), (PlayFabId, DisplayName))
 
+/// What the web API tells any player of another.
+struct UserInfoDB {
+    QString PLAYFABID;
+    QString DISPLAYNAME;
+    QString AVATAR_URL;
+};
+BOOST_DESCRIBE_STRUCT(UserInfoDB, (), (PLAYFABID, DISPLAYNAME, AVATAR_URL))
+
 struct AmicoDataModel {
     QString PlayFabId;
     QString DisplayName;

@@ -29,11 +29,11 @@ void BackEndManager::SaveLogin(const Login& login)
 Future<LoadOutcome> BackEndManager::LoadObbiettivi(QDate data)
 {
     return Get(Urls().Users + "LoadObbiettivi.php", {{"PLAYFABID", core_.player.Id()}, {"DATA", DateToString(data)}})
-        .Then(this, [this](const HttpResponse& response) {
+        .Then(this, [this, data](const HttpResponse& response) {
             const auto day = ReadRow<ObbiettiviDB>(response);
             if (!day)
                 return IsNoRecord(response) ? LoadOutcome::NoRecord : LoadOutcome::Failed;
-            if (day->DATA != DateToString(core_.serverTime.Today()))
+            if (day->DATA != DateToString(data))
                 return LoadOutcome::NoRecord;
 
             const json::object counts = WriteJson(*day).as_object();

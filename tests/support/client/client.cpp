@@ -4,11 +4,11 @@
 
 namespace zarn::test {
 
-Client::Client(Scheduler& scheduler, HttpLink::Server server, const QUrl& address, std::uint64_t seed)
-    : http(scheduler, std::move(server)), random(seed),
-      secureRandom(~seed), platform{scheduler, random,      secureRandom,
-                                    files,     credentials, audio,
-                                    device,    http,        {.Server = address.toString()}}
+Client::Client(Scheduler& scheduler, HttpLink::Server server, std::unique_ptr<RoomConnector> connector,
+               const QUrl& address, std::uint64_t seed)
+    : http(scheduler, std::move(server)), roomConnector(std::move(connector)), random(seed),
+      secureRandom(~seed), platform{scheduler, random, secureRandom, files,          credentials,
+                                    audio,     device, http,         *roomConnector, {.Server = address.toString()}}
 {
     Restart();
 }

@@ -10,7 +10,8 @@ namespace zarn::test {
 class Client {
 public:
     /// Starts the app, which shows the consent scene.
-    Client(Scheduler& scheduler, HttpLink::Server server, const QUrl& address, std::uint64_t seed);
+    Client(Scheduler& scheduler, HttpLink::Server server, std::unique_ptr<RoomConnector> connector, const QUrl& address,
+           std::uint64_t seed);
 
     /// Ends the app and starts it again with the same files. Any window of it must have gone first.
     void Restart();
@@ -18,6 +19,7 @@ public:
     App& GetApp() const { return *app_; }
     /// `client->player`, `client->navigator` and the rest of the core.
     Core* operator->() const { return &app_->core; }
+    RoomClient& Rooms() const { return app_->lobby.rooms; }
     const QString& Id() const { return app_->core.player.Id(); }
     const QString& SceneName() const { return app_->core.navigator.SceneName(); }
 
@@ -45,6 +47,7 @@ public:
     SilentAudio audio;
     TestDevice device;
     HttpLink http;
+    std::unique_ptr<RoomConnector> roomConnector;
     SeededRandom random;
     SeededRandom secureRandom;
     Platform platform;

@@ -12,7 +12,8 @@ World::World(std::uint64_t seed)
 Client& World::AddClient()
 {
     const auto handle = [this](const HttpRequest& request) { return server.Handle(request); };
-    return clients.emplace_back(clock, handle, QUrl("http://zarn.test"), seeds_.Next());
+    return clients.emplace_back(clock, handle, std::make_unique<MemoryRoomConnector>(clock, server.Get().rooms),
+                                QUrl("http://zarn.test"), seeds_.Next());
 }
 
 Client& World::AddPlayer(const QString& nickName, const std::function<void(const QString&)>& prepare)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/client/client.h"
+#include "support/server/memory_room_connector.h"
 #include "support/server/test_server.h"
 
 #include <deque>
@@ -38,6 +39,12 @@ public:
     /// Gems, chips and tokens as the server has them, and as the client's counters do.
     Amounts ServerBalances(const Client& client);
     static Amounts Counters(const Client& client);
+
+    /// The client's link to the room service, to delay, stall or cut it.
+    static MemoryRoomConnector& RoomLink(const Client& client)
+    {
+        return static_cast<MemoryRoomConnector&>(*client.roomConnector);
+    }
 
     VirtualScheduler clock;
     TestServer server;

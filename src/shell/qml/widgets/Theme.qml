@@ -23,6 +23,9 @@ QtObject {
     readonly property color plum: "#55306f"
     readonly property color amber: "#8a5518"
 
+    // A share of games won: under 25, under 50, up to 75, under 100 per cent, and all of them.
+    readonly property var shareColors: ["#ff0000", "#ffeb04", "#00ff00", "#0000ff", "#000000"]
+
     // Translucent: a sunken well, a raised row, a hairline, a gilt edge, and the veil behind a popup.
     readonly property color well: "#66020c08"
     readonly property color raised: "#16ffffff"

@@ -1,0 +1,205 @@
+#include "server/rooms/hosted_room.h"
+
+#include "core/records/room_model.h"
+
+namespace zarn::server {
+
+namespace wire = room_protocol;
+
+namespace {
+
+constexpr int MaxSeats = 16;
+constexpr int MaxPlayerTtl = 10 * 60 * 1000;
+constexpr qsizetype MaxPropertyBytes = 8 * 1024;
+constexpr std::size_t MaxLobbyKeys = 32;
+constexpr qsizetype MaxLeaversKept = 1024;
+
+/// What players agree to when they sit down: all the settings but whose friends may join.
+QString TermsOf(const json::object& properties)
+{
+    ZarnRoomProperty settings = SettingsOf(properties);
+    settings.Impostazioni.PlayFabIdAmico.clear();
+    return ToJson(settings);
+}
+
+} // namespace
+
+bool HostedRoom::AreValid(const RoomOptions& options)
+{
+    return options.maxPlayers >= 1 && options.maxPlayers <= MaxSeats && options.lobbyKeys.size() <= MaxLobbyKeys &&
+           Fits(options.properties);
+}
+
+bool HostedRoom::Fits(const json::object& properties)
+{
+    return SerializeJson(properties).size() <= MaxPropertyBytes;
+}
+
+HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, QString name, RoomOptions options,
+                       std::function<void()> emptied)
+    : scheduler_(scheduler), lobby_(std::move(lobby)), emptied_(std::move(emptied)),
+      lobbyKeys_(std::move(options.lobbyKeys)),
+      password_(std::move(options.password)), room_{.name = std::move(name),
+                                                    .maxPlayers = options.maxPlayers,
+                                                    .open = options.open,
+                                                    .visible = options.visible,
+                                                    .playerTtl = options.playerTtl,
+                                                    .properties = std::move(options.properties)}
+{}
+
+TableRecord HostedRoom::Record() const
+{
+    return {room_.name, SettingsOf(room_.properties), masterId_, leavers_};
+}
+
+std::optional<JoinFailure> HostedRoom::Admit(const QString& playerId, const QString& password)
+{
+    const RoomPlayer* seated = room_.PlayerWithId(playerId);
+    if (seated && !seated->inactive)
+        return JoinFailure::AlreadyJoined;
+    if (!room_.open)
+        return JoinFailure::RoomClosed;
+    if (room_.IsFull() && !seated)
+        return JoinFailure::RoomFull;
+    return password_.Check(playerId, password, scheduler_.Now());
+}
+
+int HostedRoom::Enter(RoomPeer& peer, int request, RoomPlayer player)
+{
+    // One who comes back as a newcomer gives up the seat that was kept for him.
+    const RoomPlayer* seated = room_.PlayerWithId(player.userId);
+    const int formerActor = seated ? seated->actor : 0;
+    const int actor = player.actor = ++lastActor_;
+    room_.Put(std::move(player));
+    if (formerActor != 0)
+        Leave(formerActor);
+    Seat(peer, request, actor, cache_.LastCleared());
+    return actor;
+}
+
+void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object properties, qint64 lastSerial)
+{
+    expiries_.erase(actor);
+    RoomPlayer& player = *room_.Player(actor);
+    player.inactive = false;
+    const json::object before = player.properties;
+    player.ReplaceProperties(std::move(properties));
+    Seat(peer, request, actor, lastSerial);
+    if (player.properties != before)
+        Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
+}
+
+void HostedRoom::Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial)
+{
+    if (peers_.empty()) {
+        room_.SetMaster(actor);
+        masterId_ = room_.Player(actor)->userId;
+    }
+    Broadcast(wire::EncodeServiceMessage(wire::PlayerEntered{*room_.Player(actor)}));
+    peers_[actor] = &peer;
+    peer.Send(wire::EncodeServiceMessage(wire::Joined{request, actor, room_, lastSerial}));
+    for (const QByteArray& message : cache_.After(lastSerial, actor))
+        peer.Send(message);
+    Publish();
+}
+
+void HostedRoom::Leave(int actor)
+{
+    expiries_.erase(actor);
+    leavers_.push_back(room_.Player(actor)->userId);
+    if (leavers_.size() > MaxLeaversKept)
+        leavers_.pop_front();
+    room_.Remove(actor);
+    AnnounceDeparture(actor, false);
+    Publish();
+    if (room_.players.empty()) {
+        cache_ = {};
+        emptied_();
+    }
+}
+
+void HostedRoom::Suspend(int actor)
+{
+    room_.Player(actor)->inactive = true;
+    AnnounceDeparture(actor, true);
+    const std::chrono::milliseconds ttl(std::clamp(room_.playerTtl, 0, MaxPlayerTtl));
+    scheduler_.Post(ttl, expiries_[actor] = std::make_shared<char>(), [this, actor] { Leave(actor); });
+}
+
+void HostedRoom::AnnounceDeparture(int actor, bool inactive)
+{
+    peers_.erase(actor);
+    if (actor == room_.masterActor && !peers_.empty()) {
+        room_.SetMaster(peers_.begin()->first);
+        masterId_ = room_.Player(room_.masterActor)->userId;
+    }
+    Broadcast(wire::EncodeServiceMessage(wire::PlayerLeft{actor, inactive, room_.masterActor}));
+}
+
+bool HostedRoom::Raise(int actor, wire::Raise raise)
+{
+    RoomEvent event{raise.code, actor, actor == room_.masterActor, std::move(raise.payload)};
+    if (raise.receivers == Receivers::MasterClient) {
+        peers_.at(room_.masterActor)->Send(wire::EncodeServiceMessage(wire::Event{0, std::move(event)}));
+        return true;
+    }
+    // Links lose nothing, and a player who was away gets the first copy from the cache.
+    const bool cached = raise.caching == Caching::AddToRoomCache;
+    if (cached && cache_.IsRepeat(event))
+        return false;
+    Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
+                     : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
+              raise.receivers == Receivers::Others ? actor : 0);
+    return true;
+}
+
+void HostedRoom::ClearCache(int actor)
+{
+    if (actor == room_.masterActor)
+        cache_.Clear();
+}
+
+void HostedRoom::SetPlayer(int actor, json::object properties)
+{
+    RoomPlayer& player = *room_.Player(actor);
+    player.ReplaceProperties(std::move(properties));
+    Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
+}
+
+bool HostedRoom::Change(int actor, const wire::ChangeRoom& change)
+{
+    json::object properties = room_.properties;
+    MergeProperties(properties, change.properties);
+    if (actor != room_.masterActor || !Fits(properties) || TermsOf(properties) != TermsOf(room_.properties))
+        return false;
+    change.ApplyTo(room_);
+    Broadcast(wire::EncodeServiceMessage(change));
+    Publish();
+    return true;
+}
+
+void HostedRoom::Broadcast(const QByteArray& message, int exceptActor) const
+{
+    for (const auto& [actor, peer] : peers_) {
+        if (actor != exceptActor)
+            peer->Send(message);
+    }
+}
+
+void HostedRoom::Publish() const
+{
+    RoomInfo info{.name = room_.name,
+                  .removed = !room_.visible || room_.players.empty(),
+                  .open = room_.open,
+                  .hasPassword = !Password().isEmpty(),
+                  .playerCount = room_.PlayerCount(),
+                  .maxPlayers = room_.maxPlayers};
+    for (const QString& name : lobbyKeys_) {
+        const std::string key = name.toStdString();
+        if (const json::value* value = room_.properties.if_contains(key))
+            info.properties[key] = *value;
+    }
+    lobby_->Publish(std::move(info));
+}
+
+} // namespace zarn::server

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/rooms/protocol.h"
+#include "server/common/table_directory.h"
+#include "server/rooms/event_cache.h"
+#include "server/rooms/room_lobby.h"
+#include "server/rooms/table_password.h"
+
+namespace zarn::server {
+
+/// One room: its seats, its master client and the order of everything that happens in it.
+class HostedRoom {
+public:
+    static bool AreValid(const RoomOptions& options);
+    /// Whether a table of properties, a player's or a room's, is small enough to be kept.
+    static bool Fits(const json::object& properties);
+
+    /// `emptied` is called when the last player has left for good.
+    HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, QString name, RoomOptions options,
+               std::function<void()> emptied);
+
+    const Room& State() const { return room_; }
+    bool IsIn(const RoomLobby& lobby) const { return lobby_.get() == &lobby; }
+    bool HadCompany() const { return lastActor_ > 1; }
+    const QString& Password() const { return password_.Text(); }
+    bool HasSeated(const QString& playerId) const
+    {
+        return room_.PlayerWithId(playerId) || leavers_.contains(playerId);
+    }
+    TableRecord Record() const;
+
+    /// Empty when the player may come in.
+    std::optional<JoinFailure> Admit(const QString& playerId, const QString& password);
+    /// Seats a player who was admitted, answers his request, and returns his actor number.
+    int Enter(RoomPeer& peer, int request, RoomPlayer player);
+    /// Gives an inactive player his seat back, with the cached events after `lastSerial`.
+    void Return(RoomPeer& peer, int request, int actor, json::object properties, qint64 lastSerial);
+    void Leave(int actor);
+    /// The player has lost his connection.
+    void Suspend(int actor);
+
+    /// False for a repeated copy, which nobody is sent.
+    bool Raise(int actor, room_protocol::Raise raise);
+    void ClearCache(int actor);
+    void SetPlayer(int actor, json::object properties);
+    /// False for a change that no honest client asks for.
+    bool Change(int actor, const room_protocol::ChangeRoom& change);
+
+private:
+    void Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial);
+    void AnnounceDeparture(int actor, bool inactive);
+    void Broadcast(const QByteArray& message, int exceptActor = 0) const;
+    void Publish() const;
+
+    Scheduler& scheduler_;
+    std::shared_ptr<RoomLobby> lobby_;
+    std::function<void()> emptied_;
+    std::vector<QString> lobbyKeys_;
+    TablePassword password_;
+
+    Room room_;
+    int lastActor_ = 0;
+    QString masterId_;
+    QStringList leavers_;
+    EventCache cache_;
+
+    /// By actor number: the links of the active players, and what keeps each inactive player's time-to-live running.
+    std::map<int, RoomPeer*> peers_;
+    std::map<int, std::shared_ptr<const void>> expiries_;
+};
+
+} // namespace zarn::server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/records/player_records.h"
+#include "platform/base/random.h"
+#include "platform/base/scheduler.h"
+#include "platform/rooms/room.h"
+#include "server/common/table_directory.h"
+
+namespace zarn::server {
+
+class HostedRoom;
+class RoomLobby;
+class RoomSession;
+
+/// What the room service asks of the game backend.
+struct RoomAccounts {
+    /// The player id; empty for a ticket that is not valid.
+    std::function<std::optional<QString>(const QString& ticket)> playerOf;
+    std::function<PoteriPlayer(const QString& playerId)> powersOf;
+};
+
+/// Everything that the connections share: lobbies, rooms and who is online. A link talks to it through a RoomSession
+/// of its own.
+class RoomService final : public TableDirectory {
+public:
+    RoomService(Scheduler& scheduler, Random& random, RoomAccounts accounts);
+    ~RoomService() override;
+
+    std::vector<TableRecord> TablesOf(const QString& playerId) const override;
+
+private:
+    friend class RoomSession;
+
+    std::shared_ptr<RoomLobby> LobbyOf(const QString& appId, const QString& appVersion);
+    HostedRoom& CreateRoom(std::shared_ptr<RoomLobby> lobby, RoomOptions options);
+    /// Null unless the room belongs to this lobby and has players.
+    HostedRoom* FindRoom(const RoomLobby& lobby, const QString& name) const;
+    void Retire(const QString& name);
+
+    Scheduler& scheduler_;
+    Random& random_;
+    RoomAccounts accounts_;
+    std::shared_ptr<const void> life_ = std::make_shared<char>();
+
+    std::map<std::pair<QString, QString>, std::weak_ptr<RoomLobby>> lobbies_;
+    std::map<QString, std::unique_ptr<HostedRoom>> rooms_;
+    /// By player id.
+    std::multimap<QString, RoomSession*> online_;
+};
+
+} // namespace zarn::server

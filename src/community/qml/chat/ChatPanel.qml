@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Community
+import Zarn.Shell
+
+Panel {
+    id: panel
+
+    required property ChatManager controller
+
+    function send() {
+        controller.OnClickInvia(input.text.trim())
+        input.clear()
+    }
+
+    implicitWidth: 420
+    implicitHeight: 400
+    visible: controller.panelOpen
+
+    MouseArea { anchors.fill: parent }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: Theme.tight
+
+        RowLayout {
+            visible: panel.controller.chatAbilitata
+
+            Field {
+                id: input
+
+                objectName: "inputMessage"
+                Layout.fillWidth: true
+                placeholderText: "Scrivi al tavolo"
+                onAccepted: panel.send()
+            }
+            IconButton {
+                objectName: "OnClickInvia"
+                iconName: "send"
+                tint: Theme.gold
+                iconColor: Theme.ink
+                onClicked: panel.send()
+            }
+        }
+
+        Paragraph {
+            Layout.fillWidth: true
+            Layout.margins: Theme.tight
+            visible: !panel.controller.chatAbilitata
+            color: Theme.loss
+            text: "La tua chat è bloccata."
+        }
+
+        ListPane {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            emptyIcon: "forum"
+            emptyText: "Ancora nessun messaggio."
+            model: panel.controller.lines
+
+            delegate: Pressable {
+                id: line
+
+                required property var entry
+
+                objectName: "OnClickLine"
+                width: ListView.view.width
+                padding: Theme.tight
+                onClicked: panel.controller.OnClickLine(entry.PlayFabId, entry.DisplayName)
+
+                background: Rectangle { radius: Theme.radius - 4; color: line.entry.Mine ? Theme.raised : Theme.well }
+
+                contentItem: RowLayout {
+                    layoutDirection: line.entry.Mine ? Qt.RightToLeft : Qt.LeftToRight
+                    spacing: Theme.tight
+
+                    Avatar {
+                        Layout.alignment: Qt.AlignTop
+                        reference: line.entry.Avatar
+                        playerId: line.entry.PlayFabId
+                        size: 48
+                    }
+
+                    Column {
+                        Layout.fillWidth: true
+
+                        Label {
+                            width: parent.width
+                            color: Theme.gold
+                            size: Theme.captionSize
+                            text: line.entry.DisplayName
+                        }
+                        Label { width: parent.width; wrapMode: Text.Wrap; text: line.entry.Message }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.touch
+            visible: panel.controller.chatAbilitata && count > 0
+            clip: true
+            model: panel.controller.words
+            orientation: ListView.Horizontal
+            spacing: Theme.tight
+
+            delegate: Chip {
+                required property int index
+                required property var entry
+
+                objectName: "OnClickWord"
+                horizontalPadding: Theme.gap
+                text: entry.Word
+                onClicked: panel.controller.OnClickWord(index)
+            }
+        }
+    }
+}

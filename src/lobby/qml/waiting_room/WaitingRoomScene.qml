@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Lobby
+import Zarn.Shell
+
+SceneFrame {
+    id: scene
+
+    required property SalottoManager controller
+    readonly property var options: controller.table.Impostazioni
+    readonly property CountdownProgress start: CountdownProgress { countdown: scene.controller.startCountdown }
+
+    screen: controller
+    title: Names.of(controller.table.Variante) + " · " + Names.of(controller.table.Modalita)
+    art: Names.art(controller.table.Variante)
+    actions: Row {
+        spacing: Theme.tight
+
+        Icon { height: Theme.touch; name: "timer"; color: Theme.muted }
+        Label { objectName: "CountDown"; height: Theme.touch; width: 80; text: scene.controller.secondsLeft + " s" }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        ColumnLayout {
+            spacing: Theme.tight
+
+            Item {
+                id: room
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Panel {
+                    anchors.fill: parent
+                    anchors.margins: 56
+                    anchors.bottomMargin: 90
+                    radius: height / 2
+                    tint: Theme.feltLight
+                    border.color: Theme.amber
+                    border.width: 12
+
+                    ColumnLayout {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: 10
+                        width: 290
+                        spacing: Theme.tight
+
+                        Paragraph {
+                            Layout.fillWidth: true
+                            visible: !scene.controller.mayStart
+                            color: Theme.goldLight
+                            strong: true
+                            text: scene.controller.freeSeats === 0 ? "Tavolo al completo"
+                                : scene.controller.freeSeats === 1 ? "Manca un giocatore"
+                                : "Mancano " + scene.controller.freeSeats + " giocatori"
+                        }
+
+                        GameButton {
+                            objectName: "OnClickStart"
+                            Layout.fillWidth: true
+                            visible: scene.controller.master
+                            enabled: scene.controller.mayStart
+                            iconName: "play_arrow"
+                            text: "INIZIA"
+                            onClicked: scene.controller.OnClickStart()
+                        }
+
+                        ProgressBar { Layout.fillWidth: true; visible: fraction > 0; fraction: scene.start.fraction }
+                    }
+                }
+
+                Repeater {
+                    model: scene.controller.seats
+
+                    WaitingSeat {
+                        required property int index
+                        readonly property var places: scene.controller.seats.count > 2
+                            ? [[0.5, 1], [0, 0.68], [0.17, 0], [0.83, 0], [1, 0.68]] : [[0, 0.5], [1, 0.5]]
+
+                        controller: scene.controller
+                        x: (room.width - width) * places[index % places.length][0]
+                        y: (room.height - height) * places[index % places.length][1]
+                        z: entry.Balloon !== "" || entry.ShowsStatistics ? 1 : 0
+                    }
+                }
+            }
+
+            ListRow {
+                Layout.fillWidth: true
+                implicitHeight: 88
+
+                Stat {
+                    caption: "Asta"
+
+                    Label {
+                        color: scene.controller.coloreChiamata
+                        size: Theme.largeSize
+                        strong: true
+                        text: scene.options.StartAsta
+                    }
+                }
+
+                Stat { caption: "Mani"; Label { size: Theme.largeSize; text: scene.options.Mani } }
+                Stat { caption: "Punti"; Tick { height: 34; on: scene.options.MostraPunti } }
+                Stat { visible: scene.options.AstaDiretta; caption: "Diretta"; Tick { height: 34; on: true } }
+                Stat { Layout.fillWidth: true; caption: "Posta"; Amount { value: scene.options.PostaChips } }
+
+                Stat {
+                    Layout.fillWidth: true
+                    caption: "Ingresso"
+
+                    Row {
+                        spacing: Theme.tight
+
+                        Amount { art: "gem"; value: scene.options.IngressoGemme }
+                        Amount { value: scene.options.IngressoChips }
+                    }
+                }
+
+                Stat { caption: "Cauzione"; Amount { art: "gem"; value: scene.options.CauzioneGemme } }
+                IconButton {
+                    objectName: "OnClickInfoPosta"
+                    iconName: "paid"
+                    onClicked: scene.controller.OnClickInfoPosta()
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.maximumWidth: 420
+            Layout.minimumWidth: 420
+            spacing: Theme.tight
+
+            WidgetSlot { screen: scene.controller; slot: "Chat"; fillWidth: true; fillHeight: true }
+
+            ListRow {
+                Layout.fillWidth: true
+                implicitHeight: 88
+
+                Art { name: "trophy"; size: 56 }
+                WinsPanel {
+                    vittorie: scene.controller.statistica.Vittorie
+                    iniziate: scene.controller.statistica.Iniziate
+                }
+            }
+        }
+    }
+}

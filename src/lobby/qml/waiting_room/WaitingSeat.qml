@@ -1,0 +1,117 @@
+import QtQuick
+import Zarn.Lobby
+import Zarn.Shell
+
+// One place round the waiting room's table.
+Item {
+    id: seat
+
+    required property var entry
+    required property SalottoManager controller
+    readonly property bool taken: entry.Actor !== 0
+
+    width: 220
+    height: 170
+
+    Pressable {
+        id: face
+
+        objectName: "OnClickSeat"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 104
+        height: 104
+        enabled: seat.taken
+        opacity: !seat.taken ? 0.4 : seat.entry.Ready ? 1 : 0.5
+        onClicked: seat.controller.OnClickSeat(seat.entry.Actor)
+
+        Avatar {
+            anchors.fill: parent
+            reference: seat.entry.Avatar
+            playerId: seat.entry.PlayFabId
+            premium: seat.entry.Premium
+            inactive: seat.entry.Inactive
+            blocked: seat.entry.Blocked
+        }
+
+        Icon {
+            x: -8
+            y: -8
+            visible: seat.entry.Master
+            name: "star"
+            size: 40
+            color: Theme.gold
+            style: Text.Outline
+        }
+    }
+
+    Rectangle {
+        id: plate
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: face.height - 6
+        width: name.width + Theme.margin
+        height: 36
+        radius: 18
+        color: Theme.feltDeep
+        border.color: seat.entry.Mine ? Theme.gold : Theme.line
+
+        Label {
+            id: name
+
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, seat.width)
+            color: seat.taken ? Theme.ivory : Theme.faint
+            strong: seat.taken
+            text: seat.taken ? seat.entry.Name : "Posto libero"
+        }
+    }
+
+    Medals {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: plate.bottom
+        anchors.topMargin: 4
+        ori: seat.entry.Statistiche.Ori
+        argenti: seat.entry.Statistiche.Argenti
+        bronzi: seat.entry.Statistiche.Bronzi
+    }
+
+    IconButton {
+        objectName: "OnClickCkickOff"
+        anchors.left: face.right
+        anchors.leftMargin: -Theme.tight
+        visible: seat.entry.Kickable
+        iconName: "person_remove"
+        tint: Theme.wine
+        onClicked: seat.controller.OnClickCkickOff(seat.entry.Actor)
+    }
+
+    IconButton {
+        objectName: "OClickChat"
+        anchors.right: face.left
+        anchors.rightMargin: -Theme.tight
+        visible: seat.entry.ShowsStatistics && !seat.entry.Mine
+        iconName: "flag"
+        onClicked: seat.controller.OClickChat(seat.entry.Actor)
+    }
+
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: plate.y
+        visible: seat.entry.ShowsStatistics
+        width: 240
+        height: 76
+
+        WinsPanel {
+            anchors.fill: parent
+            anchors.margins: 12
+            vittorie: seat.entry.Statistiche.PartiteVinte
+            iniziate: seat.entry.Statistiche.PatiteIniziate
+        }
+    }
+
+    Balloon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: plate.y + plate.height + 4
+        text: seat.entry.Balloon
+    }
+}

@@ -1,0 +1,32 @@
+#include "lobby/statistics/user_info_statistiche_manager.h"
+
+namespace zarn {
+namespace {
+
+struct UserInfoStatistic : StatisticaPartite {
+    ModalitaGioco Modalita = ModalitaGioco::Null;
+    QString Percentuale;
+};
+BOOST_DESCRIBE_STRUCT(UserInfoStatistic, (StatisticaPartite), (Modalita, Percentuale))
+
+UserInfoStatistic LineOf(ModalitaGioco modalita, StatisticaPartite games)
+{
+    const double share = games.Iniziate > 0 ? 100.0 * games.Vittorie / games.Iniziate : 0;
+    return {games, modalita, QString::number(share, 'f', 2).replace(u'.', u',')};
+}
+
+} // namespace
+
+void UserInfoStatisticheManager::OnClickVariante(int variante)
+{
+    using enum ModalitaGioco;
+    variante_ = EnumNumbered<VarianteGioco>(variante).value_or(variante_);
+    std::vector<UserInfoStatistic> lines;
+    for (const ModalitaGioco modalita : {Ospite, Starter, Hard, Battle})
+        lines.push_back(LineOf(modalita, core_.statistics.GetStatistica(variante_, modalita)));
+    lines.push_back(LineOf(Null, core_.statistics.SumVariante(variante_)));
+    lines_.Assign(lines);
+    emit changed();
+}
+
+} // namespace zarn

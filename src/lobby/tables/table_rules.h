@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/player/briscola_manager.h"
+#include "core/records/modes.h"
+#include "core/records/room_records.h"
+#include "platform/base/random.h"
+
+namespace zarn {
+
+/// A table's options with the stakes and switches of its mode.
+OpzioniTavoloModel OptionsOf(const ModalitaModel& mode);
+
+/// Sets the hands and the cards of a five-player table. Monte always keeps a kitty of five, and Chiama Due always deals
+/// the whole deck and bids by rank.
+void SetHands(OpzioniTavoloModel& options, VarianteGioco variante, int mani);
+
+/// Whether a five-player game can be played with these settings, which another client wrote.
+bool IsPlayable(const ZarnRoomProperty& table);
+
+/// The table is of the selection's variant and kind.
+bool IsOfSelection(const ZarnRoomProperty& table, const BriscolaManager& selection);
+
+/// The high tables that a player's settings can keep him from: Giro Morto at 81 and Monte at 90.
+bool IsTavolo8190(VarianteGioco variante, int startAsta);
+
+/// What a player must own in order to sit down.
+qint64 GemmeRichieste(const OpzioniTavoloModel& options);
+qint64 ChipsRichieste(VarianteGioco variante, const OpzioniTavoloModel& options);
+
+/// Four digits.
+QString NewTablePassword(Random& secure);
+/// Salted and slow, since every client in the lobby can read it. Upper and lower case are alike.
+QString PasswordDigest(const QString& password, Random& secure);
+bool MatchesDigest(const QString& password, const QString& digest);
+
+} // namespace zarn

@@ -1,0 +1,267 @@
+#include "lobby/stakes/info_posta_manager.h"
+#include "lobby/tables/crea_tavolo_manager.h"
+#include "lobby/tables/lista_tavoli_manager.h"
+#include "lobby/tables/table_rules.h"
+#include "support/client/seating.h"
+#include "support/window/window.h"
+
+namespace zarn::test {
+namespace {
+
+using testing::ElementsAre;
+using enum VarianteGioco;
+
+struct Tables : testing::Test {
+    static ZarnRoomProperty SettingsAt(const Client& client)
+    {
+        return SettingsOf(client.Rooms().CurrentRoom().properties);
+    }
+
+    void ClickToTheList(Window& window, const QString& variante)
+    {
+        window.Click("OnClickChips");
+        window.Click("Variante" + variante);
+    }
+
+    World world;
+    std::vector<Client*> players = AddPlayers(world, 2);
+    Client& anna = *players[0];
+    Client& bruno = *players[1];
+};
+
+TEST_F(Tables, AreCreatedWithTheDialogsChoicesAndEnteredFromTheList)
+{
+    Window window(world, anna);
+    window.Click("OnClickChips");
+    window.Screenshot("variants");
+    window.Click("VarianteClassica");
+    window.Screenshot("tables-empty");
+    window.Click("OnClickModalita");
+    window.Screenshot("modes");
+    window.Click("OnClikInfo", 1);
+    window.Screenshot("mode-info");
+    window.PressEscape();
+    window.Click("ModalitaHard");
+    window.Click("OnClickCreaTavolo");
+    window.Click("StartAsta1");
+    window.Click("Mani1");
+    window.Click("toogleGiocaChiamante");
+    window.Screenshot("create-table");
+    const ModalitaModel& hard = *anna->title.FindMode(Classica, ModalitaGioco::Hard);
+    window.Click("OnClickCreaTavoloLibero");
+
+    ASSERT_EQ(anna.SceneName(), "Salotto");
+    const OpzioniTavoloModel options = SettingsAt(anna).Impostazioni;
+    EXPECT_EQ(options.StartAsta, hard.StartAsta.at(1));
+    EXPECT_EQ(options.CarteInGioco, hard.Mani.at(1) * 5);
+    EXPECT_EQ(options.PostaChips, hard.Posta.PostaChips);
+    EXPECT_TRUE(options.GiocaChiamante);
+
+    Window other(world, bruno);
+    ClickToTheList(other, "Classica");
+    EXPECT_FALSE(other.IsVisible("table"));
+    other.Click("TabHard");
+    other.Click("OnClickInfo");
+    EXPECT_TRUE(other.Shows("Anna"));
+    other.Screenshot("room-info");
+    other.Click("OnClickBlackList");
+    other.Click("OnClickConferma");
+    EXPECT_THAT(bruno.toasts, ElementsAre("IL GIOCATORRE  Anna È STATO INSERITO IN BLACK LIST"));
+    other.PressEscape();
+    other.Click("OnClickEntra");
+    EXPECT_EQ(anna.Rooms().CurrentRoom().PlayerCount(), 2);
+
+    other.Click("Back");
+    EXPECT_EQ(bruno->selection.Modalita, ModalitaGioco::Hard);
+    EXPECT_TRUE(other.IsVisible("table"));
+}
+
+TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
+{
+    Window window(world, anna);
+    ClickToTheList(window, "Monte");
+    window.Click("OnClickCreaTavolo");
+    window.Click("OnClickCreaTavoloPrivato");
+    window.Screenshot("create-private-table");
+    const QString password = window.Text("Password");
+    window.Click("OnClickConfermaPassword");
+    EXPECT_FALSE(SettingsAt(anna).Impostazioni.Password.contains(password));
+
+    Window other(world, bruno);
+    ClickToTheList(other, "Monte");
+    for (const QString& typed : {password + "0", password}) {
+        EXPECT_EQ(bruno.SceneName(), "Tavoli");
+        other.Click("OnClickEntra");
+        other.Type("password", typed);
+        other.Screenshot("table-password");
+        other.Click("OnClickEntraButtonPassword");
+    }
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+TEST_F(Tables, AFriendsOnlyOneAdmitsTheMastersFriends)
+{
+    Window window(world, anna);
+    ClickToTheList(window, "ChiamaDue");
+    window.Click("OnClickCreaTavolo");
+    window.Click("OnClickCreaTavoloAmici");
+    EXPECT_EQ(SettingsAt(anna).Impostazioni.StartAsta, 60);
+
+    Window other(world, bruno);
+    ClickToTheList(other, "ChiamaDue");
+    EXPECT_FALSE(other.IsEnabled("OnClickEntra"));
+    EXPECT_FALSE(other.IsVisible("OnClickInfo"));
+    bruno->player.Amici.push_back({anna.Id()});
+    emit bruno->player.changed();
+    other.Click("OnClickEntra");
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+TEST_F(Tables, EachGateKeepsThePlayerOutWithItsOwnMessage)
+{
+    const ZarnRoomProperty table = TableOf(anna, GiroMorto, 81);
+    const OpzioniTavoloModel& options = table.Impostazioni;
+    SeatAt(world, {&anna}, table);
+    OpenTableList(world, bruno, GiroMorto);
+    const auto tryWith = [&](int gemme, int chips) {
+        bruno->currencies.Inizializza(gemme, chips, 0);
+        bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);
+        world.Run(1);
+    };
+    const int gemme = options.IngressoGemme + options.CauzioneGemme;
+    const int chips = options.PostaChips * 20;
+
+    tryWith(gemme - 1, chips - 1);
+    tryWith(gemme, chips - 1);
+    bruno->player.Impostazioni.EntraTavolo8190 = false;
+    tryWith(gemme, chips);
+    bruno->player.Impostazioni.EntraTavolo8190 = true;
+    bruno->title.ListaVarianti[GiroMorto].Modalita.front().BlackList = true;
+    bruno->player.BlackLista[anna.Id()] = "Anna";
+    tryWith(gemme, chips);
+    EXPECT_THAT(bruno.toasts,
+                ElementsAre("Gemme Insufficienti", "Chips Insufficienti", "INGRESSO TAVOLI 81 NON DISPONIBILE",
+                            "UN GIOCATORE AL TAVOLO É PRESENTE NELLA TUA BLACK LIST"));
+    ASSERT_EQ(bruno.SceneName(), "Tavoli");
+
+    bruno->player.BlackLista.clear();
+    tryWith(gemme, chips);
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+TEST_F(Tables, TheCreationGateSparesFriendsAndAReservedModeAsksForTheVerification)
+{
+    anna->title.ListaVarianti[Monte].Modalita.at(1).Premium = true;
+    anna->player.Impostazioni.CreaTavolo8190 = false;
+    OpenTableList(world, anna, Monte, ModalitaGioco::Hard);
+    EXPECT_EQ(anna->selection.Modalita, ModalitaGioco::Starter);
+    EXPECT_TRUE(anna.dialogs.value(0).startsWith("MODALITA NON DISPONIBILE"));
+
+    anna.Scene<ListaTavoliManager>()->OnClickCreaTavolo();
+    auto* dialog = anna.Popup<CreaTavoloManager>();
+    dialog->StartAsta = 90;
+    dialog->OnClickCreaTavoloLibero();
+    EXPECT_THAT(anna.toasts, ElementsAre("CREAZIONE TAVOLO 90 NON DISPONIBILE "));
+    dialog->OnClickCreaTavoloAmici();
+    EXPECT_TRUE(world.RunUntilScene(anna, "Salotto"));
+}
+
+TEST_F(Tables, APublicOneTakesTheChosenBidAndHands)
+{
+    Window window(world, anna);
+    window.Click("ModalitaChips");
+    window.Screenshot("public-entry");
+    window.Click("OnClickPubblica");
+    window.Click("TabMonte");
+    window.Click("OnAddTavoloButton");
+    window.Click("OnClickVarianteRight");
+    window.Click("OnClickCarteRight");
+    window.Click("OnClickChiamataRight");
+    window.Screenshot("create-public-table");
+    window.Click("OnClickCrea");
+    const ZarnRoomProperty table = SettingsAt(anna);
+    EXPECT_EQ(table.Variante, Classica);
+    EXPECT_EQ(table.Impostazioni.StartAsta, 71);
+    EXPECT_EQ(table.Impostazioni.CarteDaDividere, 40);
+
+    Window other(world, bruno);
+    other.Click("ModalitaChips");
+    other.Click("OnClickPubblica");
+    EXPECT_FALSE(other.IsVisible("table"));
+    other.Click("TabClassica");
+    other.Screenshot("public-tables");
+    other.Click("OnClickEntra");
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+    EXPECT_EQ(bruno->selection.Variante, Classica);
+}
+
+TEST_F(Tables, TheCarouselKeepsItsTurnAndOpensTheListOnItsMode)
+{
+    Window window(world, anna);
+    window.Click("OnClickRight");
+    window.Click("OnClickRight");
+    window.Click("OnClickEntra");
+    window.Click("VarianteMonte");
+    EXPECT_EQ(anna->selection.Modalita, ModalitaGioco::Battle);
+    EXPECT_EQ(anna->preferences.Int("ModalitaMenu"), 2);
+
+    window.Click("Back");
+    window.Click("Back");
+    EXPECT_FALSE(anna.Rooms().IsConnected());
+    anna->statistics.PlayerStatics.Monte.Hard = {1500, 1000};
+    window.Click("OnClickMenu");
+    window.Click("OnClickStatistiche");
+    window.Click("OnClickVariante1");
+    EXPECT_TRUE(window.Shows("66,67%"));
+    window.Screenshot("statistics");
+}
+
+TEST_F(Tables, FiveHundredOfThemAreOrderedAndUpdatedInPlace)
+{
+    // Bare connections of one player stand in for the creators.
+    OpenTableList(world, bruno, Classica);
+    const PhotonServer& server = bruno->title.DefaultServer;
+    std::deque<RoomClient> creators;
+    for (int count = 0; count < 500; ++count) {
+        RoomClient& creator = creators.emplace_back(world.clock, *bruno.roomConnector);
+        creator.Connect({bruno->backend.Ticket(), server.AppIdRealtime, server.AppVersion});
+    }
+    world.Run(0.1);
+    for (std::size_t count = 0; count < creators.size(); ++count) {
+        ZarnRoomProperty table = TableOf(bruno, Classica, 61 + 10 * int(count % 3), 7 + int(count % 2));
+        table.Impostazioni.AstaDiretta = count % 4 == 0;
+        creators[count].CreateRoom(TableOptions(table, PlayerNames[count % PlayerNames.size()], 0));
+    }
+    bruno->navigator.LoadScene("Menu");
+    world.Run(1);
+
+    Window window(world, anna);
+    ClickToTheList(window, "Classica");
+    RowModel& rows = *anna.Scene<TableList>()->Tables();
+    ASSERT_EQ(rows.rowCount(), 500);
+    const QPersistentModelIndex last = rows.index(499);
+
+    Client& carla = *AddPlayers(world, 1).front();
+    OpenTableList(world, carla, Classica);
+    carla.Scene<TableList>()->OnClickEntra(rows.At(499)["IdTavolo"].toString());
+    world.Run(1);
+    EXPECT_EQ(last.row(), 0);
+    EXPECT_TRUE(window.Shows("500/500"));
+    window.Screenshot("tables");
+    EXPECT_LT(window.FindAll("table").size(), 20) << "only the rows in sight have views";
+}
+
+TEST(Stakes, ListTheMultipliersThatABidCanReach)
+{
+    const OpzioniTavoloModel options{.StartAsta = 61, .IngressoGemme = 15, .PostaChips = 5000, .CashBackGemme = 5};
+    ZarnRoomProperty table{.Variante = Classica, .Impostazioni = options};
+    EXPECT_THAT(StakeRows(table, true), ElementsAre(RowInfoPosta{61, 10000, 25, 15}, RowInfoPosta{71, 20000, 25, 15},
+                                                    RowInfoPosta{81, 30000, 25, 15}));
+    table.Variante = GiroMorto;
+    table.Impostazioni.StartAsta = 91;
+    EXPECT_THAT(StakeRows(table, false),
+                ElementsAre(RowInfoPosta{91, 10000, 20, 15}, RowInfoPosta{101, 15000, 20, 15}));
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,170 @@
+#include "community/chat/chat_manager.h"
+#include "core/dialogs/dialog_screens.h"
+#include "lobby/choice/variante_manager.h"
+#include "lobby/connection/riconnesione.h"
+#include "lobby/tables/table_list.h"
+#include "lobby/waiting_room/salotto_manager.h"
+#include "support/client/seating.h"
+#include "support/window/window.h"
+
+namespace zarn::test {
+namespace {
+
+struct WaitingRoom : testing::Test {
+    void Seat(int count, bool expulsion = true)
+    {
+        ZarnRoomProperty table = TableOf(anna, VarianteGioco::Classica);
+        table.Impostazioni.ConsentiEspulsione = expulsion;
+        SeatAt(world, {players.begin(), players.begin() + count}, table);
+    }
+
+    static ChatManager& ChatOf(const Client& client) { return *client.Scene<Screen>()->Widget<ChatManager>(); }
+
+    World world;
+    std::vector<Client*> players = AddPlayers(world, 5);
+    Client& anna = *players[0];
+    Client& bruno = *players[1];
+};
+
+TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
+{
+    bruno->player.Leaderboards["MEDAGLIE_Classica_Starter"] = 30205;
+    anna->statistics.PlayerStatics.Classica.Starter = {1530, 812};
+    Seat(5);
+    Window window(world, anna);
+    EXPECT_FALSE(window.IsEnabled("OnClickStart"));
+    world.Run(3);
+    ChatOf(bruno).OnClickInvia("Buonasera a tutti!");
+    window.Click("OnClickSeat", 1);
+    window.Screenshot("waiting-room");
+    window.Click("OnClickStart");
+
+    // Nobody slips away in the last second.
+    bruno->navigator.Back();
+    world.Run(1);
+    for (const Client* player : players)
+        EXPECT_EQ(player->SceneName(), "Game");
+}
+
+TEST_F(WaitingRoom, TheCountDownStartsTheMatchUnlessAPlayerHasJustDropped)
+{
+    Seat(5);
+    world.Run(13.2);
+    World::RoomLink(bruno).Cut();
+    world.Run(2);
+    ASSERT_EQ(anna.SceneName(), "Salotto");
+    EXPECT_FALSE(anna.Scene<Screen>()->Busy());
+
+    Window window(world, bruno);
+    window.Screenshot("reconnection");
+    window.Click("OnckickRejoin");
+    EXPECT_FALSE(bruno.Popup<Riconnesione>());
+    anna.Scene<SalottoManager>()->OnClickStart();
+    EXPECT_TRUE(world.RunUntilScene(bruno, "Game", 2));
+}
+
+TEST_F(WaitingRoom, TheNextPlayerTakesOverFromAMasterWhoLeaves)
+{
+    Seat(3);
+    anna->navigator.Back();
+    world.Run(1);
+    EXPECT_TRUE(bruno.Scene<SalottoManager>()->IsMaster());
+
+    const ListedRoom& listed = anna.GetApp().lobby.connection.CachedRoomList().begin()->second;
+    EXPECT_EQ(RoomProperty<QString>(listed.info.properties, EnumRoomPropery::NomeTavolo), bruno->player.DisplayName);
+    EXPECT_EQ(RoomProperty<ListaGiocariInRoom>(listed.info.properties, EnumRoomPropery::PlayersInRoom)->P1, bruno.Id());
+    EXPECT_EQ(listed.settings.Impostazioni.PlayFabIdAmico, bruno.Id());
+}
+
+TEST_F(WaitingRoom, AnExpelledPlayerCannotComeBackButAModeratorStays)
+{
+    players[2]->GetApp().core.player.Poteri.Espulsione = true;
+    Seat(3);
+    Window window(world, anna);
+    EXPECT_EQ(window.FindAll("OnClickCkickOff").size(), 2);
+    window.Click("OnClickCkickOff", 0);
+    window.Click("OnClickCkickOff", 1);
+    EXPECT_EQ(players[2]->SceneName(), "Salotto");
+    ASSERT_EQ(bruno.SceneName(), "Tavoli");
+
+    bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);
+    EXPECT_TRUE(bruno.Popup<Indesiderato>());
+}
+
+TEST_F(WaitingRoom, ForgedOrdersAreIgnoredAndAnEmptyWaitEndsByItself)
+{
+    bruno->title.ListaVarianti[VarianteGioco::Classica].Modalita.front().BlackList = false;
+    Seat(3, false);
+    anna.Scene<SalottoManager>()->OnClickCkickOff(bruno.Rooms().LocalActor());
+    players[2]->Rooms().RaiseEvent(MatchEvent::LoadMatch);
+    world.Run(1);
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+
+    world.Run(bruno->title.DefaultServer.AttesaSalotto);
+    EXPECT_EQ(bruno.SceneName(), "Tavoli");
+}
+
+TEST_F(WaitingRoom, ARejoinAfterTheSeatHasExpiredLeadsToTheMenu)
+{
+    Seat(2);
+    World::RoomLink(bruno).Cut();
+    world.Run(bruno->title.DefaultServer.PlayerTTLSalotto / 1000.0 + 1);
+    bruno.Popup<Riconnesione>()->OnckickRejoin();
+    world.Run(1);
+    ASSERT_TRUE(bruno.Popup<TimeOutManager>());
+    bruno->navigator.Back();
+    EXPECT_EQ(bruno.SceneName(), "Menu");
+}
+
+TEST_F(WaitingRoom, TheVariantScreenRetriesOnceASecondBehindOnePanel)
+{
+    World::RoomLink(anna).SetReachable(false);
+    int attempts = 0;
+    QObject::connect(&anna.Rooms(), &RoomClient::Disconnected, [&] { ++attempts; });
+    anna->navigator.LoadScene("Varianti");
+    anna.Scene<VarianteManager>()->OnClickVariante("Monte");
+    world.Run(4.5);
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(anna->navigator.Popups().size(), 1);
+
+    World::RoomLink(anna).SetReachable(true);
+    EXPECT_TRUE(world.RunUntilScene(anna, "Tavoli", 2));
+}
+
+TEST_F(WaitingRoom, TheChatKeepsForbiddenLinesFromTheOthersAndReportsWithEvidence)
+{
+    anna->title.BadWords.Items = {"ab"};
+    anna->title.ChatWords.Items = {{"Ciao", 2}};
+    Seat(2);
+    Window window(world, anna);
+    for (const char* line : {"<b>xqzt</b>", "a, B"}) {
+        window.Type("inputMessage", line);
+        window.Click("OnClickInvia");
+    }
+    window.Click("OnClickWord");
+    window.Click("OnClickWord");
+    EXPECT_FALSE(window.IsVisible("OnClickWord"));
+    EXPECT_EQ(LinesOf(ChatOf(anna).ChatList(), anna.Id()), "<b>xqzt</b>;a, B;Ciao;Ciao");
+    EXPECT_EQ(anna.http.Sent("SaveChat.php").size(), 4);
+
+    // A line under another's name is dropped.
+    anna.Rooms().RaiseEvent(MatchEvent::ChatSalotto, {{"PLAYFABID", WriteJson(bruno.Id())}, {"MESSAGE", "falso"}});
+    Window other(world, bruno);
+    other.Click("OnClickLine");
+    other.Click("OnClickConferma");
+    EXPECT_EQ(ChatOf(bruno).ChatList().Chat.size(), 3);
+    EXPECT_EQ(bruno.http.LastFields("AddSegnalazione.php")["CHAT"], "<b>xqzt</b>;Ciao;Ciao");
+    EXPECT_THAT(bruno.toasts, testing::ElementsAre("SEGNALAZIONE INVIATA"));
+}
+
+TEST_F(WaitingRoom, ASuspendedPlayerCannotWrite)
+{
+    anna->player.Chat.Sospesa = true;
+    Seat(2);
+    Window window(world, anna);
+    window.Screenshot("waiting-room-blocked-chat");
+    EXPECT_FALSE(window.IsVisible("inputMessage"));
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/client/world.h"
+
+namespace zarn::test {
+
+/// Names of players, some as long as a name can be.
+inline constexpr std::array PlayerNames{"Anna", "WMassimiliano88", "Carla", "Domenico1957", "Elisabetta", "Franco"};
+
+/// Signs in `count` new players, each with an avatar of his own.
+std::vector<Client*> AddPlayers(World& world, int count);
+
+/// A table with the stakes of the configuration's mode.
+ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, int startAsta = 61, int mani = 8,
+                         ModalitaGioco modalita = ModalitaGioco::Starter);
+
+/// From the menu to the variant's table list.
+void OpenTableList(World& world, Client& client, VarianteGioco variante,
+                   ModalitaGioco modalita = ModalitaGioco::Starter);
+
+/// From the menu to the waiting room of one new table, in this order; the first is its master. Throws on a failure.
+void SeatAt(World& world, const std::vector<Client*>& clients, const ZarnRoomProperty& table);
+
+} // namespace zarn::test
