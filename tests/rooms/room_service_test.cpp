@@ -1,0 +1,386 @@
+#include "room_fixture.h"
+
+#include "platform/rooms/protocol.h"
+
+namespace zarn::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Rooms = RoomFixture;
+INSTANTIATE_TEST_SUITE_P(Over, Rooms, testing::Values(LinkKind::Memory, LinkKind::Sockets),
+                         [](const auto& info) { return NameOf(info.param).toStdString(); });
+
+void RaiseNumbered(Guest& guest, int code, int count, std::size_t padding = 0)
+{
+    guest.RaiseEvent(code, {{EventCountKey, count}, {"X", std::string(padding, 'x')}}, Receivers::All,
+                     Caching::AddToRoomCache);
+}
+
+TEST_P(Rooms, AConnectionNeedsATicket)
+{
+    Guest& guest = InLobby("anna");
+    guest.Disconnect();
+    guest.Connect({.ticket = "forged"});
+    ASSERT_TRUE(Until([&] { return !guest.IsConnected(); }));
+    EXPECT_THAT(guest.Take(), ElementsAre("InvalidTicket"));
+    EXPECT_FALSE(guest.ReconnectAndRejoin());
+}
+
+TEST_P(Rooms, TheLobbyFollowsTheRoomsOfItsOwnVersion)
+{
+    Guest& watcher = InLobby("watcher");
+    Guest& stranger = InLobby("stranger", {}, "2");
+    RoomOptions options = Table();
+    options.properties["unlisted"] = 1;
+    Guest& anna = Host("anna", options);
+    const QString name = anna.CurrentRoom().name;
+    Guest& bruno = Seated("bruno", anna);
+    anna.SetRoomProperties(RoomChange(EnumRoomPropery::ManoView, 3));
+    anna.SetOpen(false);
+
+    ASSERT_TRUE(Until([&] { return watcher.listed.contains(name) && !watcher.listed[name].open; }));
+    const RoomInfo listed = watcher.listed[name];
+    EXPECT_EQ(listed.playerCount, 2);
+    EXPECT_EQ(RoomProperty<int>(listed.properties, EnumRoomPropery::ManoView), 3);
+    EXPECT_FALSE(listed.properties.contains("unlisted"));
+    EXPECT_EQ(InLobby("late").listed.size(), 1U);
+    EXPECT_THAT(stranger.listed, IsEmpty());
+    EXPECT_EQ(TryJoin(stranger, name), "RoomNotFound");
+    EXPECT_EQ(TryJoin(watcher, name), "RoomClosed");
+
+    anna.SetVisible(false);
+    ASSERT_TRUE(Until([&] { return watcher.listed.empty(); }));
+    anna.SetVisible(true);
+    ASSERT_TRUE(Until([&] { return !watcher.listed.empty(); }));
+    anna.LeaveRoom();
+    bruno.Disconnect();
+    EXPECT_TRUE(Until([&] { return watcher.listed.empty() && anna.InLobby(); }));
+}
+
+TEST_P(Rooms, SeatsAreNumberedAndTheMasterPassesOn)
+{
+    RoomOptions options = Table();
+    options.maxPlayers = 3;
+    Guest& anna = Host("anna", options);
+    const QString name = anna.CurrentRoom().name;
+    Guest& bruno = Seated("bruno", anna);
+    Guest& carla = Seated("carla", anna);
+    EXPECT_EQ(TryJoin(InLobby("dario"), name), "RoomFull");
+    EXPECT_EQ(TryJoin(InLobby("bruno"), name), "AlreadyJoined");
+
+    anna.LeaveRoom();
+    EXPECT_EQ(TryJoin(anna, name), "joined") << "a join may directly follow a leave";
+    EXPECT_THAT(carla.Take(), ElementsAre("master bruno", "left anna", "entered anna"));
+    EXPECT_TRUE(bruno.IsMasterClient());
+    EXPECT_EQ(anna.LocalActor(), 4);
+    EXPECT_EQ(ToJson(anna.CurrentRoom()), ToJson(carla.CurrentRoom()));
+    EXPECT_EQ(PlayersInRoomOf(carla.CurrentRoom()).P3, anna.id);
+}
+
+TEST_P(Rooms, NothingOfARoomArrivesAfterLeavingIt)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    bruno.RaiseEvent(1, {}, Receivers::All);
+    bruno.LeaveRoom();
+    bruno.JoinRoom(anna.CurrentRoom().name);
+    bruno.LeaveRoom();
+    bruno.CreateRoom(Table());
+    bruno.SetPlayerProperties({{"READY", true}});
+    Settle();
+    EXPECT_THAT(bruno.Take(), ElementsAre("joined", "changed bruno"));
+    EXPECT_NE(bruno.CurrentRoom().name, anna.CurrentRoom().name);
+    EXPECT_EQ(anna.CurrentRoom().PlayerCount(), 1);
+}
+
+TEST_P(Rooms, WhatIsSetUpAtTheEndOfTheJoiningFrameMissesNoEvent)
+{
+    Guest& anna = Host("anna");
+    anna.RaiseEvent(2, {}, Receivers::Others, Caching::AddToRoomCache);
+    Settle();
+    Guest& bruno = InLobby("bruno");
+    bruno.Listen(bruno, &RoomClient::JoinedRoom, [&] { bruno.After(0, [&] { bruno.notes << "scene"; }); });
+    EXPECT_EQ(TryJoin(bruno, anna.CurrentRoom().name), "joined, scene, event 2");
+}
+
+TEST_P(Rooms, PlayersWhoSearchAtOnceEndUpTogether)
+{
+    const RoomFilter starter{RoomChange(EnumRoomPropery::Modalita, ModalitaGioco::Starter), 5};
+    RoomOptions locked = Table();
+    locked.password = "1234";
+    Host("locked", locked);
+    Host("hard", TableOptions({.Modalita = ModalitaGioco::Hard}, "hard", 0));
+
+    std::vector<Guest*> guests;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        guests.push_back(&InLobby(name));
+    guests[0]->JoinRandomRoom(starter);
+    Settle();
+    EXPECT_THAT(guests[0]->Take(), ElementsAre("NoMatchFound"));
+
+    for (Guest* guest : guests)
+        guest->JoinRandomRoom(starter, Table());
+    Settle();
+    EXPECT_EQ(std::ranges::count_if(guests, [](Guest* guest) { return guest->CurrentRoom().IsFull(); }), 5);
+    EXPECT_TRUE(std::ranges::all_of(guests, &Guest::InRoom));
+}
+
+TEST_P(Rooms, IdentityAndPowersComeFromTheBackend)
+{
+    Guest& anna = Host("anna");
+    const json::object forged{{"PFID", "somebody"}, {ServiceKey::Powers, R"({"Banna_Giocatore":true})"}};
+    Guest& moderator = InLobby("moderator", {.Espulsione = true});
+    moderator.ReplacePlayerProperties(forged);
+    TryJoin(moderator, anna.CurrentRoom().name);
+    moderator.SetPlayerProperties({{"READY", true}});
+    EXPECT_TRUE(moderator.LocalPlayer().Flag("READY"));
+    EXPECT_FALSE(moderator.SetOpen(false));
+    Settle();
+
+    const RoomPlayer& seen = anna.CurrentRoom().players.at(1);
+    EXPECT_EQ(Decode<QString>(seen.properties, "PFID"), moderator.id);
+    EXPECT_EQ(seen.userId, moderator.id);
+    EXPECT_EQ(ToJson(PowersOf(seen)), ToJson(PoteriPlayer{.Espulsione = true}));
+    EXPECT_EQ(anna.CurrentRoom().CountFlag("READY"), 1);
+    EXPECT_EQ(seen.properties, moderator.LocalPlayer().properties);
+}
+
+TEST_P(Rooms, EventsReachTheirGroupInOneOrder)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    Guest& carla = Seated("carla", anna);
+    bruno.RaiseEvent(1, {}, Receivers::Others);
+    bruno.RaiseEvent(2, {}, Receivers::MasterClient);
+    bruno.RaiseEvent(3, {}, Receivers::All);
+    Settle();
+    EXPECT_THAT(anna.Take(), ElementsAre("event 1", "event 2", "event 3"));
+    EXPECT_THAT(bruno.Take(), ElementsAre("event 3"));
+    EXPECT_THAT(carla.Take(), ElementsAre("event 1", "event 3"));
+    EXPECT_FALSE(carla.events.back().fromMaster);
+
+    for (int code = 0; code < 150; ++code)
+        RaiseNumbered(*std::array{&anna, &bruno, &carla}[code % 3], code, code);
+    Settle();
+    EXPECT_EQ(anna.notes.size(), 150);
+    EXPECT_EQ(anna.notes, bruno.notes);
+    EXPECT_EQ(anna.notes, carla.notes);
+}
+
+TEST_P(Rooms, TheCacheKeepsOneCopyAndOnlyTheMasterClearsIt)
+{
+    Guest& anna = Host("anna");
+    const QString name = anna.CurrentRoom().name;
+    Guest& bruno = Seated("bruno", anna);
+    for (int frame = 0; frame < 3000; ++frame)
+        RaiseNumbered(bruno, 21, 0);
+    bruno.RaiseEvent(3);
+    bruno.tap->Inject(room_protocol::EncodeClientMessage(room_protocol::ClearCache{}));
+    bruno.LeaveRoom();
+    Settle();
+    EXPECT_THAT(anna.Take(), ElementsAre("event 21", "event 3", "left bruno"));
+    EXPECT_EQ(TryJoin(bruno, name), "joined, event 21");
+
+    RaiseNumbered(anna, 13, 0);
+    anna.ClearEventCache();
+    RaiseNumbered(anna, 13, 0);
+    Settle();
+    EXPECT_THAT(bruno.Take(), ElementsAre("event 13", "event 13")) << "numbers start again with every match";
+    EXPECT_EQ(TryJoin(InLobby("carla"), name), "joined, event 13");
+}
+
+TEST_P(Rooms, WhoOverfillsTheCacheLosesOnlyHisOwnEvents)
+{
+    Guest& anna = Host("anna");
+    RaiseNumbered(anna, 12, 0);
+    Guest& bruno = InLobby("bruno");
+    TryJoin(bruno, anna.CurrentRoom().name);
+    for (int count = 0; count < 10; ++count)
+        RaiseNumbered(bruno, 100 + count, count, 30000);
+    Settle();
+    EXPECT_EQ(TryJoin(InLobby("carla"), anna.CurrentRoom().name), "joined, event 12, event 108, event 109");
+}
+
+TEST_P(Rooms, APlayerWhoRejoinsLearnsAllThatHeMissed)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    Guest& carla = Seated("carla", anna);
+    RaiseNumbered(bruno, 10, 0);
+    Settle();
+    ForgetNotes();
+
+    anna.tap->Cut();
+    ASSERT_TRUE(Until([&] { return bruno.IsMasterClient() && !anna.IsConnected(); }));
+    anna.SetPlayerProperties({{"CAUZIONE", true}});
+    RaiseNumbered(bruno, 11, 1);
+    bruno.ClearEventCache();
+    RaiseNumbered(bruno, 12, 2);
+    Settle();
+    carla.LeaveRoom();
+    Settle();
+    EXPECT_THAT(bruno.Take(),
+                ElementsAre("master bruno", "left anna (inactive)", "event 11", "event 12", "left carla"));
+
+    ASSERT_TRUE(anna.ReconnectAndRejoin());
+    ASSERT_TRUE(Until([&] { return anna.InRoom(); }));
+    Settle();
+    EXPECT_THAT(anna.Take(), ElementsAre("ConnectionLost", "joined", "master bruno", "left carla", "event 11",
+                                         "event 12", "changed anna"));
+    EXPECT_THAT(bruno.Take(), ElementsAre("entered anna", "changed anna"));
+    EXPECT_EQ(ToJson(anna.CurrentRoom()), ToJson(bruno.CurrentRoom()));
+    EXPECT_TRUE(bruno.CurrentRoom().Player(1)->hasBeenMaster);
+}
+
+TEST_P(Rooms, ASeatExpiresAfterItsTimeToLive)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    anna.SetPlayerTtl(200);
+    Settle();
+    bruno.tap->Cut();
+    const Duration start = anna.Clock().Now();
+    ASSERT_TRUE(Until([&] { return anna.CurrentRoom().PlayerCount() == 1; }));
+    EXPECT_GE(anna.Clock().Now() - start, 199ms);
+    EXPECT_THAT(anna.Take(), ElementsAre("left bruno (inactive)", "left bruno"));
+
+    bruno.ReconnectAndRejoin();
+    ASSERT_TRUE(Until([&] { return bruno.InLobby(); }));
+    EXPECT_THAT(bruno.Take(), ElementsAre("ConnectionLost", "SeatExpired"));
+    EXPECT_EQ(bruno.CurrentRoom().PlayerCount(), 0);
+}
+
+TEST_P(Rooms, BothEndsFindASilentPeerWithinTenSeconds)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    bruno.tap->Mute();
+    const Duration start = anna.Clock().Now();
+    ASSERT_TRUE(Until([&] { return !anna.notes.empty() && !bruno.IsConnected(); }));
+    EXPECT_LE(anna.Clock().Now() - start, 10s);
+    EXPECT_THAT(anna.Take(), ElementsAre("left bruno (inactive)"));
+    EXPECT_THAT(bruno.Take(), ElementsAre("Timeout"));
+    EXPECT_TRUE(anna.InRoom()) << "an idle client is not a silent one";
+}
+
+TEST_P(Rooms, ARejoinTakesOverFromALinkThatSeemsAlive)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    Guest& again = InLobby("bruno");
+    again.tap->Inject(room_protocol::EncodeClientMessage(room_protocol::Rejoin{.room = anna.CurrentRoom().name}));
+    Settle();
+    EXPECT_THAT(bruno.Take(), ElementsAre("Replaced"));
+    EXPECT_THAT(anna.Take(), ElementsAre("left bruno (inactive)", "entered bruno"));
+}
+
+TEST_P(Rooms, PresenceTellsWhoIsOnlineAndWhere)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = InLobby("bruno", {}, "2");
+    Guest& carla = InLobby("carla");
+    carla.Disconnect();
+    Settle();
+    std::vector<FriendPresence> answer;
+    bruno.Listen(bruno, &RoomClient::FriendListUpdated, [&](const auto& friends) { answer = friends; });
+    const std::vector<FriendPresence> expected{{anna.id, true, anna.CurrentRoom().name}, {bruno.id, true}, {carla.id}};
+    bruno.FindFriends({anna.id, bruno.id, carla.id});
+    ASSERT_TRUE(Until([&] { return !answer.empty(); }));
+    EXPECT_EQ(ToJson(answer), ToJson(expected));
+    EXPECT_THAT(carla.Take(), ElementsAre("Requested"));
+}
+
+TEST_P(Rooms, APasswordStaysWithTheServiceAndGuessesAreLimited)
+{
+    RoomOptions options = Table();
+    options.password = "zq42";
+    Guest& anna = Host("anna", options);
+    const QString name = anna.CurrentRoom().name;
+    Guest& guesser = InLobby("guesser", {.Espulsione = true});
+    EXPECT_TRUE(guesser.listed.at(name).hasPassword);
+    EXPECT_FALSE((ToJson(guesser.listed) + ToJson(anna.CurrentRoom())).contains("zq42"));
+
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(TryJoin(guesser, name, QString::number(guess)), "WrongPassword");
+    EXPECT_EQ(TryJoin(InLobby("guesser", {.Espulsione = true}), name, "zq42"), "TooManyGuesses");
+
+    Guest& moderator = InLobby("moderator", {.Password = true});
+    guesser.AskPassword(name);
+    moderator.AskPassword(name);
+    Settle();
+    EXPECT_THAT(guesser.Take(), IsEmpty());
+    EXPECT_THAT(moderator.Take(), ElementsAre("zq42"));
+    EXPECT_EQ(TryJoin(moderator, name, "ZQ42"), "joined");
+}
+
+TEST_P(Rooms, ABadMessageClosesOnlyItsOwnConnection)
+{
+    const auto raise = [](const QByteArray& value, int code = 1) {
+        return R"(["Raise",{"code":)" + QByteArray::number(code) + R"(,"payload":{"X":)" + value +
+               R"(},"receivers":1,"caching":0}])";
+    };
+    const std::map<QString, QByteArray> cases{
+        {"not JSON", "hello"},
+        {"unknown type", R"(["Kick",{}])"},
+        {"missing field", R"(["Raise",{"code":1}])"},
+        {"code out of range", raise("1", 200)},
+        {"too long", raise('"' + QByteArray(40000, 'x') + '"')},
+        {"too deep to pass on", raise(QByteArray(29, '[') + QByteArray(29, ']'))},
+        {"not a finite number", raise("1e999")},
+        {"second greeting", room_protocol::EncodeClientMessage(room_protocol::Hello{})},
+        {"room changed by another than the master", room_protocol::EncodeClientMessage(room_protocol::ChangeRoom{})},
+    };
+    Guest& anna = Host("anna", Table(0));
+    for (const auto& [what, message] : cases) {
+        SCOPED_TRACE(what.toStdString());
+        Guest& hostile = Seated("hostile", anna);
+        hostile.tap->Inject(raise("1"));
+        hostile.tap->Inject(message);
+        ASSERT_TRUE(Until([&] { return !hostile.IsConnected() && anna.CurrentRoom().PlayerCount() == 1; }));
+        EXPECT_THAT(anna.Take(), ElementsAre("event 1", "left hostile (inactive)", "left hostile"));
+    }
+}
+
+TEST_P(Rooms, NotEvenTheMasterChangesTheStakes)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    anna.SetRoomProperties(RoomChange(EnumRoomPropery::Impostazioni, OpzioniTavoloModel{.PlayFabIdAmico = "friend"}));
+    anna.SetRoomProperties(RoomChange(EnumRoomPropery::Impostazioni, OpzioniTavoloModel{.PostaChips = 9999}));
+    Settle();
+    EXPECT_THAT(anna.Take(), ElementsAre("InvalidMessage"));
+    EXPECT_EQ(ToJson(SettingsOf(bruno.CurrentRoom().properties).Impostazioni),
+              ToJson(OpzioniTavoloModel{.PlayFabIdAmico = "friend"}));
+}
+
+TEST_P(Rooms, AFloodAndAClientThatDoesNotReadDisturbNobodyElse)
+{
+    RoomOptions bulky = Table();
+    bulky.properties["NomeTavolo"] = std::string(7000, 'x');
+    Guest& anna = Host("anna", bulky);
+    for (const char* name : {"b", "c", "d"})
+        Host(name, bulky);
+
+    Guest& flooder = Seated("flooder", anna);
+    for (int count = 0; count < 100; ++count)
+        RaiseNumbered(flooder, 1, count, 30000);
+    ASSERT_TRUE(Until([&] { return !flooder.IsConnected(); }));
+    EXPECT_EQ(flooder.notes.back(), "TooMuchTraffic");
+
+    Guest& deaf = InLobby("deaf");
+    for (int request = 0; request < 1000; ++request)
+        deaf.tap->Inject(room_protocol::EncodeClientMessage(room_protocol::JoinLobby{}));
+    StopReading();
+    ASSERT_TRUE(Until([&] { return !deaf.IsConnected(); }));
+    EXPECT_THAT(deaf.Take(), ElementsAre("ConnectionLost"));
+
+    Settle();
+    EXPECT_TRUE(anna.InRoom());
+    EXPECT_LT(anna.events.size(), 50U);
+}
+
+} // namespace
+} // namespace zarn::test
