@@ -6,7 +6,7 @@ namespace zarn {
 
 App::App(Platform& platform)
     : ads(platform.scheduler), core(platform), cards(core), shell(core, cards), economy(core, shell, ads, ads),
-      lobby(core, shell), community(core, shell, economy, lobby), match(core, economy, lobby),
+      lobby(core, shell), community(core, shell, economy, lobby), match(core, cards, economy, lobby, community),
       duel(core, cards, economy, lobby, community)
 {}
 
