@@ -91,6 +91,18 @@ TEST_F(WaitingRoom, AnExpelledPlayerCannotComeBackButAModeratorStays)
     EXPECT_TRUE(bruno.Popup<Indesiderato>());
 }
 
+TEST_F(WaitingRoom, ABlockedNewcomerIsSentAwayWhereTheModeSaysSo)
+{
+    for (Client* player : players) {
+        for (ModalitaModel& mode : (*player)->title.ListaVarianti[VarianteGioco::Classica].Modalita)
+            mode.BlackList = true;
+    }
+    bruno->player.BlackLista[players[2]->Id()] = "Carla";
+    Seat(3, false);
+    EXPECT_EQ(players[2]->SceneName(), "Tavoli");
+    EXPECT_EQ(anna.Rooms().CurrentRoom().PlayerCount(), 2);
+}
+
 TEST_F(WaitingRoom, ForgedOrdersAreIgnoredAndAnEmptyWaitEndsByItself)
 {
     bruno->title.ListaVarianti[VarianteGioco::Classica].Modalita.front().BlackList = false;
@@ -164,6 +176,38 @@ TEST_F(WaitingRoom, ASuspendedPlayerCannotWrite)
     Window window(world, anna);
     window.Screenshot("waiting-room-blocked-chat");
     EXPECT_FALSE(window.IsVisible("inputMessage"));
+}
+
+TEST_F(WaitingRoom, TheChatOfATwoPlayerTableHasItsOwnRules)
+{
+    anna->player.Chat.Sospesa = true;
+    anna->player.Poteri.ConsentiBadWords = true;
+    anna->title.BadWords.Items = {"ab"};
+    for (Client* player : {&anna, &bruno}) {
+        ConnectManager& connection = player->GetApp().lobby.connection;
+        connection.ConnectTo(VarianteGioco::Briscola);
+        world.Run(1);
+        if (player == &anna)
+            connection.CreateTavolo({.Variante = VarianteGioco::Briscola,
+                                     .Modalita = ModalitaGioco::Starter,
+                                     .Impostazioni = {.Mani = 20}});
+        else
+            connection.JoinTavolo(anna.Rooms().CurrentRoom().name);
+        world.Run(1);
+    }
+    anna->navigator.LoadScene("Salotto");
+    Window(world, anna).Screenshot("waiting-room-two-players");
+    EXPECT_FALSE(ChatOf(anna).ChatAbilitata()) << "the waiting room's chat is the same for both games";
+
+    QStringList received;
+    QObject::connect(&bruno.Rooms(), &RoomClient::EventReceived,
+                     [&](const RoomEvent& event) { received << Decode<QString>(event.payload, "MESSAGE").value(); });
+    ChatManager chat(anna.GetApp().lobby, {[](int actor) { return actor - 1; }, [](int, const QString&) {}});
+    EXPECT_EQ(chat.Words()->rowCount(), 0);
+    chat.OnClickInvia("ab");
+    chat.OnClickInvia("ciao");
+    world.Run(1);
+    EXPECT_THAT(received, testing::ElementsAre("ciao"));
 }
 
 } // namespace

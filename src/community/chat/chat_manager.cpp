@@ -15,9 +15,9 @@ ChatManager::ChatManager(Lobby& lobby, ChatSetup setup)
       table_(SettingsOf(rooms_.CurrentRoom().properties))
 {
     const PlayerData& player = core_.player;
-    const ModalitaModel* mode = core_.title.FindMode(table_.Variante, table_.Modalita);
-    const bool admitted = !mode || mode->ChatSegnalati || player.Segnalazioni.empty();
-    chatAbilitata_ = player.Poteri.Attiva_Chat || (player.Chat.Abilitata && admitted && !player.Chat.Sospesa);
+    chatAbilitata_ = player.Poteri.Attiva_Chat || (player.Chat.Abilitata && !IsBarredByReports());
+    if (IsTwoPlayerTable())
+        return;
 
     for (const ChatButtonJson& word : core_.title.ChatWords.Items) {
         if (!player.Chat.LimitaParole)
@@ -39,7 +39,8 @@ void ChatManager::OnClickInvia(const QString& messaggio)
         return;
     HideChat();
     // The sender of a forbidden line is not told that nobody else sees it.
-    if (core_.player.Poteri.ConsentiBadWords || !IsBadMessage(messaggio, core_.title.BadWords))
+    const bool exempt = core_.player.Poteri.ConsentiBadWords && !IsTwoPlayerTable();
+    if (exempt || !IsBadMessage(messaggio, core_.title.BadWords))
         Raise(messaggio);
     AddMessage(rooms_.LocalPlayer(), messaggio);
     if (!IsSalotto())
@@ -79,6 +80,19 @@ void ChatManager::HideChat()
 {
     if (std::exchange(panelOpen_, false))
         emit changed();
+}
+
+bool ChatManager::IsTwoPlayerTable() const
+{
+    return !IsSalotto() && table_.Variante == VarianteGioco::Briscola;
+}
+
+bool ChatManager::IsBarredByReports() const
+{
+    if (IsTwoPlayerTable())
+        return false;
+    const ModalitaModel* mode = core_.title.FindMode(table_.Variante, table_.Modalita);
+    return core_.player.Chat.Sospesa || (mode && !mode->ChatSegnalati && !core_.player.Segnalazioni.empty());
 }
 
 void ChatManager::Raise(const QString& messaggio)

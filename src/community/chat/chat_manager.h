@@ -50,6 +50,9 @@ private:
         BOOST_DESCRIBE_CLASS(Line, (AbusoChat), (Number, Avatar, Mine), (), ())
     };
 
+    /// There the chat has no quick words, bars nobody for reports, and exempts nobody from the word filter.
+    bool IsTwoPlayerTable() const;
+    bool IsBarredByReports() const;
     void Raise(const QString& messaggio);
     void OnEvent(const RoomEvent& event);
     void AddMessage(const RoomPlayer& sender, const QString& messaggio);

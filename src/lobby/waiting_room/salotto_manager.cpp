@@ -1,6 +1,7 @@
 #include "lobby/waiting_room/salotto_manager.h"
 
 #include "core/briscola_function.h"
+#include "core/dialogs/dialog_screens.h"
 #include "lobby/stakes/info_posta_manager.h"
 
 namespace zarn {
@@ -45,9 +46,10 @@ void SalottoManager::Start()
     Listen(rooms_, &RoomClient::Disconnected, &SalottoManager::Refresh);
     Listen(rooms_, &RoomClient::EventReceived, &SalottoManager::OnEvent);
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] { core_.dialogs.TimeOut(); });
-    // A player who reconnects to the lobby instead of his table has given it up.
+    // A player who reconnects to the lobby instead of his table has given it up. After a failed rejoin the
+    // time-out panel leads on instead.
     Listen(rooms_, &RoomClient::JoinedLobby, [this] {
-        if (navigator.Front() == this)
+        if (!navigator.Popup<TimeOutManager>())
             LeaveTable();
     });
     Listen(balloons_, &ChatBalloons::changed, &SalottoManager::ShowSeats);

@@ -34,14 +34,11 @@ SceneFrame {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Panel {
+                WaitingTable {
                     anchors.fill: parent
-                    anchors.margins: 56
-                    anchors.bottomMargin: 90
-                    radius: height / 2
-                    tint: Theme.feltLight
-                    border.color: Theme.amber
-                    border.width: 12
+                    anchors.margins: 44
+                    anchors.bottomMargin: 80
+                    emblem: scene.art
 
                     ColumnLayout {
                         anchors.centerIn: parent
@@ -94,6 +91,7 @@ SceneFrame {
                 implicitHeight: 88
 
                 Stat {
+                    visible: scene.controller.table.Variante !== "Briscola"
                     caption: "Asta"
 
                     Label {
