@@ -29,6 +29,7 @@ void AddAreas(Services& services)
     ZARN_AREA(AddGameCounts);
     ZARN_AREA(AddEconomyEvents);
     ZARN_AREA(AddFriends);
+    ZARN_AREA(AddTeams);
     ZARN_AREA(AddUsers);
     ZARN_AREA(AddReports);
 
@@ -36,6 +37,8 @@ void AddAreas(Services& services)
     ZARN_AREA(AddLeaderboards);
     ZARN_AREA(AddScoring);
     ZARN_AREA(AddTournament);
+    ZARN_AREA(AddTeamTournament);
+    ZARN_AREA(AddAwards);
 }
 
 } // namespace zarn::server

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the individual tournament's configuration says of a variant, a role and a moment.
+// Who may play the tournaments and when, and for what fee and points.
 
+#include "core/records/social_records.h"
 #include "core/records/tournaments.h"
 
 namespace zarn {
@@ -23,5 +24,11 @@ bool IsSettimanaAbilata(QDate today);
 bool IsGiornoAbilitato(const TorneoModel& torneo, VarianteGioco variante, QDate today);
 /// Both ends are included. Hours that are no time of day mean closed.
 bool IsInOrario(const TorneoModel& torneo, VarianteGioco variante, QTime serverTime);
+
+/// Only the members of an approved team play the team tournament.
+inline bool IsApproved(const TeamDataModel& team)
+{
+    return team.Approvato && !team.Respinto && !team.Bloccato;
+}
 
 } // namespace zarn

@@ -68,4 +68,15 @@ void TestServer::Ban(const QString& playerId, const QString& reason, const std::
     server::Ban(services_.db, playerId, reason, until);
 }
 
+void TestServer::AddTeam(const QString& name, const QString& motto, const QStringList& members)
+{
+    services_.Transact([&](server::Call& call) {
+        call.db.Run("INSERT INTO teams (founder, name, motto, state) VALUES (?, ?, ?, 'approved')", members.front(),
+                    name, motto);
+        for (const QString& member : members)
+            call.db.Run("INSERT INTO team_members (player, founder, joined) VALUES (?, ?, ?)", member, members.front(),
+                        call.now);
+    });
+}
+
 } // namespace zarn::test

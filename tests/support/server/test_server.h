@@ -27,6 +27,9 @@ public:
                                const QString& email = {});
     void Ban(const QString& playerId, const QString& reason, const std::optional<QDateTime>& until = std::nullopt);
 
+    /// An approved team, founded by the first of its members.
+    void AddTeam(const QString& name, const QString& motto, const QStringList& members);
+
     /// Every mail and SMS so far.
     const std::vector<server::Message>& Sent() const { return sent_; }
 

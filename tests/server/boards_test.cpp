@@ -1,0 +1,186 @@
+#include "core/records/rewards.h"
+#include "server/boards/leaderboards.h"
+#include "server_fixture.h"
+
+#include <QElapsedTimer>
+
+namespace zarn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Boards : ServerFixture {
+    template <class Request>
+    QStringList Rows(const Caller& caller, const Request& request)
+    {
+        QStringList rows;
+        for (const LeaderboardEntry& entry : Read<LeaderboardReply>(Ask(caller, request)).Leaderboard)
+            rows.append(QString("%1 %2 %3").arg(entry.Position + 1).arg(entry.DisplayName).arg(entry.StatValue));
+        return rows;
+    }
+
+    QStringList Top(const QString& board) { return Rows(anna, GetLeaderboard{board}); }
+
+    void Win(const Caller& player, int chips)
+    {
+        const TableContext table{"Monte", "Starter", "T1", 1};
+        ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());
+        const Form game{
+            {"PLAYFABID", player.id}, {"VARIANTE", "Monte"}, {"MODALITA", "Starter"}, {"INIZIATE", 0}, {"VITTORIE", 1}};
+        ASSERT_TRUE(Post(player, "/ZARN/Api/Statistiche/Add.php", game).Ok());
+    }
+
+    bool PayManche(const Caller& player)
+    {
+        return Ask(player, RunFunction{"DIRITTO_MANCHE_4302", {{"Gemme", 500}, {"Variante", "Monte"}}}).Ok();
+    }
+
+    bool Publish(const Caller& player, const Caller& founder, int points)
+    {
+        const json::object manche{{"Variante", "Monte"}, {"Punti", points}, {"Team_PlayFabId", WriteJson(founder.id)}};
+        return Ask(player, RunFunction{"PUBBLICA_PUNTI_TORNEO_4302", manche}).Ok();
+    }
+
+    std::vector<int> Rewards(const Caller& player)
+    {
+        std::vector<int> amounts;
+        for (const auto& reward : Read<std::vector<RicompeseAppDataModel>>(
+                 Post(player, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", player.id}})))
+            amounts.push_back(reward.Ricompensa);
+        std::ranges::sort(amounts);
+        return amounts;
+    }
+
+    QStringList Honours(const char* kind)
+    {
+        QStringList rows;
+        for (const MedagliereDB& row : Read<std::vector<MedagliereDB>>(Post(
+                 anna, "/ZARN/Api/Albo/GetClassifica.php", {{"ANNO", 2026}, {"VARIANTE", "Monte"}, {"TIPO", kind}})))
+            rows.append(row.DisplayName + ' ' + QString::number(row.Punti));
+        return rows;
+    }
+
+    /// Nothing runs in between, as when the server is down.
+    void JumpTo(QDate day)
+    {
+        clock.SetWallClock({day, QTime(0, 0), Qt::UTC});
+        clock.RunFor(std::chrono::minutes(3));
+    }
+
+    Caller anna = SignUp("Anna");
+    Caller bruno = SignUp("Bruno");
+    Caller carla = SignUp("Carla");
+};
+
+TEST_F(Boards, PlayFeedsThemAndTheFirstToReachAValueIsAhead)
+{
+    Win(bruno, 3000);
+    Win(anna, 1000);
+    Win(anna, 2000);
+    EXPECT_THAT(Top("CHIPS_Monte_Starter"), ElementsAre("1 Bruno 3000", "2 Anna 3000"));
+    EXPECT_THAT(Top("TOTALE_CHIPS_Monte_Starter"), ElementsAre("1 Bruno 3000", "2 Anna 3000"));
+    for (const char* board : {"Punti_Monte_Starter", "Totale_Punti_Monte"})
+        EXPECT_THAT(Top(board), ElementsAre("1 Anna 6", "2 Bruno 3")) << board;
+    for (const char* board : {"Vittorie", "VittorieSettimana", "Gettoni_Monte_Starter"})
+        EXPECT_THAT(Top(board), ElementsAre("1 Anna 2", "2 Bruno 1")) << board;
+    EXPECT_THAT(Rows(anna, GetLeaderboardAroundPlayer{"CHIPS_Monte_Starter", 1}), ElementsAre("2 Anna 3000"));
+    EXPECT_THAT(Rows(carla, GetLeaderboardAroundPlayer{"CHIPS_Monte_Starter"}), IsEmpty());
+
+    EXPECT_EQ(ErrorOf(Ask(anna, GetLeaderboard{""})), BackendErrorCode::NotFound);
+    EXPECT_EQ(ErrorOf(Ask(anna, GetLeaderboard{"Vittorie", -1})), BackendErrorCode::InvalidParams);
+    EXPECT_EQ(ErrorOf(Ask(anna, SetStatistics{{{"MEDAGLIE_Monte", 10000}}})), BackendErrorCode::NotAuthorized);
+}
+
+TEST_F(Boards, AWeekIsAwardedOnceAtItsEnd)
+{
+    Win(anna, 5000);
+    Win(bruno, 1000);
+    JumpTo({2026, 3, 8});
+    EXPECT_THAT(Rewards(anna), IsEmpty());
+
+    JumpTo({2026, 3, 9});
+    EXPECT_THAT(Rewards(anna), ElementsAre(500, 50000));
+    EXPECT_THAT(Rewards(bruno), ElementsAre(300, 30000));
+    EXPECT_THAT(Top("MEDAGLIE_Monte_Starter"), ElementsAre("1 Anna 10000", "2 Bruno 100"));
+    EXPECT_EQ(ToJson(SignInAgain("Anna").Statistics),
+              ToJson(std::vector<StatisticValue>{{"MEDAGLIE_Monte", 10000}, {"MEDAGLIE_Monte_Starter", 10000}}));
+    EXPECT_THAT(Top("CHIPS_Monte_Starter"), IsEmpty());
+    EXPECT_THAT(Top("TOTALE_CHIPS_Monte_Starter"), ElementsAre("1 Anna 5000", "2 Bruno 1000"));
+    EXPECT_THAT(Top("SettimanaPrecedente"), ElementsAre("1 Anna 1", "2 Bruno 1"));
+}
+
+TEST_F(Boards, PeriodsThatEndedLongAgoAreAwardedAllTheSame)
+{
+    server.Get().Transact([&](server::Call& call) { SetScore(call, "MEDAGLIE_Monte_Starter", bruno.id, 9900); });
+    Win(anna, 5000);
+    Win(bruno, 1000);
+    JumpTo({2026, 4, 2});
+    EXPECT_THAT(Rewards(anna), ElementsAre(500, 5000, 50000, 1000000));
+    EXPECT_THAT(Top("MEDAGLIE_Monte_Starter"), ElementsAre("1 Anna 10000", "2 Bruno 9900"));
+    EXPECT_THAT(Top("SettimanaPrecedente"), IsEmpty());
+    EXPECT_THAT(Honours("GIOCATORI"), ElementsAre("Anna 10000", "Bruno 100"));
+}
+
+TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
+{
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    EXPECT_FALSE(Publish(bruno, anna, 100)) << "unpaid";
+    ASSERT_TRUE(PayManche(bruno) && PayManche(carla) && PayManche(anna));
+    const QStringList before = Snapshot();
+    EXPECT_FALSE(Publish(carla, anna, 100));
+    EXPECT_FALSE(Publish(bruno, carla, 100));
+    EXPECT_FALSE(Publish(bruno, anna, 480001));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Publish(bruno, anna, -9000));
+    EXPECT_FALSE(Publish(bruno, anna, 100));
+
+    server.Get().db.Run("UPDATE teams SET state = 'blocked'");
+    EXPECT_FALSE(Publish(anna, anna, 100));
+}
+
+TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)
+{
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    ASSERT_TRUE(PayManche(anna) && Publish(anna, anna, 700));
+    ASSERT_TRUE(PayManche(bruno) && Publish(bruno, anna, 9000));
+    ASSERT_TRUE(PayManche(bruno));
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 700"));
+    ASSERT_TRUE(Publish(bruno, anna, 2000));
+
+    JumpTo({2026, 3, 5});
+    ASSERT_TRUE(PayManche(bruno) && Publish(bruno, anna, 30));
+    const auto versions =
+        Read<VersionsReply>(Ask(anna, GetStatisticVersions{"PUNTI_CHIPS_Monte_TORNEO_TEAM"})).Versions;
+    EXPECT_THAT(Rows(anna, GetLeaderboard{"PUNTI_CHIPS_Monte_TORNEO_TEAM", 25, versions.at(0)}),
+                ElementsAre("1 Bruno 2000", "2 Anna 700"));
+    EXPECT_THAT(Top("Monte_TEAM_SETTIMANA"), ElementsAre("1 Anna 2730"));
+    EXPECT_THAT(Rows(anna, GetTeamMembersLeaderboard{}), ElementsAre("1 Bruno 2030", "2 Anna 700"));
+
+    JumpTo({2026, 3, 9});
+    EXPECT_THAT(Rewards(bruno), ElementsAre(12500));
+    EXPECT_THAT(Top("MEDAGLIE_Monte_TorneoTeam"), ElementsAre("1 Anna 10000", "2 Bruno 10000"));
+    EXPECT_THAT(Honours("TEAM"), ElementsAre("Leoni 10000"));
+}
+
+TEST_F(Boards, TheLastOfAHundredThousandFindsHisNeighbours)
+{
+    Win(anna, 1000);
+    server::Database& db = server.Get().db;
+    db.Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+           "INSERT INTO players (id, created, display_name, avatar) SELECT i, '', 'P' || i, '' FROM n");
+    db.Run("INSERT INTO scores SELECT NULL, boards.id, players.id, 2 + players.id FROM boards, players "
+           "WHERE name = 'Vittorie' AND created = ''");
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THAT(Rows(anna, GetLeaderboardAroundPlayer{"Vittorie"}),
+                ElementsAre("99998 P2 4", "99999 P1 3", "100000 Anna 1"));
+    RecordProperty("aroundMicroseconds", int(timer.nsecsElapsed() / 1000));
+    timer.start();
+    EXPECT_EQ(Top("Vittorie").value(0), "1 P99999 100001");
+    RecordProperty("topMicroseconds", int(timer.nsecsElapsed() / 1000));
+}
+
+} // namespace
+} // namespace zarn::test
