@@ -15,6 +15,9 @@ void AddAreas(Services& services)
     ZARN_AREA(AddWallet);
     ZARN_AREA(AddPlayerData);
     ZARN_AREA(AddSignIn);
+    ZARN_AREA(AddCredentials);
+    ZARN_AREA(AddModeration);
+    ZARN_AREA(AddNews);
     ZARN_AREA(AddFunctionCalls);
     ZARN_AREA(AddSettlements);
     ZARN_AREA(AddLeavers);
@@ -25,6 +28,10 @@ void AddAreas(Services& services)
     ZARN_AREA(AddSiteFiles);
     ZARN_AREA(AddLogins);
     ZARN_AREA(AddRewards);
+    ZARN_AREA(AddCodes);
+    ZARN_AREA(AddVerification);
+    ZARN_AREA(AddCustomAvatars);
+    ZARN_AREA(AddLostAccounts);
     ZARN_AREA(AddObjectives);
     ZARN_AREA(AddGameCounts);
     ZARN_AREA(AddEconomyEvents);

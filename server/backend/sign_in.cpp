@@ -1,4 +1,5 @@
 #include "server/backend/accounts.h"
+#include "server/backend/credentials.h"
 #include "server/backend/player_data.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
@@ -8,11 +9,20 @@ namespace {
 
 constexpr qsizetype MaxCredentialLength = 254;
 constexpr int SecondsBetweenRecoveryMails = 600;
+constexpr int FreeWrongPasswords = 4;
+constexpr int FirstWaitSeconds = 15;
+constexpr int MostDoublings = 6;
 
 constexpr char Tables[] = R"(
     CREATE TABLE password_resets (
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         asked TEXT NOT NULL))";
+
+constexpr char WrongPasswordsTable[] = R"(
+    CREATE TABLE wrong_passwords (
+        player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        count INTEGER NOT NULL,
+        next_try TEXT NOT NULL))";
 
 struct AccountRow {
     QString id;
@@ -31,12 +41,6 @@ AccountRow AccountOf(Database& db, const std::optional<QString>& player)
     if (!account)
         Refuse(BackendErrorCode::AccountNotFound, "There is no such account");
     return *account;
-}
-
-void CheckTitle(const Call& call, const QString& titleId)
-{
-    if (titleId != call.services.config.Settings().TitleId)
-        Refuse(BackendErrorCode::InvalidTitleId, "This server does not serve that title id");
 }
 
 bool IsCredential(const QString& text)
@@ -65,7 +69,7 @@ LoginReply SignIn(Call& call, const AccountRow& account, bool newlyCreated)
 
 LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
 {
-    CheckTitle(call, request.TitleId);
+    RequireTitle(call, request.TitleId);
     Require(IsCredential(request.CustomId), "CustomId is empty or too long");
 
     // Whoever knows the device id can sign in, so it is kept like a ticket.
@@ -79,28 +83,52 @@ LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
     return SignIn(call, AccountOf(call.db, player), create);
 }
 
+void RefuseWhileWaiting(const Call& call, const QString& player)
+{
+    if (call.db.Exists("SELECT 1 FROM wrong_passwords WHERE player = ? AND next_try > ?", player, call.now))
+        Refuse(BackendErrorCode::TooManyRequests, "Too many wrong passwords: try again later");
+}
+
+/// After the first few, each wrong password doubles the wait before the next try. The refusal is returned, because
+/// throwing it would undo the count.
+HttpResponse CountWrongPassword(Call& call, const QString& player)
+{
+    const int count = call.db.One<int>("SELECT count FROM wrong_passwords WHERE player = ?", player).value_or(0);
+    const int doublings = std::min(count - FreeWrongPasswords, MostDoublings);
+    call.db.Run("REPLACE INTO wrong_passwords VALUES (?, ?, ?)", player, count + 1,
+                call.now.addSecs(doublings < 0 ? 0 : FirstWaitSeconds << doublings));
+
+    const BackendError error{BackendErrorCode::InvalidUsernameOrPassword, "The user name or the password is wrong"};
+    HttpResponse response = JsonResponse(WriteJson(error));
+    response.status = 400;
+    return response;
+}
+
 Future<HttpResponse> OnLoginWithPassword(Call& call, const LoginWithPassword& request)
 {
-    CheckTitle(call, request.TitleId);
+    RequireTitle(call, request.TitleId);
     Require(IsCredential(request.Username) && IsCredential(request.Password),
             "The user name or the password is empty or too long");
     const AccountRow tried =
         AccountOf(call.db, call.db.One<QString>("SELECT id FROM players WHERE username = ?", request.Username));
+    RefuseWhileWaiting(call, tried.id);
 
     const Future<bool> verdict = call.services.passwords.Verify(request.Password, tried.passwordHash);
     return call.After(verdict, [tried](Call& call, bool matches) {
         const AccountRow account = AccountOf(call.db, tried.id);
+        // Guesses sent at once were all let in above.
+        RefuseWhileWaiting(call, account.id);
         if (!matches || account.passwordHash != tried.passwordHash)
-            Refuse(BackendErrorCode::InvalidUsernameOrPassword, "The user name or the password is wrong");
-        return SignIn(call, account, false);
+            return CountWrongPassword(call, account.id);
+        call.db.Run("DELETE FROM wrong_passwords WHERE player = ?", account.id);
+        return JsonResponse(WriteJson(SignIn(call, account, false)));
     });
 }
 
 EmptyReply OnSendRecoveryEmail(Call& call, const SendRecoveryEmail& request)
 {
-    CheckTitle(call, request.TitleId);
-    if (!IsCredential(request.Email) || !request.Email.contains(u'@'))
-        Refuse(BackendErrorCode::InvalidEmailAddress, "Email is not an e-mail address");
+    RequireTitle(call, request.TitleId);
+    RequireEmailAddress(request.Email);
 
     const auto player = call.db.One<QString>("SELECT id FROM players WHERE email = ?", request.Email);
     if (!player || call.db.Exists("SELECT 1 FROM password_resets WHERE player = ? AND asked > ?", player,
@@ -129,7 +157,7 @@ TimeReply OnGetTime(Call& call, const GetTime&)
 
 void AddSignIn(Services& services)
 {
-    services.db.Migrate("sign_in", {Tables});
+    services.db.Migrate("sign_in", {Tables, WrongPasswordsTable});
     services.routes.Operation(OnLoginWithDevice, Access::Anyone);
     services.routes.Operation(OnLoginWithPassword, Access::Anyone);
     services.routes.Operation(OnSendRecoveryEmail, Access::Anyone);

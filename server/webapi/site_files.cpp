@@ -3,8 +3,13 @@
 #include "platform/base/files.h"
 #include "server/services.h"
 
+#include <QtEndian>
+
 namespace zarn::server {
 namespace {
+
+constexpr qsizetype LargestUpload = 512 * 1024;
+constexpr quint32 LongestUploadSide = 512;
 
 constexpr char Tables[] = R"(
     CREATE TABLE uploads (
@@ -23,6 +28,8 @@ QByteArray ContentType(const QString& path, const QByteArray& content)
 {
     if (content.startsWith("\x89PNG"))
         return "image/png";
+    if (path.endsWith(u".html"))
+        return "text/html; charset=utf-8";
     return path.endsWith(u".txt") ? "text/plain; charset=utf-8" : "application/octet-stream";
 }
 
@@ -41,7 +48,41 @@ QString AvatarList(Call&)
     return ListBuiltFiles("/ZARN/Avatar/").join(u';');
 }
 
+/// Each name is followed by ";".
+QString NamesIn(const QString& folder)
+{
+    QString names;
+    for (const QString& name : ListBuiltFiles(folder))
+        names += name + u';';
+    return names;
+}
+
+QString ListaSfondi(Call&)
+{
+    return NamesIn("/ZARN/Sfondi/");
+}
+
+QString ListaTavoli(Call&)
+{
+    return NamesIn("/ZARN/Tavoli/");
+}
+
 } // namespace
+
+QByteArray UploadedPng(const Fields& fields, const QString& name)
+{
+    const QByteArray png = fields.Bytes(name, LargestUpload);
+    // The signature and the start of the header chunk, which goes on with the width and the height.
+    const QByteArray start = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    const auto fits = [&](qsizetype offset) {
+        const auto side = qFromBigEndian<quint32>(png.constData() + start.size() + offset);
+        return side > 0 && side <= LongestUploadSide;
+    };
+    Require(png.size() > start.size() + 8 && png.startsWith(start) && png.right(12).contains("IEND") && fits(0) &&
+                fits(4),
+            name + " is not a PNG of an acceptable size");
+    return png;
+}
 
 void PublishFile(Database& db, const QString& owner, const QString& path, const QByteArray& content)
 {
@@ -74,6 +115,8 @@ void AddSiteFiles(Services& services)
     services.routes.Get("/health", Health, Access::Anyone);
     services.routes.Get("/ZARN/BadNick.txt", BadNick, Access::Anyone);
     services.routes.Post("/ZARN/Avatar/AvatarList.php", AvatarList);
+    services.routes.Post("/ZARN/Sfondi/ListaSfondi.php", ListaSfondi);
+    services.routes.Post("/ZARN/Tavoli/ListaTavoli.php", ListaTavoli);
 }
 
 } // namespace zarn::server

@@ -5,8 +5,12 @@
 
 #include "platform/wire/http_message.h"
 #include "server/common/database.h"
+#include "server/common/fields.h"
 
 namespace zarn::server {
+
+/// The file in a field. Refuses all but a PNG whose bytes and sides suit an avatar.
+QByteArray UploadedPng(const Fields& fields, const QString& name);
 
 /// Makes an upload public, in place of any at that path. It goes when its owner's account does.
 void PublishFile(Database& db, const QString& owner, const QString& path, const QByteArray& content);

@@ -25,6 +25,7 @@ public:
 
     /// The news have been fetched in this run.
     bool GiaVisto() const { return giaVisto_; }
+    /// False when they could not be fetched.
     Future<bool> GetNews();
 
     /// Those addressed to the player, newest first.

@@ -6,6 +6,7 @@
 namespace zarn {
 namespace {
 
+constexpr char PrefissoKey[] = "Prefisso";
 constexpr char TelefonoKey[] = "Telefono";
 constexpr char MemorizzaKey[] = "MemorizzaCredenziali";
 
@@ -24,7 +25,7 @@ QString BanText(const BackendError& error)
 void LoadManager::Start()
 {
     core_.statistics = {};
-    Prefisso = core_.preferences.Text("Prefisso", "39");
+    Prefisso = core_.preferences.Text(PrefissoKey, "39");
     Telefono = core_.preferences.Text(TelefonoKey);
     MemorizzaCredenziali = core_.preferences.Text(MemorizzaKey, "true").toLower() != u"false";
 
@@ -82,6 +83,14 @@ void LoadManager::LoginWithPlayfab(const QString& userName, const QString& passw
         Await(core_.backend.Call(LoginWithPassword{core_.platform.deployment.TitleId, userName, password}));
 }
 
+void LoadManager::Prefill(Core& core, const QString& prefisso, const QString& telefono, const QString& password)
+{
+    core.preferences.Set(PrefissoKey, prefisso);
+    core.preferences.Set(TelefonoKey, telefono);
+    core.preferences.Set(MemorizzaKey, "True");
+    core.platform.credentials.WritePassword(password);
+}
+
 void LoadManager::LoginWithCustomId(bool creaAccount)
 {
     if (!Busy())
@@ -127,6 +136,8 @@ void LoadManager::OnRefused(const BackendError& error)
         return dialogs.Message("ERRORE", "Username Errata");
     case BackendErrorCode::InvalidPassword:
         return dialogs.Message("ERRORE", "Password Errata");
+    case BackendErrorCode::TooManyRequests:
+        return dialogs.Message("ERRORE", "TROPPI TENTATIVI, RIPROVA PIÙ TARDI");
     default:
         return dialogs.Message("ERRORE", "VERIFICA CONNESSIONE E RIPROVA\n" + ErrorReport(error));
     }

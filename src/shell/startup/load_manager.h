@@ -39,6 +39,8 @@ public:
     void Back() override;
 
     void LoginWithPlayfab(const QString& userName, const QString& password);
+    /// Has the scene open with these in its fields, and the remember switch on.
+    static void Prefill(Core& core, const QString& prefisso, const QString& telefono, const QString& password);
 
     QString Prefisso;
     QString Telefono;

@@ -30,27 +30,11 @@ WelcomeFrame {
         }
     }
 
-    RowLayout {
-        spacing: Theme.tight
-
-        Field {
-            objectName: "Prefisso"
-            Layout.preferredWidth: 130
-            iconName: "add"
-            inputMethodHints: Qt.ImhDialableCharactersOnly
-            text: scene.controller.prefisso
-            onTextEdited: scene.controller.prefisso = text
-        }
-
-        Field {
-            objectName: "Telefono"
-            Layout.fillWidth: true
-            iconName: "smartphone"
-            inputMethodHints: Qt.ImhDialableCharactersOnly
-            placeholderText: "Numero di telefono"
-            text: scene.controller.telefono
-            onTextEdited: scene.controller.telefono = text
-        }
+    PhoneFields {
+        prefisso: scene.controller.prefisso
+        telefono: scene.controller.telefono
+        onPrefissoEdited: scene.controller.prefisso = prefisso
+        onTelefonoEdited: scene.controller.telefono = telefono
     }
 
     Field {

@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Shell
+
+MenuButton {
+    required property NewsManager controller
+
+    objectName: "News"
+    count: controller.daLeggere
+    iconName: "campaign"
+    text: "News"
+    onClicked: controller.OnClick()
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Shell
+
+PopupFrame {
+    id: popup
+
+    required property ImpostazioniManager controller
+
+    screen: controller
+    title: "Impostazioni"
+    iconName: "settings"
+    panelWidth: 1140
+    panelHeight: 640
+
+    TabStrip {
+        captions: ["Carte e suoni", "Avatar", "Sfondo e tavolo"]
+        itemIndex: popup.controller.tab
+        onChosen: index => popup.controller.OnClickButton(index)
+    }
+
+    StackLayout {
+        currentIndex: popup.controller.tab
+
+        DeckAndSounds { controller: popup.controller }
+        AvatarPicker { controller: popup.controller.impostaAvatar }
+        ColumnLayout {
+            SkinStrip { objectName: "Sfondo"; caption: "Sfondo dei menu"; list: popup.controller.sfondi }
+            SkinStrip { objectName: "Tavolo"; caption: "Tavolo da gioco"; list: popup.controller.tavoli }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Platform
+import Zarn.Shell
+
+// A row of pictures to choose from. A picture's objectName is the strip's followed by its name.
+ColumnLayout {
+    id: strip
+
+    required property SkinList list
+    property string caption
+
+    spacing: Theme.tight
+
+    Heading { size: Theme.largeSize; text: strip.caption }
+
+    ListView {
+        id: view
+
+        Layout.fillWidth: true
+        implicitHeight: 150
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: strip.list.choices
+        orientation: ListView.Horizontal
+        spacing: Theme.tight
+
+        delegate: Pressable {
+            id: choice
+
+            required property int index
+            required property var entry
+
+            objectName: strip.objectName + entry.Name
+            // With more than six, a part of the next one shows that the row scrolls.
+            width: (view.width + view.spacing) / Math.min(6.4, Math.max(6, view.count)) - view.spacing
+            height: view.height
+            enabled: !picture.empty
+            onClicked: strip.list.OnClick(index)
+
+            background: Well {
+                border.color: choice.entry.Selected ? Theme.gold : Theme.line
+                border.width: choice.entry.Selected ? 4 : 1
+            }
+
+            Picture {
+                id: picture
+
+                anchors.fill: parent
+                anchors.margins: 6
+                anchors.bottomMargin: name.height
+                crop: true
+                image: choice.entry.Image
+                radius: Theme.radius - 6
+            }
+            Spinner { anchors.centerIn: picture; visible: choice.entry.Loading }
+            Label {
+                id: name
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 40
+                color: choice.entry.Selected ? Theme.goldLight : Theme.ivory
+                horizontalAlignment: Text.AlignHCenter
+                text: choice.entry.Name
+            }
+        }
+    }
+}

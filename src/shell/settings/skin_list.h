@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/core.h"
+#include "platform/ui/row_model.h"
+#include "shell/settings/skins.h"
+
+namespace zarn {
+
+/// The backgrounds, or the table cloths, that the server offers.
+class SkinList : public Owner {
+    Q_OBJECT
+    ZARN_CONTROLLER
+    Q_PROPERTY(zarn::RowModel* choices READ Choices CONSTANT)
+
+public:
+    SkinList(Owner* parent, BackEndManager& web, Skin& skin) : Owner(parent), web_(web), skin_(skin) {}
+
+    RowModel* Choices() { return &rows_; }
+
+    /// `script` lists the pictures of `folder`.
+    void Load(const QString& folder, const QString& script);
+    Q_INVOKABLE void OnClick(int index);
+
+private:
+    struct Choice {
+        QString Name;
+        /// Null unless it has arrived.
+        QImage Image;
+        bool Loading = true;
+        bool Selected = false;
+        QByteArray png;
+
+        BOOST_DESCRIBE_CLASS(Choice, (), (Name, Image, Loading, Selected), (), ())
+    };
+
+    void LoadImage(const QString& address, std::size_t index);
+
+    BackEndManager& web_;
+    Skin& skin_;
+    std::vector<Choice> choices_;
+    RowModel rows_{this};
+};
+
+} // namespace zarn
