@@ -8,17 +8,11 @@ constexpr QSize AvatarSize(256, 256);
 
 struct AvatarItem {
     int Id = 0;
-    QImage Image;
     bool InVerifica = false;
     bool Approvato = false;
     bool Respinto = false;
 };
-BOOST_DESCRIBE_STRUCT(AvatarItem, (), (Id, Image, InVerifica, Approvato, Respinto))
-
-QByteArray PngOf(const AvatarDataModel& avatar)
-{
-    return QByteArray::fromBase64(avatar.DataImage.toLatin1());
-}
+BOOST_DESCRIBE_STRUCT(AvatarItem, (), (Id, InVerifica, Approvato, Respinto))
 
 /// The middle of the picture, so that a photo keeps its proportions. It is drawn anew, which leaves behind whatever
 /// else the file said, such as where it was taken.
@@ -32,6 +26,12 @@ QImage AvatarOf(const QImage& picked)
 }
 
 } // namespace
+
+QByteArray ImpostazioniAvatarPersonalizzato::PngOf(int id) const
+{
+    const auto avatar = std::ranges::find(avatars_, id, &AvatarDataModel::Id);
+    return avatar == avatars_.end() ? QByteArray() : QByteArray::fromBase64(avatar->DataImage.toLatin1());
+}
 
 void ImpostazioniAvatarPersonalizzato::LoadAvatars()
 {
@@ -49,7 +49,7 @@ void ImpostazioniAvatarPersonalizzato::ShowAvatars(std::optional<std::vector<Ava
     avatars_ = avatars.value_or(std::vector<AvatarDataModel>());
     std::vector<AvatarItem> items;
     for (const AvatarDataModel& avatar : avatars_) {
-        items.push_back({avatar.Id, QImage::fromData(PngOf(avatar)), avatar.Stato == AvatarDataModel::InVerifica,
+        items.push_back({avatar.Id, avatar.Stato == AvatarDataModel::InVerifica,
                          avatar.Stato == AvatarDataModel::Approvato, avatar.Stato == AvatarDataModel::Respinto});
     }
     listaAvatar_.Assign(items);
@@ -103,12 +103,11 @@ void ImpostazioniAvatarPersonalizzato::Send(int price)
 
 void ImpostazioniAvatarPersonalizzato::OnClickSeleziona(int id)
 {
-    const auto avatar = std::ranges::find(avatars_, id, &AvatarDataModel::Id);
-    if (Busy() || avatar == avatars_.end())
+    if (Busy())
         return;
     SetBusy(true);
     // The very bytes that were approved: the server publishes no others.
-    const FormFile file{"myimage", core_.player.Id() + ".png", "image/png", PngOf(*avatar)};
+    const FormFile file{"myimage", core_.player.Id() + ".png", "image/png", PngOf(id)};
     const auto published =
         core_.web.Send(MultipartRequest(core_.web.Urls().CustomAvatarImageUrl + "Upload.php", {}, file));
 

@@ -26,6 +26,8 @@ public:
     QVariant Settings() const { return ToVariant(core_.title.Impostazioni.AvatarPersonalizzato); }
     RowModel* ListaAvatar() { return &listaAvatar_; }
 
+    Q_INVOKABLE QImage ImageOf(int id) const { return QImage::fromData(PngOf(id)); }
+
     Q_INVOKABLE void OnClickLoadImage();
     Q_INVOKABLE void OnClickConferma() { ShowAvvertenze(true); }
     Q_INVOKABLE void OnClikCloseAvvertenze() { ShowAvvertenze(false); }
@@ -38,6 +40,8 @@ protected:
     void Start() override { LoadAvatars(); }
 
 private:
+    /// Empty for an id that is not in the list.
+    QByteArray PngOf(int id) const;
     void LoadAvatars();
     void ShowAvatars(std::optional<std::vector<AvatarDataModel>> avatars);
     void ShowAvvertenze(bool shown);

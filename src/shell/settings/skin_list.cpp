@@ -30,9 +30,14 @@ void SkinList::LoadImage(const QString& address, std::size_t index)
     });
 }
 
+QImage SkinList::ImageAt(int index) const
+{
+    return std::size_t(index) < choices_.size() ? choices_[index].Image : QImage();
+}
+
 void SkinList::OnClick(int index)
 {
-    if (std::size_t(index) >= choices_.size() || choices_[index].Image.isNull())
+    if (ImageAt(index).isNull())
         return;
     for (Choice& choice : choices_)
         choice.Selected = &choice == &choices_[index];

@@ -19,6 +19,8 @@ public:
 
     /// `script` lists the pictures of `folder`.
     void Load(const QString& folder, const QString& script);
+    /// Apart from the row, because QML releases a picture that it holds inside a `var`.
+    Q_INVOKABLE QImage ImageAt(int index) const;
     Q_INVOKABLE void OnClick(int index);
 
 private:
@@ -30,7 +32,7 @@ private:
         bool Selected = false;
         QByteArray png;
 
-        BOOST_DESCRIBE_CLASS(Choice, (), (Name, Image, Loading, Selected), (), ())
+        BOOST_DESCRIBE_CLASS(Choice, (), (Name, Loading, Selected), (), ())
     };
 
     void LoadImage(const QString& address, std::size_t index);

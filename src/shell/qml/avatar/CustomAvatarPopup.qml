@@ -35,7 +35,12 @@ Item {
 
                     implicitHeight: 120
 
-                    Picture { implicitWidth: 100; implicitHeight: 100; image: row.entry.Image; radius: 50 }
+                    Picture {
+                        implicitWidth: 100
+                        implicitHeight: 100
+                        image: popup.controller.ImageOf(row.entry.Id)
+                        radius: width / 2
+                    }
                     Label { visible: row.entry.InVerifica; color: Theme.gold; strong: true; text: "IN VERIFICA" }
                     Label { visible: row.entry.Respinto; color: Theme.loss; strong: true; text: "RESPINTO" }
                     GameButton {

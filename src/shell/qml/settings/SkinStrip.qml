@@ -51,7 +51,7 @@ ColumnLayout {
                 anchors.margins: 6
                 anchors.bottomMargin: name.height
                 crop: true
-                image: choice.entry.Image
+                image: strip.list.ImageAt(choice.entry.Loading ? -1 : choice.index)
                 radius: Theme.radius - 6
             }
             Spinner { anchors.centerIn: picture; visible: choice.entry.Loading }
