@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/competitions.h"
 #include "core/core.h"
 #include "economy/economy.h"
 #include "lobby/lobby.h"
@@ -15,6 +16,8 @@ struct Community {
     Shell& shell;
     Economy& economy;
     Lobby& lobby;
+
+    Competitions competitions{economy, lobby};
 };
 
 } // namespace zarn

@@ -1,5 +1,6 @@
 #include "lobby/choice/carosello_manager.h"
 
+#include "core/records/tournament_rules.h"
 #include "shell/menu/main_menu_manager.h"
 
 namespace zarn {
@@ -32,16 +33,31 @@ QStringList CaroselloManager::Modes() const
 
 bool CaroselloManager::IsLocked(int position) const
 {
+    const Core& core = lobby_.core;
+    if (Order[Wrapped(position)] == ModalitaGioco::Torneo)
+        return !core.title.Torneo.Abilitato;
+    if (Order[Wrapped(position)] == ModalitaGioco::TorneoTeam)
+        return !core.title.TorneoTeam.Abilitato || !IsApproved(core.player.Team);
     return std::ranges::none_of(FivePlayerVariants, [&](VarianteGioco variante) {
-        const ModalitaModel* mode = lobby_.core.title.FindMode(variante, Order[Wrapped(position)]);
+        const ModalitaModel* mode = core.title.FindMode(variante, Order[Wrapped(position)]);
         return mode && mode->Abilitato && !mode->IsTorneo;
     });
 }
 
 void CaroselloManager::OnClickEntra()
 {
-    if (IsLocked(indice_))
-        return lobby_.core.dialogs.Toast("MODALITA' IN MANUTENZIONE ", 3);
+    Core& core = lobby_.core;
+    const bool teams = Order[indice_] == ModalitaGioco::TorneoTeam;
+    if (IsLocked(indice_)) {
+        const bool lacksTeam = teams && core.title.TorneoTeam.Abilitato;
+        return core.dialogs.Toast(lacksTeam ? "SERVE UN TEAM APPROVATO" : "MODALITA' IN MANUTENZIONE ", 3);
+    }
+    if (teams)
+        return navigator.LoadScene("VariantiTorneoTeam");
+    if (Order[indice_] == ModalitaGioco::Torneo) {
+        core.selection.IsTorneo = true;
+        return navigator.LoadScene("VariantiTorneoZarn");
+    }
     lobby_.lastModalita = Order[indice_];
     navigator.Scene<MainMenuManager>()->OnClickChips();
 }

@@ -7,6 +7,7 @@ namespace zarn {
 void ModalitaManager::Start()
 {
     lobby_.core.selection.Modalita = ModalitaGioco::Null;
+    Embed("Modalita/Actions");
     const auto refresh = [this] { modes_.Assign(ModeRows(lobby_)); };
     refresh();
     Listen(lobby_.connection, &ConnectManager::roomListChanged, refresh);

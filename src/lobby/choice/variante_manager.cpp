@@ -11,6 +11,9 @@ void VarianteManager::Start()
 {
     BriscolaManager& selection = lobby_.core.selection;
     selection.Reset();
+    Embed("Varianti/Actions");
+    for (const VarianteGioco variante : FivePlayerVariants)
+        Embed("Varianti/" + NameOf(variante), variante);
     Listen(lobby_.rooms, &RoomClient::JoinedLobby, [this, &selection] {
         SetBusy(false);
         if (selection.Variante != VarianteGioco::Null)

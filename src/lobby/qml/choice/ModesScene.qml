@@ -13,6 +13,7 @@ SceneFrame {
     screen: controller
     title: Names.of(controller.variante)
     art: Names.art(controller.variante)
+    actions: WidgetSlot { screen: scene.controller; slot: "Modalita/Actions" }
 
     EmptyState {
         anchors.centerIn: parent

@@ -13,11 +13,14 @@ Item {
         anchors.fill: parent
         screen: scene.controller
         title: "Scegli la variante"
-        actions: IconButton {
-            objectName: "regionPanel"
-            iconName: "public"
-            onClicked: scene.controller.regionPanel = true
-        }
+        actions: [
+            WidgetSlot { screen: scene.controller; slot: "Varianti/Actions" },
+            IconButton {
+                objectName: "regionPanel"
+                iconName: "public"
+                onClicked: scene.controller.regionPanel = true
+            }
+        ]
 
         RowLayout {
             anchors.fill: parent
@@ -47,10 +50,12 @@ Item {
 
                     Paragraph {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 130
+                        Layout.preferredHeight: 120
                         verticalAlignment: Text.AlignTop
                         text: card.modelData.rule
                     }
+
+                    WidgetSlot { screen: scene.controller; slot: "Varianti/" + card.modelData.name; fillWidth: true }
                 }
             }
         }

@@ -15,6 +15,8 @@ QtObject {
     readonly property color gold: "#eebf55"
     readonly property color goldLight: "#ffe7a0"
     readonly property color goldDeep: "#b9842a"
+    // Of the first three places: gold, silver and bronze.
+    readonly property var metals: [gold, "#c3ccd4", "#cf8a52"]
     readonly property color danger: "#d9503f"
     readonly property color loss: "#ff9486"
     readonly property color gain: "#7fe3a2"
