@@ -260,7 +260,6 @@ TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
     const auto send = [&] {
         window.Click("OnClickLoadImage");
         anna->gallery.Chosen(QUrl::fromLocalFile(folder.filePath("photo.png")));
-        window.Screenshot("avatar-picked");
         window.Click("ConfermaButton");
         window.Screenshot("avatar-warnings");
         if (!window.IsEnabled("OnClickInvia"))
@@ -274,6 +273,8 @@ TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
     };
     OpenFromMenu(window, "OnClickPersonalizzaAvatar");
     send();
+    ASSERT_TRUE(world.server.Admin({"avatars", folder.path()}).ok);
+    EXPECT_EQ(QImage(folder.filePath("1.png")).size(), QSize(256, 256));
     ASSERT_TRUE(world.server.Admin({"approve-avatar", "1"}).ok);
     OpenFromMenu(window, "OnClickPersonalizzaAvatar");
     send();

@@ -1,6 +1,7 @@
 #include "support/window/window.h"
 
 #include <QProcess>
+#include <QQmlComponent>
 #include <QTemporaryDir>
 
 namespace zarn::test {
@@ -175,6 +176,29 @@ TEST_F(SideMenu, TheLegendRemembersItsSwitchAndACompulsoryUpdateCannotBeDismisse
     window.Click("Aggiorna");
     EXPECT_EQ(anna.device.openedUrls.at(0).host(), "example.org");
     EXPECT_TRUE(anna.device.quit);
+}
+
+TEST(AmountWidgets, APrizeHasItsSignAndFloatingChipsLeaveByThemselves)
+{
+    World world;
+    Window window(world, world.AddPlayer("Anna"));
+    QQmlComponent component(qmlEngine(&window.Get()));
+    component.setData(R"(import QtQuick; import Zarn.Shell
+        TableCloth {
+            anchors.fill: parent
+            Column { Repeater { model: [1500, 0, -1500]; PremioPanel { objectName: "premio"; value: modelData } } }
+            FloatChip { Component.onCompleted: show(987654321) }
+        })",
+                      {});
+    const std::unique_ptr<QObject> table(component.create());
+    ASSERT_TRUE(table) << component.errorString().toStdString();
+    qobject_cast<QQuickItem*>(table.get())->setParentItem(window.Get().contentItem());
+
+    EXPECT_TRUE(window.Shows("987.654.321"));
+    EXPECT_TRUE(window.Shows("+1.500"));
+    EXPECT_TRUE(window.Shows("-1.500"));
+    EXPECT_EQ(window.FindAll("premio").size(), 2);
+    EXPECT_FALSE(window.IsVisible("FloatChip"));
 }
 
 } // namespace

@@ -64,7 +64,11 @@ PopupFrame {
                 Fact {
                     caption: "Email"
 
-                    Label { Layout.maximumWidth: 520; strong: true; text: popup.controller.email || "Non collegata" }
+                    Label {
+                        Layout.maximumWidth: 520
+                        strong: true
+                        text: popup.controller.email || popup.controller.account.email || "Non collegata"
+                    }
                     Tick { objectName: "Verificato_Email"; on: popup.controller.account.EmailVerificata }
                 }
                 Fact {

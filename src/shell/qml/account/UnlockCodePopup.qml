@@ -11,7 +11,7 @@ PopupFrame {
     title: "Codice sblocco"
     iconName: "lock_open"
 
-    Paragraph { Layout.fillWidth: true; text: "Scrivi il codice che hai ricevuto per SMS\n" + popup.controller.telefono }
+    Paragraph { Layout.fillWidth: true; text: "Scrivi il codice ricevuto per SMS\n" + popup.controller.telefono }
     CodeField { id: code; onAccepted: popup.controller.OnClickVerifica(text) }
     GameButton {
         objectName: "OnClickVerifica"

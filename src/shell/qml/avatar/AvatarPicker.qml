@@ -80,6 +80,7 @@ RowLayout {
 
             contentItem: Avatar {
                 premium: choice.index === picker.controller.indiceAvatar
+                opacity: premium || choice.hovered ? 1 : 0.7
                 reference: ({ Player: choice.modelData })
             }
         }

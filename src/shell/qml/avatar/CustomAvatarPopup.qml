@@ -50,7 +50,12 @@ Item {
                         text: "USA"
                         onClicked: popup.controller.OnClickSeleziona(row.entry.Id)
                     }
-                    Item { Layout.fillWidth: true }
+                    Label {
+                        Layout.fillWidth: true
+                        color: Theme.muted
+                        text: row.entry.Respinto ? "Eliminala per poterne inviare un'altra."
+                            : row.entry.InVerifica ? "Potrai usarla dopo l'approvazione." : ""
+                    }
                     IconButton {
                         objectName: "EliminaButton"
                         iconName: "delete"

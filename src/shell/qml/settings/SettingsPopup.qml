@@ -25,6 +25,8 @@ PopupFrame {
         DeckAndSounds { controller: popup.controller }
         AvatarPicker { controller: popup.controller.impostaAvatar }
         ColumnLayout {
+            spacing: Theme.gap
+
             SkinStrip { objectName: "Sfondo"; caption: "Sfondo dei menu"; list: popup.controller.sfondi }
             SkinStrip { objectName: "Tavolo"; caption: "Tavolo da gioco"; list: popup.controller.tavoli }
         }

@@ -19,7 +19,7 @@ ColumnLayout {
         id: view
 
         Layout.fillWidth: true
-        implicitHeight: 150
+        implicitHeight: 160
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: strip.list.choices
