@@ -77,6 +77,12 @@ function(zarn_add_module name)
     target_link_libraries(${target} PUBLIC ${client_links} ${arg_LINKS})
     target_precompile_headers(${target} REUSE_FROM zarn_client_headers)
 
+    # Left to itself, moc overlooks a new header until one that it already knows changes.
+    if(NOT "${sources}" STREQUAL "${${target}_known_sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_known_sources "${sources}" CACHE INTERNAL "")
+    endif()
+
     # The generated registration includes headers by their file name alone.
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH folder)

@@ -23,6 +23,8 @@ void AddAreas(Services& services)
     ZARN_AREA(AddLeavers);
     ZARN_AREA(AddEntryFees);
     ZARN_AREA(AddPrizes);
+    ZARN_AREA(AddDailyPrizes);
+    ZARN_AREA(AddShop);
 
     // The web API.
     ZARN_AREA(AddSiteFiles);
@@ -32,6 +34,7 @@ void AddAreas(Services& services)
     ZARN_AREA(AddVerification);
     ZARN_AREA(AddCustomAvatars);
     ZARN_AREA(AddLostAccounts);
+    ZARN_AREA(AddWheel);
     ZARN_AREA(AddObjectives);
     ZARN_AREA(AddGameCounts);
     ZARN_AREA(AddEconomyEvents);

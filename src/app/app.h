@@ -3,6 +3,7 @@
 #include "duel/duel.h"
 #include "match/match.h"
 #include "platform/ads/trial_ads.h"
+#include "platform/store/trial_store.h"
 
 namespace zarn {
 
@@ -19,6 +20,7 @@ struct App {
     TrialAds ads;
 
     Core core;
+    TrialStore store;
     Cards cards;
     Shell shell;
     Economy economy;

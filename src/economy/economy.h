@@ -2,13 +2,16 @@
 
 #include "economy/ads/advertising.h"
 #include "economy/objectives/daily_objectives.h"
+#include "economy/prizes/rewards_box.h"
+#include "economy/shop/my_iap_manager.h"
+#include "economy/wheel/fortune_wheel_manager.h"
 #include "shell/shell.h"
 
 namespace zarn {
 
 /// The long-lived objects of the shop, the prizes, the mini-games and the advertising.
 struct Economy {
-    Economy(Core& core, Shell& shell, UnitAdNetwork& unitAds, PlacementAdNetwork& placementAds);
+    Economy(Core& core, Shell& shell, UnitAdNetwork& unitAds, PlacementAdNetwork& placementAds, Store& store);
 
     Core& core;
     Shell& shell;
@@ -18,6 +21,9 @@ struct Economy {
     BannerManager banner;
     EndGameInterstial interstitial;
     DailyObjectives objectives;
+    RewardsBox rewards;
+    MyIAPManager purchases;
+    FortuneWheelManager spins;
 };
 
 } // namespace zarn

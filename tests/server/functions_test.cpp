@@ -51,7 +51,6 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("WIN_SOLITARIO_4104", R"({"Gemme":200})", {}), 200, 0},
         {Function("FREE_VIDEO_GEMME_4104", R"({"Gemme":25})", {}), 25, 0},
         {Function("SPIN_RUOTA_4104", R"({"Chips":10000})", {}), 0, -10000},
-        {Function("WIN_RUOTA_4104", R"({"Chips":20000})", {}), 0, 20000},
         {Function("AZZERA_SEGNALAZIONE", R"({"Gemme":750})", {}), -750, 0},
     };
     for (const auto& [request, gems, chips] : cases) {

@@ -5,6 +5,8 @@ import Zarn.Core
 Panel {
     id: floating
 
+    property alias art: vincita.art
+
     function show(score: int) {
         vincita.value = score
         Session.Play("counter_up")
