@@ -1,0 +1,161 @@
+#include "economy/objectives/objective_screens.h"
+#include "economy_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+struct Prizes : EconomyFixture {
+    const std::vector<RicompeseAppDataModel>& Box()
+    {
+        world.Run(0.5);
+        OpenMenu();
+        return client.GetApp().economy.rewards.Items();
+    }
+
+    void Gift(const QString& currency, const QString& amount)
+    {
+        ASSERT_TRUE(world.server.Admin({"gift", client.Id(), currency, amount, "Buon divertimento!"}).ok);
+    }
+
+    void AddGamesPlayedPrize(int gems, const QString& to)
+    {
+        client->web.AddRicompensa({"ZARN", "Hai ricevuto un regalo", "Grazie per aver Giocato a:Monte Ospite", "TIMER",
+                                   to, gems, EnumTipoPremio::Gemme, true});
+    }
+
+    void SetGamesStarted(int games)
+    {
+        world.server.Get().db.Run("REPLACE INTO game_counts VALUES (?, 'Monte', 'Ospite', ?, 0)", client.Id(), games);
+    }
+};
+
+TEST_F(Prizes, APlainAndAVideoRewardAreEachCollectedOnce)
+{
+    Gift("CP", "4500000");
+    SetGamesStarted(19);
+    AddGamesPlayedPrize(50, client.Id());
+    ASSERT_EQ(Box().size(), 2);
+    window->Click("RicompenseButton");
+    EXPECT_TRUE(window->Shows("17/06/2026"));
+    window->Screenshot("rewards");
+    window->Click("OnClickRitira");
+    ExpectMoved(0, 4500000);
+
+    window->Click("OnClickRichiediVideo");
+    window->Click("OnClickGuarda");
+    EXPECT_EQ(client.GetApp().ads.shownId, "VideoTimer");
+    WatchVideo();
+    window->Screenshot("rewards-empty");
+    EXPECT_FALSE(world.Await(client->cloud.Ricompensa({.Gemme = 50})));
+    ExpectMoved(50, 4500000);
+    EXPECT_TRUE(Box().empty());
+}
+
+TEST_F(Prizes, ARewardStaysWithItsOwnerUntilItIsCreditedOrExpires)
+{
+    Gift("GM", "70");
+    Client& thief = world.AddPlayer("Ladro");
+    world.Await(thief.GetApp().economy.rewards.GetRicompensa(Box().at(0)));
+    EXPECT_FALSE(world.Await(thief->cloud.Ricompensa({.Gemme = 70})));
+    EXPECT_FALSE(world.Await(client->cloud.Ricompensa({.Gemme = 70})));
+
+    client.http.Answer("RitiraPremio.php", {.status = 200, .body = "?"});
+    window->Click("RicompenseButton");
+    window->Click("OnClickRitira");
+    EXPECT_EQ(client.toasts, QStringList{"RICOMPENSA NON DISPONIBILE"});
+    client.http.Heal();
+    client.http.Fail("RICOMPENSA_4104");
+    window->Click("OnClickRitira");
+    ExpectMoved(0, 0);
+
+    world.Run(7 * 24 * 3600);
+    EXPECT_EQ(Box().size(), 1);
+    world.Run(24 * 3600);
+    EXPECT_TRUE(Box().empty());
+}
+
+TEST_F(Prizes, AClientAddsOnlyThePrizeThatItsGamesHaveEarned)
+{
+    SetGamesStarted(18);
+    AddGamesPlayedPrize(50, client.Id());
+    EXPECT_TRUE(Box().empty());
+
+    SetGamesStarted(19);
+    AddGamesPlayedPrize(51, client.Id());
+    AddGamesPlayedPrize(50, world.AddPlayer("Bruno").Id());
+    EXPECT_FALSE(world.server.Get().db.Exists("SELECT 1 FROM rewards"));
+    AddGamesPlayedPrize(50, client.Id());
+    AddGamesPlayedPrize(50, client.Id());
+    EXPECT_EQ(Box().size(), 1);
+}
+
+TEST_F(Prizes, FreeGemsAlternateTheNetworksAndNeedTheWholeVideo)
+{
+    window->Click("FreeGemmeButton");
+    window->Screenshot("free-gems");
+    for (const char* video : {"trial-rewarded", "FreeCoinVideo"}) {
+        window->Click("OnRichiediButton");
+        window->Click("OnclickButton");
+        EXPECT_EQ(client.GetApp().ads.shownId, video);
+        WatchVideo();
+    }
+    window->Click("OnRichiediButton");
+    window->Click("OnclickButton");
+    window->Click("CloseAd");
+    ExpectMoved(50, 0);
+    EXPECT_EQ(world.server.Get().db.One<int>("SELECT count(*) FROM video_views"), 2);
+
+    int videos = 2;
+    while (videos <= 100 && world.Await(client->cloud.FreeGemme(25)))
+        ++videos;
+    EXPECT_EQ(videos, 100);
+    world.Run(24 * 3600);
+    EXPECT_TRUE(world.Await(client->cloud.FreeGemme(25)));
+}
+
+TEST(Objectives, AGameCountsForItsRole)
+{
+    using enum EnumObbiettiviGiornalieri;
+    using enum TipoGiocatore;
+    const std::vector<std::tuple<TipoGiocatore, int, std::vector<EnumObbiettiviGiornalieri>>> cases{
+        {Chiamante, 79, {GiocaChiamante}},
+        {Chiamante, 80, {GiocaChiamante, VinciChiamante, VinciSoffioChiamante}},
+        {SuperChimante, 120, {GiocaChiamante, VinciChiamante, CappottoChiamante}},
+        {Compagno, 81, {GiocaCompagno, VinciCompagno}},
+        {Avversario, 80, {GiocaAvversario}},
+        {Avversario, 79, {GiocaAvversario, VinciAvversario, VinciSoffioAvversario}},
+        {Avversario, 60, {GiocaAvversario, VinciAvversario}},
+        {None, 59, {GiocaAvversario, VinciAvversario, CappottoAvversario}},
+    };
+    for (const auto& [role, points, counted] : cases)
+        EXPECT_EQ(ObbiettiviOf(role, 80, points), counted) << NameOf(role).toStdString() << ' ' << points;
+}
+
+TEST_F(Prizes, AnObjectiveIsAnnouncedAndRewardedOnceAndStartsAgainTheNextDay)
+{
+    const auto winNarrowly = [&] {
+        client.GetApp().economy.objectives.CheckObbiettivo(TipoGiocatore::Avversario, 80, 79);
+        world.Run(0.5);
+    };
+    winNarrowly();
+    window->Screenshot("objective-reached");
+    window->Click("OnClickClose");
+    winNarrowly();
+    EXPECT_FALSE(client.Popup<ObbiettivoRaggiuntoManager>());
+    EXPECT_EQ(Box().size(), 1);
+
+    Restart();
+    EXPECT_TRUE(window->Shows("1/12"));
+    window->Click("ObbiettiviButton");
+    window->Screenshot("objectives");
+
+    world.Run(24 * 3600);
+    world.Await(client->serverTime.GetDataInternet());
+    winNarrowly();
+    auto saved = client.http.LastFields("SaveObbiettivi.php");
+    EXPECT_EQ(saved["DATA"], "11-06-2026");
+    EXPECT_EQ(saved["GiocaAvversario"], "1");
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,201 @@
+#include "economy/wheel/premio_giornaliero_manager.h"
+#include "economy/wheel/ruota_della_fortuna.h"
+#include "economy/wheel/win_banners.h"
+#include "economy_fixture.h"
+#include "platform/wire/economy_messages.h"
+
+namespace zarn::test {
+namespace {
+
+struct Wheels : EconomyFixture {
+    /// Makes this the server's only result; a negative index is a loss.
+    void Rig(int index)
+    {
+        world.server.EditTitleData("wheel", [index](json::value& wheel) {
+            wheel.at("LossWeight") = int(index < 0);
+            for (int win = 0; win < 6; ++win)
+                wheel.at("WinWeights").at(win) = int(win == index);
+        });
+    }
+
+    /// Runs the turn to its end, and answers the sector that the view has under its pointer.
+    int AwaitStop(Wheel& wheel)
+    {
+        EXPECT_TRUE(wheel.Turn()->Running());
+        window->Settle(wheel.Turn()->Length());
+        EXPECT_TRUE(world.RunUntil([&] { return !wheel.Turn()->Running(); }, 9));
+        return qRound(window->Find("Circle")->rotation() * wheel.Sectors() / 360) % wheel.Sectors();
+    }
+
+    Wheel& Fortune() { return *client.Scene<RuotaDellaFortuna>()->GetWheel(); }
+
+    void OfferDailyPrize()
+    {
+        client->player.Impostazioni.PremioGiornaliero = true;
+        OpenMenu();
+    }
+};
+
+TEST_F(Wheels, EveryResultStopsOnItsSectorAndPaysOnce)
+{
+    window->Click("RuotaButton");
+    EXPECT_TRUE(client.audio.musicPaused);
+    EXPECT_FALSE(window->IsEnabled("OnCLickLeft"));
+    window->Click("OnCLickRight");
+    window->Screenshot("wheel");
+
+    Rig(-1);
+    window->Click("Spin");
+    EXPECT_FALSE(window->IsEnabled("Spin"));
+    EXPECT_THAT(AwaitStop(Fortune()), testing::AnyOf(1, 4, 6, 9));
+    EXPECT_GT(client.audio.played["wheel_tick"], 10);
+    int chips = -2000;
+    ExpectMoved(0, chips);
+
+    // The jackpot has grown by a twentieth of seven bets.
+    const std::array<std::pair<int, int>, 6> results{
+        {{3, 2000}, {8, 4000}, {7, 10000}, {2, 20000}, {5, 200000}, {0, 250700}}};
+    for (int index = 0; const auto& [sector, win] : results) {
+        Rig(index++);
+        window->Click("Spin");
+        EXPECT_EQ(AwaitStop(Fortune()), sector);
+        if (win >= 200000)
+            window->Screenshot(sector == 0 ? "wheel-jackpot" : "wheel-win");
+        world.Run(2);
+        EXPECT_FALSE(world.Await(client->cloud.WinRuota(win)));
+        chips += win - 2000;
+        ExpectMoved(0, chips);
+    }
+    EXPECT_TRUE(client.Popup<WinJackpotManager>());
+    EXPECT_TRUE(window->Shows("250.000"));
+    world.Run(10);
+    window->Click("OnCliskShow");
+    EXPECT_TRUE(window->Shows("WMassimiliano88"));
+    window->Screenshot("wheel-winners");
+}
+
+TEST_F(Wheels, AFailureTurnsNothingAndAPaidSpinIsUsedByTheNextPress)
+{
+    Rig(2);
+    window->Click("RuotaButton");
+    const Form unpaid{{"DIRITTO", 1000}, {"PLAYFABID", client.Id()}};
+    EXPECT_FALSE(world.Await(client->web.Post(client->web.Urls().RuotaUrl + "Spin.php", unpaid)).Ok());
+    client.http.ForgetSent();
+
+    client.http.Fail("SPIN_RUOTA_4104");
+    window->Click("Spin");
+    EXPECT_TRUE(client.http.Sent("Spin.php").empty());
+    ExpectMoved(0, 0);
+
+    for (const char* reply : {"6;100", "2", "2;x"}) {
+        client.http.Heal();
+        client.http.Answer("Spin.php", {.status = 200, .body = reply});
+        window->Click("Spin");
+        EXPECT_FALSE(Fortune().Turn()->Running()) << reply;
+    }
+    client.http.Heal();
+    client.http.LoseReply("Spin.php");
+    window->Click("Spin");
+    EXPECT_EQ(client.toasts.size(), 5);
+    EXPECT_FALSE(window->IsEnabled("OnCLickRight"));
+    ExpectMoved(0, -1000);
+
+    client.http.Heal();
+    Rig(-1);
+    window->Click("Spin");
+    EXPECT_EQ(AwaitStop(Fortune()), 7);
+    ExpectMoved(0, 4000);
+}
+
+TEST_F(Wheels, AWinSurvivesLeavingAndAFailedCredit)
+{
+    Rig(1);
+    const auto spinAndLeave = [&] {
+        window->Click("RuotaButton");
+        window->Click("Spin");
+        window->PressEscape();
+        window->Click("OnClickConferma");
+        world.Run(5);
+    };
+    spinAndLeave();
+    ExpectMoved(0, 1000);
+    EXPECT_FALSE(client.audio.musicPaused);
+    client.http.Delay("Spin.php", 3);
+    spinAndLeave();
+    ExpectMoved(0, 2000);
+
+    client.http.Fail("WIN_RUOTA_4104");
+    spinAndLeave();
+    ExpectMoved(0, 1000);
+    client.http.Heal();
+    world.Run(60);
+    OpenMenu();
+    window->Click("RicompenseButton");
+    window->Click("OnClickRitira");
+    EXPECT_FALSE(world.Await(client->cloud.WinRuota(2000)));
+    ExpectMoved(0, 3000);
+}
+
+TEST(DailyWheel, DrawsByRunningWeightAndShortensLargeAmounts)
+{
+    const std::vector<SlotPremioDataModel> items{
+        {.Frequenza = 0}, {.Frequenza = 2}, {.Frequenza = 0}, {.Frequenza = 1}};
+    for (const auto& [draw, slot] : {std::pair(0, 0), {1, 1}, {2, 1}, {3, 3}})
+        EXPECT_EQ(GetSettore(items, draw), slot) << draw;
+    EXPECT_EQ(ConvertiInKili(9999), "9.999");
+    EXPECT_EQ(ConvertiInKili(12999), "12\nK");
+}
+
+TEST_F(Wheels, TheDailyWheelPaysMoreAtEachSpinAndComesOnceADay)
+{
+    const AddVirtualCurrency smallest{GemmeCode, 10};
+    EXPECT_FALSE(world.Await(client->backend.Call(smallest)));
+    OfferDailyPrize();
+    window->Screenshot("daily-prize");
+    Amounts won;
+    for (int spin = 1; spin <= 3; ++spin) {
+        if (spin > 1) {
+            EXPECT_FALSE(window->IsEnabled("OnClickSpin"));
+            window->Screenshot("daily-prize-again");
+            window->Click("OnClickRichiediAnnuncio");
+            WatchVideo();
+        }
+        window->Click("OnClickSpin");
+        window->PressEscape();
+        ASSERT_TRUE(client.Popup<PremioGiornalieroManager>());
+        const int sector = AwaitStop(*client.Popup<PremioGiornalieroManager>()->GetWheel());
+        const SlotPremioDataModel& slot = client->title.PremioGiornaliero.Items.at(sector);
+        (slot.IdPremio == 0 ? won.Gemme : won.Chips) += slot.Quantita * spin;
+        ExpectMoved(won.Gemme, won.Chips);
+        world.Run(2.5);
+    }
+    EXPECT_FALSE(client.Popup<PremioGiornalieroManager>());
+    EXPECT_FALSE(world.Await(client->backend.Call(smallest)));
+
+    Restart();
+    OfferDailyPrize();
+    EXPECT_FALSE(client.Popup<PremioGiornalieroManager>());
+    world.Run(24 * 3600);
+    OfferDailyPrize();
+    EXPECT_TRUE(client.Popup<PremioGiornalieroManager>());
+}
+
+TEST_F(Wheels, TheDailyPrizeWaitsForTheNicknameAndCanBeClosedAfterARefusal)
+{
+    client->player.DisplayName.clear();
+    OfferDailyPrize();
+    EXPECT_FALSE(client.Popup<PremioGiornalieroManager>());
+    window->Type("nickName", "Giulia");
+    window->Click("OnClickConferma");
+    world.Run(1);
+
+    world.Await(client->backend.Call(RunFunction{"PREMIO_RITIRATO_4302"}));
+    window->Click("OnClickSpin");
+    EXPECT_EQ(client.toasts.last(), "Premio Già Ritirato");
+    window->Click("OnClickClose");
+    EXPECT_FALSE(client.Popup<PremioGiornalieroManager>());
+    ExpectMoved(0, 0);
+}
+
+} // namespace
+} // namespace zarn::test
