@@ -19,13 +19,13 @@ struct Prizes : EconomyFixture {
 
     void AddGamesPlayedPrize(int gems, const QString& to)
     {
-        client->web.AddRicompensa({"ZARN", "Hai ricevuto un regalo", "Grazie per aver Giocato a:Monte Ospite", "TIMER",
+        client->web.AddRicompensa({"ZARN", "Hai ricevuto un regalo", "Grazie per aver Giocato a:Monte Starter", "TIMER",
                                    to, gems, EnumTipoPremio::Gemme, true});
     }
 
     void SetGamesStarted(int games)
     {
-        world.server.Get().db.Run("REPLACE INTO game_counts VALUES (?, 'Monte', 'Ospite', ?, 0)", client.Id(), games);
+        world.server.Get().db.Run("REPLACE INTO game_counts VALUES (?, 'Monte', 'Starter', ?, 0)", client.Id(), games);
     }
 };
 

@@ -20,6 +20,8 @@ ObbiettiviCountManager::ObbiettiviCountManager(Core& core, DailyObjectives& obje
 void ObbiettiviCountManager::Start()
 {
     Listen(objectives_, &DailyObjectives::changed, [this] { emit changed(); });
+    // After a sign-in the server's date arrives when the menu is already open.
+    Listen(core_.serverTime, &DataManager::changed, [this] { objectives_.Load(); });
     objectives_.Load();
 }
 

@@ -10,8 +10,10 @@ Rectangle {
     property real angle
     property real distance
 
-    x: (parent.width - width) / 2 + distance * Math.sin(angle * Math.PI / 180)
-    y: (parent.height - height) / 2 - distance * Math.cos(angle * Math.PI / 180)
+    anchors.centerIn: parent
+    anchors.alignWhenCentered: false
+    anchors.horizontalCenterOffset: distance * Math.sin(angle * Math.PI / 180)
+    anchors.verticalCenterOffset: -distance * Math.cos(angle * Math.PI / 180)
     height: width
     radius: width / 2
     color: lit ? Theme.ivory : Theme.goldDeep
