@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <iostream>
+#include <sys/resource.h>
 
 using namespace zarn;
 using namespace zarn::server;
@@ -64,11 +65,21 @@ QDir DataFolder(const QString& path)
     return folder;
 }
 
+/// Each connection takes a descriptor, and the usual allowance of 1,024 is less than a busy evening needs.
+void AllowManyConnections()
+{
+    if (rlimit descriptors; getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+}
+
 void Serve(EventLoop& loop, Services& services, const QString& listen)
 {
     QUrl url("http://" + listen, QUrl::StrictMode);
     if (!url.isValid() || url.port() < 0 || url.authority() != listen)
         Fail("--listen needs ADDRESS:PORT, such as 127.0.0.1:7440");
+    AllowManyConnections();
     url.setPort(ServeHttp(loop, services, url.host(), url.port()));
     std::cout << "zarn-server listening on " << url.toString().toStdString() << std::endl;
     loop.Run();

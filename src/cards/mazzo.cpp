@@ -4,6 +4,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <boost/crc.hpp>
 
 namespace zarn {
 namespace {
@@ -27,10 +30,31 @@ constexpr QPoint Cells[] = {
     {5, 0}, {1, 1}, {7, 1},  {0, 2}, // DUE
 };
 
-/// Judges by the file's two ends, without decoding it.
+/// After its signature a PNG is a run of chunks: a length, a type, that many bytes, and a checksum of the last two.
+bool HasSoundChunks(QByteArrayView png)
+{
+    constexpr qsizetype Signature = 8;
+    constexpr qsizetype Word = 4;
+    for (qsizetype at = Signature; at + 3 * Word <= png.size();) {
+        const qint64 length = qFromBigEndian<quint32>(png.data() + at);
+        if (length > png.size() - at - 3 * Word)
+            return false;
+        const QByteArrayView chunk = png.sliced(at + Word, Word + length);
+        boost::crc_32_type checksum;
+        checksum.process_block(chunk.begin(), chunk.end());
+        if (checksum.checksum() != qFromBigEndian<quint32>(chunk.end()))
+            return false;
+        if (chunk.startsWith("IEND"))
+            return true;
+        at += 3 * Word + length;
+    }
+    return false;
+}
+
+/// Judges without decoding, which would hold up the menu.
 bool IsWholeSheet(QByteArray png)
 {
-    if (!png.right(12).contains("IEND"))
+    if (!HasSoundChunks(png))
         return false;
     QBuffer buffer(&png);
     const QSize size = QImageReader(&buffer, "png").size();

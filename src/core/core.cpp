@@ -21,9 +21,10 @@ QString Core::GetUUID()
 {
     // In a file of its own: deleting the preferences does not make this another device.
     const QString fileName = "device-id";
+    constexpr qsizetype idBytes = 16;
     QByteArray id = platform.files.Read(fileName).value_or(QByteArray()).trimmed();
-    if (id.isEmpty()) {
-        id = platform.secureRandom.Bytes(16).toHex();
+    if (id.size() != 2 * idBytes || QByteArray::fromHex(id).toHex() != id) {
+        id = platform.secureRandom.Bytes(idBytes).toHex();
         if (!platform.files.Write(fileName, id))
             qWarning("The device id could not be saved");
     }
