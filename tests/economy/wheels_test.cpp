@@ -59,6 +59,8 @@ TEST_F(Wheels, EveryResultStopsOnItsSectorAndPaysOnce)
         Rig(index++);
         window->Click("Spin");
         EXPECT_EQ(AwaitStop(Fortune()), sector);
+        window->Settle(0.6);
+        EXPECT_EQ(window->IsVisible("FloatChip"), sector != 0);
         if (win >= 200000)
             window->Screenshot(sector == 0 ? "wheel-jackpot" : "wheel-win");
         world.Run(2);

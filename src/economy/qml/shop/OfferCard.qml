@@ -41,7 +41,12 @@ Pressable {
                 visible: text !== ""
             }
 
-            Amount { Layout.alignment: Qt.AlignHCenter; art: card.currency; size: Theme.largeSize; value: card.quantity }
+            Amount {
+                Layout.alignment: Qt.AlignHCenter
+                art: card.currency
+                size: Theme.largeSize
+                value: card.quantity
+            }
 
             GameButton {
                 Layout.fillWidth: true

@@ -10,7 +10,7 @@ Item {
     property int count: 28
     property int waves: 1
     // In flights of one coin. The coins set off one after another during the first `waves` of them.
-    property real time: 0
+    property real time
 
     NumberAnimation on time { from: 0; to: burst.waves + 1; duration: (burst.waves + 1) * 1250 }
 

@@ -22,7 +22,8 @@ Item {
     readonly property int pegsPassed: Math.round(angle * wheel.sectors / 360)
 
     // The lamps go by a beat of 50 ms.
-    property int beat: 0
+    property int beat
+    readonly property var chase: [0, 3, 7, 11]
     readonly property bool blink: lights.running && Math.floor(beat / 6) % 2 === 0
 
     onPegsPassedChanged: {
@@ -72,7 +73,7 @@ Item {
                 width: 17
                 angle: index * 18
                 distance: 276
-                lit: view.turning ? [0, 3, 7, 11].includes((index - view.beat % 20 + 20) % 20) : view.blink
+                lit: view.turning ? view.chase.includes((index - view.beat % 20 + 20) % 20) : view.blink
             }
         }
 
