@@ -1,7 +1,9 @@
 // The ledger of currency movements as the clients report them. It moves no balance.
 
+#include "core/records/team_records.h"
 #include "server/backend/leavers.h"
 #include "server/services.h"
+#include "server/webapi/teams.h"
 
 namespace zarn::server {
 namespace {
@@ -25,9 +27,16 @@ constexpr char Tables[] = R"(
         tokens_before INTEGER NOT NULL);
     CREATE INDEX economy_events_by_player ON economy_events (player))";
 
-/// A record is the player's own, except the one that a master client posts for a leaver.
+/// A record is the player's own, except the one that a master client posts for a leaver and the one that a
+/// founder posts for a member.
 QString SubjectOf(const Call& call)
 {
+    if (call.fields.Text("TITOLO") == HandOutTitle) {
+        const QString member = call.KnownPlayer("PLAYFABID");
+        const auto team = TeamOf(call.db, member);
+        RequireAllowed(team && team->Fondatore_PlayFabId == call.player, "Only his founder hands gems to a member");
+        return member;
+    }
     if (call.fields.Text("TITOLO") != u"PERDI PER ABBANDONO")
         return call.OwnId();
     const QString leaver = call.KnownPlayer("PLAYFABID");

@@ -1,5 +1,7 @@
 // The chat log, and the reports that players file against each other.
 
+#include "core/records/dates.h"
+#include "core/records/report_state.h"
 #include "core/records/social_records.h"
 #include "server/services.h"
 
@@ -25,6 +27,27 @@ constexpr char Tables[] = R"(
         evidence TEXT NOT NULL,
         UNIQUE (subject, reporter, room, kind)))";
 
+// A report with no verdict waits for the operators. The gems paid for an unlock stay as a credit until the reset.
+constexpr char Verdicts[] = R"(
+    ALTER TABLE reports ADD COLUMN verdict TEXT CHECK (verdict IN ('upheld', 'dismissed'));
+    ALTER TABLE reports ADD COLUMN unlock TEXT;
+    CREATE TABLE unlock_credits (
+        player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        gems INTEGER NOT NULL))";
+
+struct WaitingReport {
+    int Id = 0;
+    QString Time;
+    QString Kind;
+    QString Subject;
+    QString Reporter;
+    QString Evidence;
+    /// What the subject wrote at that table according to the chat log: the evidence is only the reporter's word.
+    QString Logged;
+};
+BOOST_DESCRIBE_STRUCT(WaitingReport, (), (Id, Time, Kind, Subject, Reporter, Evidence, Logged))
+
+constexpr int LongestSuspensionDays = 3650;
 constexpr qsizetype LongestEvidence = 64 * 1024;
 
 void SaveChat(Call& call)
@@ -41,7 +64,7 @@ void FileReport(Call& call, const char* kind, const QString& evidence)
     const QString subject = call.KnownPlayer("SEGNALATO_PLAYFABID");
     Require(reporter != subject, "A player cannot report himself");
     call.db.Run(R"(INSERT INTO reports (time, kind, reporter, subject, room, evidence) VALUES (?, ?, ?, ?, ?, ?)
-                   ON CONFLICT DO UPDATE SET evidence = excluded.evidence)",
+                   ON CONFLICT DO UPDATE SET evidence = excluded.evidence WHERE verdict IS NULL)",
                 call.now, kind, reporter, subject, call.fields.Text("ID_TAVOLO"), evidence);
 }
 
@@ -59,14 +82,89 @@ void Segnala91(Call& call)
     FileReport(call, "auction", ToJson(evidence));
 }
 
+qint64 UnlockPrice(const Call& call, QDate unlock)
+{
+    return qint64(GetDifference(call.now.date(), unlock)) * call.title.Impostazioni.GemmeAbusoChat;
+}
+
+qint64 CreditOf(Call& call)
+{
+    return call.db.One<qint64>("SELECT gems FROM unlock_credits WHERE player = ?", call.player).value_or(0);
+}
+
+void MoveCredit(Call& call, qint64 gems)
+{
+    call.db.Run("REPLACE INTO unlock_credits VALUES (?, ?)", call.player, CreditOf(call) + gems);
+}
+
+void RecordPayment(FunctionCall& call)
+{
+    MoveCredit(call, call.fields.Int("Gemme", 0));
+}
+
+std::vector<SegnalazioniDataModel> GetSegnalazioni(Call& call)
+{
+    auto reports = call.db.All<SegnalazioniDataModel>(R"(
+        SELECT id, time, iif(kind = 'chat', evidence, 'Condotta scorretta durante l''asta'), 0, unlock FROM reports
+        WHERE subject = ? AND verdict = 'upheld' ORDER BY id DESC)",
+                                                      call.OwnId());
+    const qint64 credit = CreditOf(call);
+    for (SegnalazioniDataModel& report : reports) {
+        const qint64 price = UnlockPrice(call, ParseAnyDate(report.DataSblocco).value());
+        report.Stato = price > 0 && price <= credit ? ReportState::Paid : ReportState::Upheld;
+    }
+    return reports;
+}
+
+void AzzeraSegnalazione(Call& call)
+{
+    const int id = call.fields.Int("ID");
+    const auto unlock = call.db.One<QDateTime>(
+        "SELECT unlock FROM reports WHERE id = ? AND subject = ? AND verdict = 'upheld'", id, call.player);
+    RequireAllowed(unlock.has_value(), "Only its subject may reset a report");
+    const qint64 price = UnlockPrice(call, unlock->date());
+    RequireAllowed(price <= CreditOf(call), "The unlock has not been paid");
+    MoveCredit(call, -price);
+    call.db.Run("UPDATE reports SET unlock = min(unlock, ?) WHERE id = ?", call.now, id);
+}
+
+/// As JSON, so that nothing a player wrote can act on the operator's terminal.
+QString ListWaiting(Call& call)
+{
+    QStringList lines;
+    for (const WaitingReport& report : call.db.All<WaitingReport>(R"(
+        SELECT id, time, kind, (SELECT display_name FROM players WHERE id = subject),
+            (SELECT display_name FROM players WHERE id = reporter), evidence,
+            (SELECT group_concat(line, ' | ') FROM chat_log WHERE player = subject AND room = reports.room)
+        FROM reports WHERE verdict IS NULL ORDER BY id)"))
+        lines << ToJson(report);
+    return lines.isEmpty() ? "No report is waiting" : lines.join(u'\n');
+}
+
+QString Judge(Call& call)
+{
+    const int days = call.fields.Int("DAYS", 0, LongestSuspensionDays);
+    const QString verdict = days > 0 ? "upheld" : "dismissed";
+    const int judged = call.db.Run("UPDATE reports SET verdict = ?, unlock = ? WHERE id = ?", verdict,
+                                   call.now.addDays(days), call.fields.Int("REPORT"));
+    Require(judged == 1, "There is no such report");
+    return "The report is " + verdict;
+}
+
 } // namespace
 
 void AddReports(Services& services)
 {
-    services.db.Migrate("reports", {Tables});
+    services.db.Migrate("reports", {Tables, Verdicts});
     services.routes.Post("/ZARN/Api/Segnalazioni/SaveChat.php", SaveChat);
     services.routes.Post("/ZARN/Api/Segnalazioni/AddSegnalazione.php", AddSegnalazione);
     services.routes.Post("/ZARN/Api/Segnalazioni/Segnala91.php", Segnala91);
+    services.routes.Post("/ZARN/Api/Segnalazioni/GetSegnalazioni.php", GetSegnalazioni);
+    services.routes.Post("/ZARN/Api/Segnalazioni/AzzeraSegnalazione.php", AzzeraSegnalazione);
+    services.functions.AddCheck("AZZERA_SEGNALAZIONE", RecordPayment);
+    services.admin.Add("reports", "Lists the reports that wait for a verdict.", ListWaiting);
+    services.admin.Add("judge-report REPORT DAYS", "Suspends its subject's chat for DAYS; 0 dismisses the report.",
+                       Judge);
 }
 
 } // namespace zarn::server

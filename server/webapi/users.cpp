@@ -1,6 +1,7 @@
 // What any player may look up about another.
 
 #include "core/records/social_records.h"
+#include "platform/wire/social_messages.h"
 #include "server/backend/accounts.h"
 #include "server/services.h"
 
@@ -20,11 +21,30 @@ std::vector<UserInfoDB> GetInfoUser(Call& call)
     return users;
 }
 
+/// Other players whose name contains the text, in whatever case; the closest matches come first.
+std::vector<UserInfoDB> CercaUtente(Call& call)
+{
+    const QString text = call.fields.Text("NOMEUTENTE").trimmed();
+    if (text.isEmpty())
+        return {};
+    return call.db.All<UserInfoDB>(R"(
+        SELECT id, display_name, avatar FROM players WHERE instr(lower(display_name), lower(?1)) AND id != ?2
+        ORDER BY instr(lower(display_name), lower(?1)), display_name LIMIT 50)",
+                                   text, call.player);
+}
+
+PlayerProfile OnGetPlayerProfile(Call& call, const GetPlayerProfile& request)
+{
+    return RequireFound(FindProfile(call.db, request.PlayFabId), "There is no such player");
+}
+
 } // namespace
 
 void AddUsers(Services& services)
 {
     services.routes.Post("/ZARN/Api/Users/GetInfoUser.php", GetInfoUser);
+    services.routes.Post("/ZARN/Api/Users/CercaUtente.php", CercaUtente);
+    services.routes.Operation(OnGetPlayerProfile);
 }
 
 } // namespace zarn::server

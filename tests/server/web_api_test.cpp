@@ -33,6 +33,9 @@ class WebApi : public ServerFixture {
 protected:
     const Caller anna = SignUp("Anna");
     const Caller bruno = SignUp("Bruno");
+    /// Lets Anna write their friendship.
+    const HttpResponse brunoAsks = Post(bruno, "/ZARN/Api/Amici/InviaRichiestaAmicizia.php",
+                                        {{"MITTENTE_PLAYFABID", bruno.id}, {"DESTINATARIO_PLAYFABID", anna.id}});
 };
 
 TEST_F(WebApi, EveryScriptActsOnlyForTheTicketsPlayer)
