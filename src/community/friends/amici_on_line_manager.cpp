@@ -1,0 +1,59 @@
+#include "community/friends/amici_on_line_manager.h"
+
+#include "platform/rooms/protocol.h"
+
+namespace zarn {
+namespace {
+
+struct AmicoOnLine : AmicoDataModel {
+    bool InfoTavolo = false;
+    QString NomeTavolo;
+    VarianteGioco Variante = VarianteGioco::Null;
+    ModalitaGioco Modalita = ModalitaGioco::Null;
+};
+BOOST_DESCRIBE_STRUCT(AmicoOnLine, (AmicoDataModel), (InfoTavolo, NomeTavolo, Variante, Modalita))
+
+AmicoOnLine RowOf(const AmicoDataModel& amico, const ListedRoom* room)
+{
+    if (!room)
+        return {amico};
+    const json::value* name = room->info.properties.if_contains(NameOf(EnumRoomPropery::NomeTavolo).toStdString());
+    return {amico, true, name ? Decode<QString>(*name).value_or(QString()) : QString(), room->settings.Variante,
+            room->settings.Modalita};
+}
+
+} // namespace
+
+void AmiciOnLineManager::Start()
+{
+    friends_ = lobby_.core.player.Amici;
+    Listen(lobby_.connection, &ConnectManager::roomListChanged, &AmiciOnLineManager::AskPresence);
+    Listen(lobby_.rooms, &RoomClient::FriendListUpdated, &AmiciOnLineManager::OnFriendListUpdate);
+    AskPresence();
+}
+
+void AmiciOnLineManager::AskPresence()
+{
+    std::vector<QString> ids;
+    for (const AmicoDataModel& amico : friends_) {
+        ids.push_back(amico.PlayFabId);
+        if (ids.size() == MaxFriendsAsked || &amico == &friends_.back())
+            lobby_.rooms.FindFriends(std::exchange(ids, {}));
+    }
+}
+
+void AmiciOnLineManager::OnFriendListUpdate(const std::vector<FriendPresence>& entries)
+{
+    for (const FriendPresence& entry : entries)
+        presence_[entry.userId] = entry;
+
+    std::vector<AmicoOnLine> rows;
+    for (const AmicoDataModel& amico : friends_) {
+        const FriendPresence& presence = presence_[amico.PlayFabId];
+        if (presence.online && (amico.Friend_Visibile || lobby_.core.player.Poteri.Amici))
+            rows.push_back(RowOf(amico, lobby_.connection.FindRoom(presence.room)));
+    }
+    listaAmici_.Assign(rows);
+}
+
+} // namespace zarn
