@@ -42,7 +42,6 @@ void AddAreas(Services& services)
     ZARN_AREA(AddTeams);
     ZARN_AREA(AddUsers);
     ZARN_AREA(AddReports);
-    ZARN_AREA(AddTeams);
     ZARN_AREA(AddTeamManagement);
 
     // Leaderboards and tournaments.

@@ -1,6 +1,7 @@
 #include "community/community.h"
 
 #include "community/chat/chat_manager.h"
+#include "community/social_screens.h"
 
 namespace zarn {
 
@@ -9,6 +10,7 @@ Community::Community(Core& core, Shell& shell, Economy& economy, Lobby& lobby)
 {
     ScreenCatalog screens(core.navigator, "Community");
     screens.AddWidget<ChatManager>(ChatSetup::Slot, 0, "ChatPanel", lobby);
+    AddSocialScreens(*this);
 }
 
 } // namespace zarn

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "economy/economy.h"
 #include "lobby/lobby.h"
+#include "platform/voice/voice_client.h"
 #include "shell/shell.h"
 
 namespace zarn {
@@ -17,6 +18,7 @@ struct Community {
     Economy& economy;
     Lobby& lobby;
 
+    TrialVoice voice{core.platform.scheduler, lobby.rooms};
     Competitions competitions{economy, lobby};
 };
 

@@ -101,6 +101,12 @@ TEST_F(Social, NoScriptActsOnAStrangersRecord)
     Ask(carla, RunFunction{"AZZERA_SEGNALAZIONE", {{"Gemme", 250}}});
 
     const Form annas{{"PLAYFABID", anna.id}, {"FRIEND_PLAYFABID", bruno.id}, {"VISIBILE", 0}};
+    const Form chatLine{
+        {"PLAYFABID", anna.id}, {"IDTAVOLO", "table"}, {"VARIANTE", "Monte"}, {"MODALITA", "Hard"}, {"CHAT", "ciao"}};
+    Form handOutRecord{{"PLAYFABID", bruno.id}, {"TITOLO", "RICARICA GEMME"}};
+    for (const char* field : {"DISPLAYNAME", "IDTAVOLO", "IDMATCH", "VARIANTE", "MODALITA", "GEMME", "CHIPS", "GETTONI",
+                              "GEMME_ATTUALI", "CHIPS_ATTUALI", "GETTONI_ATTUALI"})
+        handOutRecord.push_back({field, 0});
     const std::vector<std::pair<Caller, HttpRequest>> cases{
         {carla, Request(anna, dario)},
         {carla, Befriend(anna, bruno)},
@@ -125,9 +131,9 @@ TEST_F(Social, NoScriptActsOnAStrangersRecord)
         {carla, OperationRequest(GetTeamBudget{anna.id})},
         {carla, HandOut(bruno, 1)},
         {bruno, HandOut(bruno, 1)},
-        {carla, Script("Match/WriteEvent", {{"PLAYFABID", bruno.id}, {"TITOLO", "RICARICA GEMME"}})},
+        {carla, Script("Match/WriteEvent", handOutRecord)},
         {carla, Report("inventata")},
-        {carla, Script("Segnalazioni/SaveChat", annas)},
+        {carla, Script("Segnalazioni/SaveChat", chatLine)},
         {carla, Script("Segnalazioni/GetSegnalazioni", {{"PLAYFABID", bruno.id}})},
         {carla, Script("Segnalazioni/AzzeraSegnalazione", {{"ID", 1}})},
     };

@@ -8,4 +8,5 @@ FileDialog {
     onAccepted: Gallery.Chosen(selectedFile)
     onRejected: Gallery.Chosen("")
     Component.onCompleted: open()
+    Component.onDestruction: close()
 }

@@ -17,9 +17,8 @@ AmicoOnLine RowOf(const AmicoDataModel& amico, const ListedRoom* room)
 {
     if (!room)
         return {amico};
-    const json::value* name = room->info.properties.if_contains(NameOf(EnumRoomPropery::NomeTavolo).toStdString());
-    return {amico, true, name ? Decode<QString>(*name).value_or(QString()) : QString(), room->settings.Variante,
-            room->settings.Modalita};
+    const auto name = RoomProperty<QString>(room->info.properties, EnumRoomPropery::NomeTavolo);
+    return {amico, true, name.value_or(QString()), room->settings.Variante, room->settings.Modalita};
 }
 
 } // namespace
@@ -37,7 +36,7 @@ void AmiciOnLineManager::AskPresence()
     std::vector<QString> ids;
     for (const AmicoDataModel& amico : friends_) {
         ids.push_back(amico.PlayFabId);
-        if (ids.size() == MaxFriendsAsked || &amico == &friends_.back())
+        if (ids.size() == room_protocol::MaxFriendsAsked || &amico == &friends_.back())
             lobby_.rooms.FindFriends(std::exchange(ids, {}));
     }
 }

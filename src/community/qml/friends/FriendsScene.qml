@@ -26,8 +26,11 @@ SceneFrame {
                 spacing: Theme.gap
 
                 Icon { Layout.fillWidth: true; name: "groups"; size: 110; color: Theme.gold }
-                Heading {
+                Label {
                     Layout.alignment: Qt.AlignHCenter
+                    color: Theme.goldLight
+                    size: Theme.largeSize
+                    strong: true
                     text: friends.count + (friends.count === 1 ? " amico" : " amici")
                 }
                 Paragraph {

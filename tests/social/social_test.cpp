@@ -1,0 +1,325 @@
+#include "support/client/seating.h"
+#include "support/client/tournaments.h"
+#include "support/window/window.h"
+
+#include <QTemporaryDir>
+
+namespace zarn::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct SocialScreens : testing::Test {
+    static void OpenCardOf(Window& window, const QString& name)
+    {
+        window.Click("OnClickMenu");
+        window.Click("OnClickCercaUtente");
+        window.Type("InputCerca", name);
+        window.Click("OnClickCerca");
+        window.Click("OnClickMenu");
+    }
+
+    void Befriend(Client& player, Client& other)
+    {
+        world.Await(other->web.InviaRichiestaAmicizia(player->player.Ref()));
+        ASSERT_TRUE(world.Await(player->web.AccettaAmico(other->player.Ref())));
+        world.Await(player->web.LoadAmici());
+        world.Await(other->web.LoadAmici());
+    }
+
+    /// The main menu anew, as a verified player.
+    void ToMenu(Client& client)
+    {
+        client->player.Account.TipoAccount = "PREMIUM";
+        client->navigator.LoadScene("Menu");
+        world.Run(1);
+    }
+
+    World world;
+    std::vector<Client*> players = AddPlayers(world, 3);
+    Client& anna = *players[0];
+    Client& massimo = *players[1];
+    Client& carla = *players[2];
+};
+
+TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
+{
+    {
+        Window window(world, anna);
+        window.Screenshot("menu");
+        window.Click("OnClickAmici");
+        EXPECT_TRUE(window.Shows("Nessun Amico"));
+        window.Screenshot("friends-empty");
+        window.Click("Back");
+        OpenCardOf(window, "massi");
+        window.Screenshot("player-card");
+        window.Click("OnClickRchiediAmicizia");
+        window.Click("OnClickMenu");
+        window.Click("OnClickRchiediAmicizia");
+        EXPECT_THAT(anna.toasts, ElementsAre("RICHIESTA INVIATA", "RICHIESTA GIA INVIATA"));
+        anna.http.Fail("CercaUtente.php");
+        window.Click("OnClickCerca");
+        EXPECT_TRUE(anna.toasts.last().startsWith("errore:"));
+        EXPECT_TRUE(window.Shows("WMassimiliano88"));
+        window.Screenshot("search");
+        window.Click("Back");
+        window.Click("Social");
+        window.Screenshot("social-empty");
+        window.Click("Tab1");
+        EXPECT_TRUE(window.Shows("10-06-2026"));
+        window.Screenshot("social-sent");
+
+        world.Await(carla->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+        ToMenu(massimo);
+        world.Run(2);
+        Window other(world, massimo);
+        EXPECT_EQ(other.Find("Social")->property("count"), 2);
+        other.Click("Social");
+        other.Screenshot("social-received");
+        other.Click("OnClickRifiuta");
+        massimo.http.Fail("AddAmico.php");
+        other.Click("OnClickAccetta");
+        EXPECT_EQ(massimo.http.Sent("EliminaRichiesta.php").size(), 1) << "the request outlives a failed acceptance";
+        massimo.http.Heal();
+        other.Click("OnClickAccetta");
+        EXPECT_FALSE(other.IsVisible("OnClickAccetta"));
+        other.Click("Back");
+        EXPECT_EQ(massimo.SceneName(), "Menu");
+        EXPECT_TRUE(massimo.GetApp().ads.Showing());
+    }
+    for (Client* player : players)
+        world.SignInAgain(*player);
+    world.Run(3);
+    EXPECT_TRUE(anna->player.IsMyFriend(massimo.Id()));
+    EXPECT_TRUE(massimo->player.IsMyFriend(anna.Id()));
+    EXPECT_FALSE(massimo->player.IsMyFriend(carla.Id()));
+}
+
+TEST_F(SocialScreens, FriendsMeetAtATableOfTheirOwnThenHideAndPart)
+{
+    Befriend(anna, massimo);
+    Window host(world, anna);
+    Window window(world, massimo);
+    const auto toTables = [](Window& at) {
+        at.Click("OnClickChips");
+        at.Click("VarianteClassica");
+    };
+    toTables(window);
+    window.Click("OnClickAmiciOnLine");
+    window.Screenshot("friends-online-empty");
+    toTables(host);
+    host.Click("OnClickCreaTavolo");
+    host.Click("OnClickCreaTavoloAmici");
+    world.Run(2);
+    EXPECT_TRUE(window.Shows("Al tavolo Anna"));
+    window.Screenshot("friends-online");
+    window.PressEscape();
+    window.Click("OnClickEntra");
+    EXPECT_EQ(anna.Rooms().CurrentRoom().PlayerCount(), 2);
+    Window stranger(world, carla);
+    toTables(stranger);
+    ASSERT_TRUE(stranger.IsVisible("OnClickEntra"));
+    EXPECT_FALSE(stranger.IsEnabled("OnClickEntra"));
+
+    window.Click("Back");
+    host.Click("Back");
+    host.Click("OnClickModalita");
+    host.Click("OnClickAmici");
+    const auto seesAnna = [&] {
+        world.Await(massimo->web.LoadAmici());
+        window.Click("OnClickAmiciOnLine");
+        const bool seen = window.IsVisible("friendOnline");
+        window.PressEscape();
+        return seen;
+    };
+    EXPECT_TRUE(seesAnna());
+    host.Click("OnchangeVisibile");
+    EXPECT_FALSE(seesAnna());
+    host.Click("VisibileTutti");
+    EXPECT_TRUE(host.Find("OnchangeVisibile")->property("checked").toBool());
+    EXPECT_TRUE(seesAnna());
+    host.Click("OnClickNascondiTutti");
+    EXPECT_FALSE(seesAnna());
+
+    host.Click("DeleteButton");
+    host.Click("OnClickConferma");
+    EXPECT_TRUE(host.Shows("Nessun Amico"));
+    world.Await(massimo->web.LoadAmici());
+    EXPECT_TRUE(massimo->player.Amici.empty());
+    host.Click("Back");
+    EXPECT_EQ(anna.SceneName(), "Modalita");
+}
+
+TEST_F(SocialScreens, ABlockedPlayerIsKeptAwayFromTheNextSignInUntilHeIsUnblocked)
+{
+    {
+        Window window(world, anna);
+        OpenCardOf(window, "carla");
+        window.Click("OnClickBloccaGiocatore");
+        window.Click("OnClickConferma");
+        EXPECT_THAT(anna.toasts, ElementsAre("GIOCATORE BLOCCATO"));
+    }
+    world.SignInAgain(anna);
+    SeatAt(world, {&carla}, TableOf(carla, VarianteGioco::Classica, 61, 8, ModalitaGioco::Hard));
+    {
+        OpenTableList(world, anna, VarianteGioco::Classica, ModalitaGioco::Hard);
+        Window window(world, anna);
+        window.Click("OnClickEntra");
+        world.Run(3);
+        EXPECT_EQ(carla.Rooms().CurrentRoom().PlayerCount(), 1);
+
+        ToMenu(anna);
+        window.Click("Social");
+        window.Click("Tab2");
+        window.Screenshot("social-blocked");
+        anna.http.Fail("SetUserData");
+        window.Click("RemoveFromBlackList");
+        anna.http.Heal();
+        window.Click("RemoveFromBlackList");
+        EXPECT_EQ(anna.toasts.last(), "SBLOCCATO");
+    }
+    world.SignInAgain(anna);
+    EXPECT_FALSE(anna->player.IsInMyBlackList(carla.Id()));
+}
+
+TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
+{
+    FoundTeam(world, {&carla}, "Rivali", "Mai");
+    Befriend(anna, massimo);
+    ToMenu(anna);
+    Window window(world, anna);
+    window.Click("OnClickTeam");
+    window.Screenshot("team-none");
+    window.Click("OnClickCreaTeam");
+    window.Click("OnClickInvia");
+    window.Type("TeamName", "rivali");
+    window.Click("OnClickInvia");
+    window.Type("MottoTeam", "Chi chiama per primo chiama due volte, e non si pente mai");
+    window.Click("OnClickInvia");
+    window.Screenshot("team-create");
+    const QTemporaryDir folder;
+    QImage photo(900, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkRed);
+    photo.save(folder.filePath("photo.png"));
+    window.Click("OnClickLoadImage");
+    anna->gallery.Chosen(QUrl::fromLocalFile(folder.filePath("photo.png")));
+    window.Click("OnClickInvia");
+    window.Type("TeamName", "I Signori della Briscola");
+    window.Click("OnClickInvia");
+    EXPECT_THAT(anna.toasts,
+                ElementsAre("INSERIRE UN NOME PER IL TEAM", "INSERIRE UN MOTTO PER IL TEAM",
+                            "INSERIRE UN LOGO PER IL TEAM", "Nome Team non disponibile", "RICHIESTA TEAM INVIATA"));
+    EXPECT_TRUE(window.Shows("IN VERIFICA"));
+    EXPECT_EQ(world.Await(anna->images.LoadImage(anna->web.Urls().TeamImageUrl, "TEAM_" + anna.Id() + ".png")).size(),
+              QSize(256, 256));
+    window.Screenshot("team-waiting");
+
+    EXPECT_TRUE(world.server.Admin({"teams"}).text.contains("I Signori della Briscola"));
+    world.server.Admin({"approve-team", "Anna"});
+    world.server.Admin({"fund-team", "Anna", "12500"});
+    window.Click("Back");
+    window.Click("OnClickAmici");
+    window.Screenshot("friends");
+    window.Click("OnClickRichiesta");
+    EXPECT_EQ(anna.toasts.last(), "RICHIESTA INVIATA");
+
+    ToMenu(massimo);
+    Window other(world, massimo);
+    other.Click("OnClickTeam");
+    EXPECT_TRUE(other.Shows("RICHIESTE (1)"));
+    other.Screenshot("team-invitation");
+    world.server.Admin({"block-team", "Anna"});
+    other.Click("OnClickAccetta");
+    EXPECT_EQ(massimo->player.avatarImageUrl.Team, "");
+    world.server.Admin({"approve-team", "Anna"});
+    other.Click("OnClickAccetta");
+    other.Click("OnClickTeam");
+    EXPECT_FALSE(other.IsVisible("OnClickMenu"));
+    other.Screenshot("team-member");
+
+    window.Click("Back");
+    window.Click("OnClickTeam");
+    EXPECT_FALSE(window.IsVisible("OnClickEsciDalTeam"));
+    window.Screenshot("team-founder");
+    window.Click("OnClickMenu", 1);
+    window.Screenshot("team-member-menu");
+    const int gems = world.ServerBalances(massimo).Gemme;
+    anna.toasts.clear();
+    for (const char* amount : {"tante", "12501", "500"}) {
+        window.Type("GemmeDaCaricare", amount);
+        window.Click("OnClickRicarica");
+    }
+    EXPECT_THAT(anna.toasts, ElementsAre("IMPORTO ERRATO", "IMPORTO NON DISPONIBILE", "IMPORTO NON DISPONIBILE",
+                                         "RICARICA AVVENUTA CON SUCCESSO"));
+    EXPECT_EQ(world.ServerBalances(massimo).Gemme, gems + 500);
+    EXPECT_TRUE(window.Shows("12.000"));
+
+    window.Click("OnClickMenu", 1);
+    window.Click("OnClikElimina");
+    EXPECT_EQ(window.FindAll("member").size(), 1);
+    other.Click("Back");
+    EXPECT_EQ(massimo->player.Team.IdTeam, 0);
+}
+
+TEST_F(SocialScreens, AMemberSeesHisTeamsBoardAndLeaves)
+{
+    FoundTeam(world, {&anna, &carla}, "Assi", "Sempre");
+    ToMenu(carla);
+    Window window(world, carla);
+    window.Click("OnClickTeam");
+    window.Click("OnClickClassifica");
+    EXPECT_EQ(carla->navigator.Popups().size(), 1);
+    window.PressEscape();
+    window.Click("OnClickEsciDalTeam");
+    EXPECT_EQ(carla.SceneName(), "Menu");
+    EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::NoRecord);
+}
+
+TEST_F(SocialScreens, ASuspendedPlayerPaysOnceAndChatsAgain)
+{
+    Window window(world, carla);
+    const auto toReports = [&] {
+        ToMenu(carla);
+        window.Click("OnClickMenu");
+        window.Screenshot("menu-side-reports");
+        window.Click("OnClickSegnalazioni");
+    };
+    toReports();
+    window.Screenshot("reports-none");
+    window.Click("OnClickButton");
+    EXPECT_THAT(carla.toasts, ElementsAre("Nessuna Segnalazione"));
+
+    anna->web.SegnalaGiocatore("table", 1, carla->player.Ref(), "xqzt;sei proprio una schiappa, xqzt");
+    world.Run(1);
+    ASSERT_TRUE(world.server.Admin({"judge-report", "1", "6"}).ok);
+    toReports();
+    EXPECT_EQ(window.Text("ToggleSospesa"), "Chat sospesa");
+    window.Screenshot("reports-suspended");
+    window.Click("OnClickButton");
+    EXPECT_TRUE(window.Shows("1.500"));
+    window.Screenshot("reports-list");
+
+    const int gems = world.ServerBalances(carla).Gemme;
+    carla->currencies.Gemme.SetValue(1499);
+    window.Click("OnClickSblocca");
+    EXPECT_EQ(carla.toasts.last(), "GEMME INSUFFICIENTI");
+    carla->currencies.Gemme.SetValue(gems);
+    carla.http.Fail("AzzeraSegnalazione.php");
+    window.Click("OnClickSblocca");
+    EXPECT_TRUE(carla->player.Chat.Sospesa);
+    carla.http.Heal();
+    toReports();
+    window.Click("OnClickButton");
+    window.Click("OnClickSblocca");
+    EXPECT_EQ(world.ServerBalances(carla).Gemme, gems - 1500);
+    EXPECT_FALSE(window.IsVisible("OnClickSblocca"));
+
+    ToMenu(carla);
+    SeatAt(world, {&carla}, TableOf(carla, VarianteGioco::Classica));
+    window.Type("inputMessage", "ciao");
+    window.Click("OnClickInvia");
+    EXPECT_EQ(carla.http.LastFields("SaveChat.php")["CHAT"], "ciao");
+}
+
+} // namespace
+} // namespace zarn::test
