@@ -43,6 +43,7 @@ void AddAreas(Services& services)
     ZARN_AREA(AddUsers);
     ZARN_AREA(AddReports);
     ZARN_AREA(AddTeamManagement);
+    ZARN_AREA(AddSolitaire);
 
     // Leaderboards and tournaments.
     ZARN_AREA(AddLeaderboards);

@@ -10,6 +10,8 @@
 #include "economy/wheel/ruota_della_fortuna.h"
 #include "economy/wheel/win_banners.h"
 #include "platform/store/trial_store.h"
+#include "economy/solitaire/game_manager.h"
+#include "economy/solitaire/risultato_solitario_manager.h"
 #include "shell/menu/main_menu_manager.h"
 
 namespace zarn {
@@ -47,6 +49,10 @@ Economy::Economy(Core& core, Shell& shell, UnitAdNetwork& unitAds, PlacementAdNe
     screens.AddWidget<ObbiettiviCountManager>(MenuSlot::Toolbar, 40, "ObjectivesButton", core, objectives);
     screens.AddPopup<ObbiettiviGiornalieriManager>("ObjectivesPopup", core);
     screens.AddPopup<ObbiettivoRaggiuntoManager>("ObjectiveReachedPopup", core);
+
+    screens.AddWidget<SolitarioButton>(MenuSlot::Tiles, 40, "SolitaireTile", core);
+    screens.AddScene<GameManager>(GameManager::Name, "SolitaireScene", *this);
+    screens.AddPopup<RisultatoSolitarioManager>("SolitaireResultPopup", *this);
 }
 
 } // namespace zarn

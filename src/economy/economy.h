@@ -5,6 +5,7 @@
 #include "economy/prizes/rewards_box.h"
 #include "economy/shop/my_iap_manager.h"
 #include "economy/wheel/fortune_wheel_manager.h"
+#include "economy/solitaire/solitaire_deals.h"
 #include "shell/shell.h"
 
 namespace zarn {
@@ -24,6 +25,7 @@ struct Economy {
     RewardsBox rewards;
     MyIAPManager purchases;
     FortuneWheelManager spins;
+    SolitaireDeals solitaireDeals{core};
 };
 
 } // namespace zarn

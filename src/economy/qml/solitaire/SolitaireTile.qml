@@ -1,0 +1,20 @@
+import QtQuick
+import Zarn.Platform
+import Zarn.Shell
+import Zarn.Economy
+
+MenuTile {
+    id: tile
+
+    required property SolitarioButton controller
+
+    objectName: "SolitarioButton"
+    art: "tile_solitario"
+    enabled: controller.abilitato
+    subtitle: Ui.Number(controller.vincitaGemme) + " gemme"
+    text: "Solitario"
+    tint: Theme.amber
+    onClicked: controller.OnCklick()
+
+    Icon { anchors.centerIn: parent; name: "lock"; size: Theme.touch; visible: !tile.controller.abilitato }
+}
