@@ -13,15 +13,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(ZARN_SHARE_DIR ${CMAKE_BINARY_DIR}/share/zarn)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-if(NOT CMAKE_BUILD_TYPE)
+if(NOT CMAKE_BUILD_TYPE AND NOT ZARN_SANITIZE)
     # Quick to compile, quick enough to play, and assertions stay on.
     add_compile_options(-O1)
 endif()
 
 if(ZARN_SANITIZE)
-    # GCC's flow analysis reports false positives in instrumented standard headers.
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1
-                        -Wno-maybe-uninitialized)
+    # Not optimised: optimising instrumented code takes longer than it saves in the tests.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

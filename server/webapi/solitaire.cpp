@@ -22,7 +22,7 @@ void Add(Call& call)
 QString Get(Call& call)
 {
     const int count = call.db.One<int>("SELECT count(*) FROM solitaire_deals").value();
-    const int pick = call.random.Between(0, std::max(0, count - 1));
+    const int pick = call.services.random.Between(0, std::max(0, count - 1));
     return call.db.One<QString>("SELECT cards FROM solitaire_deals ORDER BY id LIMIT 1 OFFSET ?", pick).value_or("");
 }
 
