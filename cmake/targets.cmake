@@ -50,6 +50,20 @@ function(zarn_add_library name)
     target_precompile_headers(${name} REUSE_FROM zarn_base_headers)
 endfunction()
 
+# Most of the time that a file takes goes into the headers which all of them share. So the files of one subfolder are
+# compiled as one, and their private names must differ; so are the compiled views.
+function(zarn_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "/qmlcache/.*_qml\\.cpp$")
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP views)
+        elseif(source MATCHES "^([a-z_]+)/.*\\.cpp$")
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+endfunction()
+
 # One folder of src/: the library zarn_<folder> and the QML module Zarn.<Name>. Views lie below qml/, in any
 # subfolders, and are known by their file name alone.
 function(zarn_add_module name)
@@ -100,6 +114,7 @@ function(zarn_add_module name)
         QML_FILES ${views}
         NO_LINT)
     set_property(GLOBAL APPEND PROPERTY ZARN_QML_PLUGINS ${target}plugin)
+    zarn_compile_by_folder(${target})
 endfunction()
 
 # One folder of tests/: the program build/tests/<name>_tests.

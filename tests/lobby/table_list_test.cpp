@@ -195,6 +195,46 @@ TEST_F(Tables, APublicOneTakesTheChosenBidAndHands)
     EXPECT_EQ(bruno->selection.Variante, Classica);
 }
 
+TEST_F(Tables, ThePublicListNeitherOpensNorShowsAReservedMode)
+{
+    SeatAt(world, {&anna}, TableOf(anna, GiroMorto, 81, 8, ModalitaGioco::Starter));
+    for (ModalitaModel& mode : bruno->title.ListaVarianti[GiroMorto].Modalita)
+        mode.Premium = &mode != bruno->title.FindMode(GiroMorto, ModalitaGioco::Hard);
+
+    Window window(world, bruno);
+    window.Click("ModalitaChips");
+    window.Click("OnClickPubblica");
+    EXPECT_EQ(bruno->selection.Modalita, ModalitaGioco::Hard);
+    EXPECT_FALSE(window.IsVisible("table"));
+    EXPECT_FALSE(window.Shows("1/1"));
+}
+
+TEST_F(Tables, FivePlayersMeetAtOneAndStartByTheirOwnControls)
+{
+    for (const char* name : {"Carla", "Domenico", "Elisabetta"})
+        players.push_back(&world.AddPlayer(name));
+
+    for (Client* player : players) {
+        Window window(world, *player);
+        ClickToTheList(window, "Classica");
+        if (player == &anna) {
+            window.Click("OnClickCreaTavolo");
+            window.Click("OnClickCreaTavoloLibero");
+        } else {
+            window.Click("OnClickEntra");
+        }
+        window.Type("inputMessage", "ciao");
+        window.Click("OnClickInvia");
+    }
+
+    Window window(world, anna);
+    EXPECT_TRUE(window.Shows("ciao"));
+    world.Run(3);
+    window.Click("OnClickStart");
+    for (const Client* player : players)
+        EXPECT_TRUE(world.RunUntilScene(*player, "Game", 2));
+}
+
 TEST_F(Tables, TheCarouselKeepsItsTurnAndOpensTheListOnItsMode)
 {
     Window window(world, anna);

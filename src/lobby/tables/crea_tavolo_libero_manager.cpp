@@ -39,6 +39,7 @@ void CreaTavoloLiberoManager::OnClickCrea()
     selection.Variante = variante_;
     ZarnRoomProperty table{.Variante = variante_, .Modalita = selection.Modalita};
     table.Impostazioni.StartAsta = ChiamataSelezionata();
+    table.Impostazioni.AstaDiretta = astaDiretta_ && !OffersChiamata();
     // A table that costs nothing earns no prize for the games played at it.
     table.Impostazioni.PremioPartite = 0;
     SetHands(table.Impostazioni, variante_, mani_);

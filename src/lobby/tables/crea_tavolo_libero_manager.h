@@ -13,6 +13,8 @@ class CreaTavoloLiberoManager : public Screen {
     Q_PROPERTY(int chiamataSelezionata READ ChiamataSelezionata NOTIFY changed)
     Q_PROPERTY(bool offersMani READ OffersMani NOTIFY changed)
     Q_PROPERTY(bool offersChiamata READ OffersChiamata NOTIFY changed)
+    /// Offered in place of the start bid.
+    Q_PROPERTY(bool astaDiretta MEMBER astaDiretta_ NOTIFY changed)
 
 public:
     static constexpr char Path[] = "CreaTavoloLibero";
@@ -42,6 +44,7 @@ private:
     VarianteGioco variante_;
     int mani_ = 7;
     int indiceChiamata_ = 0;
+    bool astaDiretta_ = false;
 };
 
 } // namespace zarn

@@ -14,6 +14,13 @@ struct VariantRow {
 };
 BOOST_DESCRIBE_STRUCT(VariantRow, (), (Variante, Liberi, Count))
 
+/// Tournaments and reserved modes have gates of their own, which the public list must not get round.
+bool IsPublic(const Core& core, const ZarnRoomProperty& table)
+{
+    const ModalitaModel* mode = core.title.FindMode(table.Variante, table.Modalita);
+    return IsPlayable(table) && mode && !mode->IsTorneo && (!mode->Premium || core.player.Account.Premium());
+}
+
 } // namespace
 
 void ModalitaChipsManager::Start()
@@ -62,7 +69,7 @@ void TavoliPubbliciManager::AggiornaListaTavoliView()
     for (const VarianteGioco variante : FivePlayerVariants)
         rows.push_back({variante});
     for (const auto& [name, room] : lobby.connection.CachedRoomList()) {
-        if (!IsPlayable(room.settings))
+        if (!IsPublic(core, room.settings))
             continue;
         VariantRow& row = rows.at(std::size_t(room.settings.Variante));
         ++row.Count;
@@ -75,12 +82,8 @@ void TavoliPubbliciManager::AggiornaListaTavoliView()
 bool TavoliPubbliciManager::Lists(const ListedRoom& room) const
 {
     const ZarnRoomProperty& table = room.settings;
-    const ModalitaModel* mode = core.title.FindMode(table.Variante, table.Modalita);
-    // Tournaments and reserved modes have gates of their own, which this list must not get round.
-    if (!mode || mode->IsTorneo || (mode->Premium && !core.player.Account.Premium()))
-        return false;
     const bool ofSelection = table.Variante == core.selection.Variante && table.Modalita == core.selection.Modalita;
-    return table.Variante == shown_ && IsPlayable(table) && (!room.info.IsFull() || ofSelection);
+    return table.Variante == shown_ && IsPublic(core, table) && (!room.info.IsFull() || ofSelection);
 }
 
 } // namespace zarn

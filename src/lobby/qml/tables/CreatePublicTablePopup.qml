@@ -55,6 +55,14 @@ PopupFrame {
                     onStepped: step => popup.controller.OnClickChiamata(step)
                 }
             }
+
+            Toggle {
+                objectName: "astaDiretta"
+                checked: popup.controller.astaDiretta
+                text: "Asta diretta"
+                visible: !popup.controller.offersChiamata
+                onToggled: popup.controller.astaDiretta = checked
+            }
         }
     }
 
