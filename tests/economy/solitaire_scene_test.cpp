@@ -191,7 +191,7 @@ TEST(SolitaireWithoutDeck, SaysSoAndLeadsBack)
     World world;
     Client& client = world.AddPlayer("Anna");
     client.http.Fail("Mazzi");
-    client.files.Remove(client->player.Preferenze.NomeMazzo + ".png");
+    client.files.contents.erase(client->player.Preferenze.NomeMazzo + ".png");
     world.SignInAgain(client);
     Window window(world, client);
     client->navigator.LoadScene(GameManager::Name);

@@ -28,6 +28,7 @@ ColumnLayout {
         Layout.fillWidth: true
         border.color: Theme.faint
         fraction: panel.share
-        fill: Theme.shareColors[[25, 50, 76, 100].filter(bound => panel.percent >= bound).length]
+        fill: Theme.shareColors[panel.percent < 25 ? 0 : panel.percent < 50 ? 1 : panel.percent <= 75 ? 2
+                                : panel.percent < 100 ? 3 : 4]
     }
 }
