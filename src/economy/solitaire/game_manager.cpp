@@ -49,13 +49,17 @@ void GameManager::AwaitDeck()
         CreaSolitario();
 }
 
-Step GameManager::CreaSolitario()
+void GameManager::CreaSolitario()
 {
     game_ = Solitario();
     SetPhase(Phase::Playing);
     RequestInterstitial();
+    economy_.solitaireDeals.NextStoredDeal().Then(this,
+                                                  [this](const std::optional<SolitaireDeal>& stored) { Deal(stored); });
+}
 
-    const std::optional<SolitaireDeal> stored = co_await economy_.solitaireDeals.NextStoredDeal();
+Step GameManager::Deal(std::optional<SolitaireDeal> stored)
+{
     aggiungiDataBase_ = !stored;
     if (!stored)
         SattoloPass(mazzoOriginale_, core_.platform.random);

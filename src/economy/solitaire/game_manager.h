@@ -42,7 +42,8 @@ protected:
 
 private:
     void AwaitDeck();
-    Step CreaSolitario();
+    void CreaSolitario();
+    Step Deal(std::optional<SolitaireDeal> stored);
     void RequestInterstitial();
     void BringToFront(CartaSolitario carta);
     void AfterMove();

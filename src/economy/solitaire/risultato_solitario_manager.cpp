@@ -14,20 +14,26 @@ void RisultatoSolitarioManager::Back()
         CloseAnimated();
 }
 
-Step RisultatoSolitarioManager::WatchVideo()
+void RisultatoSolitarioManager::OnClickRichiediVideo()
 {
     if (!std::exchange(videoOffered_, false))
-        co_return;
+        return;
     emit changed();
 
-    const bool loaded = co_await video_.LoadAdUnit();
-    if (!loaded) {
-        core_.dialogs.Toast("Nessun video disponibile", 2);
-        co_return;
-    }
-    const AdOutcome outcome = co_await video_.Show();
-    if (outcome == AdOutcome::Completed)
-        OnSolitarioRicompensa(2);
+    video_.LoadAdUnit().Then(this, [this](bool loaded) {
+        if (loaded)
+            ShowVideo();
+        else
+            core_.dialogs.Toast("Nessun video disponibile", 2);
+    });
+}
+
+void RisultatoSolitarioManager::ShowVideo()
+{
+    video_.Show().Then(this, [this](AdOutcome outcome) {
+        if (outcome == AdOutcome::Completed)
+            OnSolitarioRicompensa(2);
+    });
 }
 
 void RisultatoSolitarioManager::OnSolitarioRicompensa(int moltiplicatore)

@@ -24,7 +24,7 @@ public:
     int Gemme() const { return core_.title.Impostazioni.MiniGame.Solitario.Gemme; }
 
     Q_INVOKABLE void OnClickRitira() { OnSolitarioRicompensa(1); }
-    Q_INVOKABLE void OnClickRichiediVideo() { WatchVideo(); }
+    Q_INVOKABLE void OnClickRichiediVideo();
     /// Leaving a win collects it.
     void Back() override;
 
@@ -32,7 +32,7 @@ protected:
     void Start() override { core_.sounds.Play(won_ ? "win" : "loss"); }
 
 private:
-    Step WatchVideo();
+    void ShowVideo();
     void OnSolitarioRicompensa(int moltiplicatore);
 
     Core& core_;
