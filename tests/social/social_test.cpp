@@ -1,3 +1,5 @@
+#include "community/friends/amici_manager.h"
+#include "community/voice/voice_manager.h"
 #include "support/client/seating.h"
 #include "support/client/tournaments.h"
 #include "support/window/window.h"
@@ -148,6 +150,39 @@ TEST_F(SocialScreens, FriendsMeetAtATableOfTheirOwnThenHideAndPart)
     EXPECT_TRUE(massimo->player.Amici.empty());
     host.Click("Back");
     EXPECT_EQ(anna.SceneName(), "Modalita");
+}
+
+TEST_F(SocialScreens, AFriendsRowGoesOnlyOnceTheServerFunctionHasRemovedHim)
+{
+    Befriend(anna, carla);
+    anna->navigator.LoadScene("Amici");
+    AmiciManager& amici = *anna.Scene<AmiciManager>();
+    anna.http.Fail("RimuoviAmico");
+    for (const int rowsLeft : {1, 0}) {
+        amici.OnDelete(carla.Id());
+        world.Run(1);
+        world.Await(carla->web.LoadAmici());
+        EXPECT_EQ(amici.ListaAmici()->rowCount(), rowsLeft);
+        EXPECT_EQ(carla->player.Amici.size(), rowsLeft);
+        anna.http.Heal();
+    }
+    EXPECT_TRUE(anna->player.IsMyFriend(carla.Id())) << "until the list is loaded again";
+}
+
+TEST_F(SocialScreens, TheVoicePanelIsForAccountsWithVoiceAndFollowsTheConnection)
+{
+    App& app = anna.GetApp();
+    EXPECT_FALSE(VoiceManager(app.core, app.community.voice).Visible());
+    anna->player.Account.Voice = true;
+    VoiceManager panel(app.core, app.community.voice);
+    bool shownAsJoined = false;
+    QObject::connect(&panel, &Screen::changed, [&] { shownAsJoined = panel.Joined(); });
+    EXPECT_TRUE(panel.Visible());
+    SeatAt(world, {&anna}, TableOf(anna, VarianteGioco::Classica));
+    EXPECT_TRUE(shownAsJoined);
+    anna.Rooms().LeaveRoom();
+    world.Run(1);
+    EXPECT_FALSE(shownAsJoined);
 }
 
 TEST_F(SocialScreens, ABlockedPlayerIsKeptAwayFromTheNextSignInUntilHeIsUnblocked)
