@@ -17,6 +17,8 @@ struct Duel {
     Economy& economy;
     Lobby& lobby;
     Community& community;
+    /// Counts the deals that this client has started as the master, in this run.
+    int IdMatch = 0;
 };
 
 } // namespace zarn

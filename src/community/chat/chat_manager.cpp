@@ -130,7 +130,8 @@ void ChatManager::AddMessage(const RoomPlayer& sender, const QString& messaggio)
     shown_.insert(shown_.begin(), {line, shown_.empty() ? 0 : shown_.front().Number + 1, AvatarOf(sender), mine});
     shown_.resize(std::min(shown_.size(), LinesShown));
     lines_.Assign(shown_);
-    core_.sounds.Play("chat");
+    if (!IsTwoPlayerTable())
+        core_.sounds.Play("chat");
 }
 
 } // namespace zarn

@@ -25,7 +25,7 @@ public:
     Q_INVOKABLE void OnClickTab(const QString& modalita);
     Q_INVOKABLE void OnClikInfo();
     Q_INVOKABLE void OnClickModalita() { navigator.LoadScene("Modalita"); }
-    Q_INVOKABLE void OnClickCreaTavolo();
+    Q_INVOKABLE virtual void OnClickCreaTavolo();
 
 protected:
     void Start() override;

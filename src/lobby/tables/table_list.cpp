@@ -90,6 +90,12 @@ void TableList::OnClickEntra(const QString& idTavolo)
         return core.dialogs.Indesiderato();
     if (stanza_.settings.Impostazioni.Password.isEmpty())
         return OnEntra();
+    ShowPasswordPanel({});
+}
+
+void TableList::ShowPasswordPanel(const QString& knownPassword)
+{
+    knownPassword_ = knownPassword;
     passwordPanel_ = true;
     emit changed();
 }
@@ -133,22 +139,27 @@ bool TableList::MayEnter(const ListedRoom& room) const
     return !room.info.IsFull() && (!options.SoloAmici || core.player.IsMyFriend(options.PlayFabIdAmico));
 }
 
-void TableList::OnEntra()
+bool TableList::UsesBlackList(const ZarnRoomProperty& table) const
+{
+    const ModalitaModel* mode = core.title.FindMode(table.Variante, table.Modalita);
+    return mode && mode->BlackList;
+}
+
+void TableList::OnEntra(const QString& password)
 {
     const ZarnRoomProperty& table = stanza_.settings;
-    if (!GettoniSufficientiByRoom(core, table))
+    if (!GettoniSufficienti(table))
         return;
     if (IsTavolo8190(table.Variante, table.Impostazioni.StartAsta) && !core.player.Impostazioni.EntraTavolo8190)
         return core.dialogs.Toast(QString("INGRESSO TAVOLI %1 NON DISPONIBILE").arg(table.Impostazioni.StartAsta), 3);
-    SetBusy(lobby.connection.JoinTavolo(stanza_.info.name));
+    SetBusy(lobby.connection.JoinTavolo(stanza_.info.name, password));
 }
 
 void TableList::OnJoinedRoom()
 {
     SetBusy(false);
     const ZarnRoomProperty table = SettingsOf(lobby.rooms.CurrentRoom().properties);
-    const ModalitaModel* mode = core.title.FindMode(table.Variante, table.Modalita);
-    if (mode && mode->BlackList && lobby.connection.IsPlayerInMyBlackList()) {
+    if (UsesBlackList(table) && lobby.connection.IsPlayerInMyBlackList()) {
         core.dialogs.Toast("UN GIOCATORE AL TAVOLO É PRESENTE NELLA TUA BLACK LIST", 2);
         lobby.rooms.LeaveRoom();
         return;

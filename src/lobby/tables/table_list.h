@@ -17,6 +17,8 @@ class TableList : public Screen {
     Q_PROPERTY(zarn::RowModel* tables READ Tables CONSTANT)
     Q_PROPERTY(bool inLobby READ InLobby NOTIFY changed)
     Q_PROPERTY(bool passwordPanel READ PasswordPanel NOTIFY changed)
+    /// What the panel's field is filled with.
+    Q_PROPERTY(QString knownPassword MEMBER knownPassword_ NOTIFY changed)
 
 public:
     explicit TableList(Lobby& lobby) : Screen(lobby.core.navigator), lobby(lobby), core(lobby.core) {}
@@ -28,7 +30,7 @@ public:
     Q_INVOKABLE void OnClickEntra(const QString& idTavolo);
     Q_INVOKABLE void OnClickInfo(const QString& idTavolo);
     Q_INVOKABLE void OnClickInfoPosta(const QString& idTavolo);
-    Q_INVOKABLE void OnClickEntraButtonPassword(const QString& password);
+    Q_INVOKABLE virtual void OnClickEntraButtonPassword(const QString& password);
     Q_INVOKABLE void OnCloseInputPanel();
     void Back() final;
 
@@ -38,19 +40,31 @@ protected:
 
     virtual bool Lists(const ListedRoom& room) const = 0;
     virtual QString PreviousScene() const = 0;
+    virtual void ShowPasswordPanel(const QString& knownPassword);
+    /// When not, the player is told.
+    virtual bool GettoniSufficienti(const ZarnRoomProperty& table) const
+    {
+        return GettoniSufficientiByRoom(core, table);
+    }
+    /// Whether the player leaves the table again when he finds there somebody whom he has blocked.
+    virtual bool UsesBlackList(const ZarnRoomProperty& table) const;
+
+    const ListedRoom& Stanza() const { return stanza_; }
+    /// `password` is for a table whose password the room service keeps.
+    void OnEntra(const QString& password = {});
 
     Lobby& lobby;
     Core& core;
 
 private:
     bool MayEnter(const ListedRoom& room) const;
-    void OnEntra();
     void OnJoinedRoom();
 
     RowModel tables_{this, "IdTavolo"};
     /// The room being entered, as it was listed at the press.
     ListedRoom stanza_;
     bool passwordPanel_ = false;
+    QString knownPassword_;
 };
 
 } // namespace zarn

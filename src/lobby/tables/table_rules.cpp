@@ -21,6 +21,17 @@ QByteArray Hash(const QString& password, const QByteArray& salt)
     return hashed ? hash : QByteArray();
 }
 
+bool HasSoundAmounts(const OpzioniTavoloModel& options)
+{
+    return std::min({options.IngressoGemme, options.IngressoChips, options.PostaChips, options.CauzioneGemme,
+                     options.CashBackGemme}) >= 0;
+}
+
+bool IsPlayableByTwo(const ZarnRoomProperty& table)
+{
+    return table.Variante == VarianteGioco::Briscola && HasSoundAmounts(table.Impostazioni);
+}
+
 } // namespace
 
 OpzioniTavoloModel OptionsOf(const ModalitaModel& mode)
@@ -55,16 +66,15 @@ bool IsPlayable(const ZarnRoomProperty& table)
     const OpzioniTavoloModel& options = table.Impostazioni;
     OpzioniTavoloModel regular;
     SetHands(regular, table.Variante, options.Mani);
-    const int leastAmount = std::min({options.IngressoGemme, options.IngressoChips, options.PostaChips,
-                                      options.CauzioneGemme, options.CashBackGemme});
     return IsFivePlayer(table.Variante) && options.Mani == regular.Mani &&
            options.CarteInGioco == regular.CarteInGioco && options.CarteDaDividere == regular.CarteDaDividere &&
-           options.StartAsta >= 60 && options.StartAsta <= 118 && leastAmount >= 0;
+           options.StartAsta >= 60 && options.StartAsta <= 118 && HasSoundAmounts(options);
 }
 
 bool IsOfSelection(const ZarnRoomProperty& table, const BriscolaManager& selection)
 {
-    return table.Variante == selection.Variante && table.TipoTavolo == selection.TipoTavolo && IsPlayable(table);
+    return table.Variante == selection.Variante && table.TipoTavolo == selection.TipoTavolo &&
+           (IsPlayable(table) || IsPlayableByTwo(table));
 }
 
 bool IsTavolo8190(VarianteGioco variante, int startAsta)

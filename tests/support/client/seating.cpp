@@ -6,7 +6,6 @@
 #include "shell/menu/main_menu_manager.h"
 
 namespace zarn::test {
-namespace {
 
 void Reach(World& world, const Client& client, const QString& scene)
 {
@@ -16,8 +15,6 @@ void Reach(World& world, const Client& client, const QString& scene)
                 .arg(client->player.DisplayName, client.SceneName(), scene, client.toasts.join("; "))
                 .toStdString());
 }
-
-} // namespace
 
 std::vector<Client*> AddPlayers(World& world, int count)
 {

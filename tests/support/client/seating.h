@@ -7,6 +7,9 @@ namespace zarn::test {
 /// Names of players, some as long as a name can be.
 inline constexpr std::array PlayerNames{"Anna", "WMassimiliano88", "Carla", "Domenico1957", "Elisabetta", "Franco"};
 
+/// Runs until the client is in the scene. Throws when it does not get there.
+void Reach(World& world, const Client& client, const QString& scene);
+
 /// Signs in `count` new players, each with an avatar of his own.
 std::vector<Client*> AddPlayers(World& world, int count);
 

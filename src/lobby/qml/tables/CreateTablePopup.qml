@@ -77,15 +77,7 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: 520
 
-                Fact {
-                    caption: "Ingresso"
-
-                    Amount { art: "gem"; value: popup.mode.Posta.IngressoGemme }
-                    Amount { value: popup.mode.Posta.IngresssoChips }
-                }
-
-                Fact { caption: "Posta"; Amount { value: popup.mode.Posta.PostaChips } }
-                Fact { caption: "Cauzione"; Amount { art: "gem"; value: popup.mode.Posta.CauzioneGemme } }
+                EntryFacts { posta: popup.mode.Posta }
                 Heading { size: Theme.largeSize; text: "Si vince fino a" }
 
                 Fact {
@@ -113,61 +105,19 @@ Item {
             }
         }
 
-        RowLayout {
-            spacing: Theme.gap
-
-            GameButton {
-                objectName: "OnClickCreaTavoloPrivato"
-                Layout.fillWidth: true
-                kind: GameButton.Secondary
-                iconName: "lock"
-                text: "PRIVATO"
-                onClicked: popup.controller.OnClickCreaTavoloPrivato()
-            }
-
-            GameButton {
-                objectName: "OnClickCreaTavoloAmici"
-                Layout.fillWidth: true
-                kind: GameButton.Secondary
-                iconName: "group"
-                text: "SOLO AMICI"
-                onClicked: popup.controller.OnClickCreaTavoloAmici()
-            }
-
-            GameButton {
-                objectName: "OnClickCreaTavoloLibero"
-                Layout.fillWidth: true
-                text: popup.controller.password === "" ? "TAVOLO LIBERO" : "CON PASSWORD " + popup.controller.password
-                onClicked: popup.controller.OnClickCreaTavoloLibero()
-            }
+        CreateButtons {
+            liberoText: popup.controller.password === "" ? "TAVOLO LIBERO" : "CON PASSWORD " + popup.controller.password
+            onPrivato: popup.controller.OnClickCreaTavoloPrivato()
+            onAmici: popup.controller.OnClickCreaTavoloAmici()
+            onLibero: popup.controller.OnClickCreaTavoloLibero()
         }
     }
 
-    Sheet {
+    NewPasswordSheet {
         anchors.fill: parent
         shown: popup.controller.passwordPanel
-        title: "Tavolo privato"
-        iconName: "lock"
-        panelWidth: 560
+        password: popup.controller.password
+        onConfirmed: popup.controller.OnClickConfermaPassword()
         onCloseRequested: popup.controller.OnClickClosePasswordPanel()
-
-        Paragraph { Layout.fillWidth: true; text: "Comunica questa password a chi vuoi al tavolo." }
-
-        Label {
-            objectName: "Password"
-            Layout.alignment: Qt.AlignHCenter
-            color: Theme.goldLight
-            font.letterSpacing: 12
-            size: Theme.heroSize
-            strong: true
-            text: popup.controller.password
-        }
-
-        GameButton {
-            objectName: "OnClickConfermaPassword"
-            Layout.fillWidth: true
-            text: "CREA TAVOLO"
-            onClicked: popup.controller.OnClickConfermaPassword()
-        }
     }
 }

@@ -9,10 +9,14 @@ Item {
     id: frame
 
     required property TableList list
+    readonly property string knownPassword: list.knownPassword
     property alias title: scene.title
     property alias art: scene.art
     property alias actions: scene.actions
+    property Component row: TableRow { controller: frame.list }
     default property alias tabs: tabRow.data
+
+    onKnownPasswordChanged: password.text = knownPassword
 
     SceneFrame {
         id: scene
@@ -35,7 +39,7 @@ Item {
                 loading: !frame.list.inLobby
                 model: frame.list.tables
                 reuseItems: true
-                delegate: TableRow { controller: frame.list }
+                delegate: frame.row
             }
         }
 
@@ -50,7 +54,7 @@ Item {
         panelWidth: 560
         onCloseRequested: frame.list.OnCloseInputPanel()
         onShownChanged: {
-            password.clear()
+            password.text = frame.knownPassword
             password.focus = shown
         }
 

@@ -21,20 +21,7 @@ TableListFrame {
         }
     }
 
-    Repeater {
-        model: scene.controller.tabs
-
-        CountTab {
-            required property var entry
-
-            member: entry.Modalita
-            free: entry.TavoliLiberi
-            total: entry.TavoliCount
-            premium: entry.Premium
-            selected: member === scene.controller.modalita
-            onClicked: scene.controller.OnClickTab(member)
-        }
-    }
+    ModeTabs { controller: scene.controller }
 
     IconButton {
         objectName: "OnClikInfo"
@@ -43,12 +30,5 @@ TableListFrame {
         onClicked: scene.controller.OnClikInfo()
     }
 
-    GameButton {
-        objectName: "OnClickCreaTavolo"
-        Layout.preferredHeight: 76
-        enabled: scene.controller.modalita !== "Null"
-        iconName: "add"
-        text: "CREA TAVOLO"
-        onClicked: scene.controller.OnClickCreaTavolo()
-    }
+    CreateTableButton { controller: scene.controller }
 }

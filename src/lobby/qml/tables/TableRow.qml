@@ -15,28 +15,7 @@ ListRow {
     implicitHeight: 88
     opacity: entry.Giocatori < entry.Posti ? 1 : 0.55
 
-    Column {
-        Layout.fillWidth: true
-        spacing: 2
-
-        Label { width: parent.width; strong: true; text: row.entry.NomeTavolo }
-
-        Row {
-            Repeater {
-                model: Math.min(5, row.entry.Posti)
-
-                Icon {
-                    required property int index
-
-                    name: "person"
-                    size: 26
-                    color: index < row.entry.Giocatori ? Theme.gold : Theme.line
-                }
-            }
-
-            Label { leftPadding: Theme.tight; color: Theme.muted; text: row.entry.Giocatori + "/" + row.entry.Posti }
-        }
-    }
+    TableTitle { Layout.fillWidth: true; entry: row.entry }
 
     Grid {
         Layout.preferredWidth: 84
@@ -70,34 +49,5 @@ ListRow {
 
     Stat { Layout.preferredWidth: 140; caption: "Posta"; Amount { value: row.options.PostaChips } }
 
-    Column {
-        Layout.preferredWidth: 120
-
-        Amount { art: "gem"; value: row.options.IngressoGemme + row.options.CauzioneGemme }
-        Amount { value: row.options.IngressoChips }
-    }
-
-    Row {
-        IconButton {
-            objectName: "OnClickInfoPosta"
-            iconName: "paid"
-            onClicked: row.controller.OnClickInfoPosta(row.entry.IdTavolo)
-        }
-
-        IconButton {
-            objectName: "OnClickInfo"
-            enabled: !row.options.SoloAmici
-            opacity: enabled ? 1 : 0
-            iconName: "groups"
-            onClicked: row.controller.OnClickInfo(row.entry.IdTavolo)
-        }
-    }
-
-    GameButton {
-        objectName: "OnClickEntra"
-        visible: row.entry.MostraEntra
-        enabled: row.entry.Entrabile
-        text: "ENTRA"
-        onClicked: row.controller.OnClickEntra(row.entry.IdTavolo)
-    }
+    TableButtons { entry: row.entry; controller: row.controller }
 }

@@ -9,6 +9,7 @@ SceneFrame {
 
     required property SalottoManager controller
     readonly property var options: controller.table.Impostazioni
+    readonly property bool fivePlayers: controller.table.Variante !== "Briscola"
     readonly property CountdownProgress start: CountdownProgress { countdown: scene.controller.startCountdown }
 
     screen: controller
@@ -91,7 +92,7 @@ SceneFrame {
                 implicitHeight: 88
 
                 Stat {
-                    visible: scene.controller.table.Variante !== "Briscola"
+                    visible: scene.fivePlayers
                     caption: "Asta"
 
                     Label {
@@ -122,6 +123,7 @@ SceneFrame {
                 Stat { caption: "Cauzione"; Amount { art: "gem"; value: scene.options.CauzioneGemme } }
                 IconButton {
                     objectName: "OnClickInfoPosta"
+                    visible: scene.fivePlayers
                     iconName: "paid"
                     onClicked: scene.controller.OnClickInfoPosta()
                 }

@@ -1,0 +1,164 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Community
+import Zarn.Duel
+import Zarn.Shell
+
+Item {
+    id: scene
+
+    required property BriscolaMatchManager controller
+    readonly property BriscolaTavolo tavolo: controller.tavolo
+    readonly property var hero: controller.hero
+    readonly property var avversario: controller.avversario
+
+    TableCloth { anchors.fill: parent }
+    BriscolaPile { x: field.pileAt(true).x; y: field.pileAt(true).y; punti: scene.hero.PuntiPresi }
+    BriscolaPile { x: field.pileAt(false).x; y: field.pileAt(false).y; punti: scene.avversario.PuntiPresi }
+
+    BriscolaSeat {
+        id: farSeat
+
+        x: Theme.margin
+        y: Theme.margin
+        player: scene.avversario
+        timer: scene.tavolo.turnTimer
+    }
+
+    BriscolaSeat {
+        id: nearSeat
+
+        x: Theme.margin
+        y: scene.height - height - Theme.margin
+        player: scene.hero
+        timer: scene.tavolo.turnTimer
+    }
+
+    BriscolaCards { id: field; anchors.fill: parent; tavolo: scene.tavolo }
+    BriscolaStock { x: field.stock.x; y: field.stock.y; tavolo: scene.tavolo; manche: scene.controller.manche }
+
+    // A trump over a trump. The second card is always the one that has won.
+    Icon {
+        readonly property point at: field.trickAt(field.cards.some(card => card.Winning && card.Mine))
+
+        objectName: "crash"
+        x: at.x + 56 - width / 2
+        y: at.y - 90 - height / 2
+        visible: scale > 0
+        scale: scene.tavolo.ammazzata ? 1 : 0
+        name: "flash_on"
+        size: 84
+        color: Theme.gold
+        style: Text.Outline
+        styleColor: Theme.wine
+
+        Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
+    }
+
+    Column {
+        x: field.middle.x + 190
+        y: field.middle.y - height / 2
+        visible: scene.tavolo.prendiTimer.running
+        spacing: Theme.gap
+
+        CountdownProgress { id: takeTime; countdown: scene.tavolo.prendiTimer }
+
+        GameButton {
+            objectName: "OnClickPrendi"
+            width: 240
+            height: 96
+            iconName: "back_hand"
+            text: "PRENDI"
+            onClicked: scene.tavolo.OnClickPrendi()
+        }
+
+        ProgressBar { width: 240; fraction: takeTime.fraction }
+    }
+
+    Label {
+        id: trickPoints
+
+        x: field.middle.x - width / 2
+        opacity: 0
+        color: Theme.goldLight
+        size: Theme.heroSize
+        strong: true
+        style: Text.Outline
+        styleColor: Theme.feltDeep
+
+        ParallelAnimation {
+            id: rise
+
+            NumberAnimation { id: drift; target: trickPoints; property: "y"; duration: 3 * Theme.slow }
+
+            NumberAnimation {
+                target: trickPoints
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 3 * Theme.slow
+                easing.type: Easing.InCubic
+            }
+        }
+
+        Connections {
+            target: scene.tavolo
+
+            function onTrickTaken(punti: int, mine: bool) {
+                trickPoints.text = punti > 0 ? "+" + punti : ""
+                drift.from = field.middle.y - trickPoints.height / 2
+                drift.to = drift.from + (mine ? 70 : -70)
+                rise.restart()
+            }
+        }
+    }
+
+    Balloon { x: farSeat.x + farSeat.height; y: farSeat.y + farSeat.height + 4; text: scene.avversario.Balloon }
+    Balloon { x: nearSeat.x + nearSeat.height; y: nearSeat.y - height - 4; text: scene.hero.Balloon }
+
+    BriscolaButtons { x: scene.width - width - Theme.gap; y: Theme.gap; controller: scene.controller }
+
+    IconButton {
+        objectName: "OnClickOrder"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        iconName: "swap_horiz"
+        onClicked: scene.tavolo.OnClickOrder()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: scene.controller.chat.panelOpen
+        onClicked: scene.controller.chat.HideChat()
+
+        RowLayout {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.touch + Theme.margin
+            y: Theme.gap
+
+            WidgetSlot { screen: scene.controller; slot: "Chat" }
+        }
+    }
+
+    Sheet {
+        anchors.fill: parent
+        shown: scene.controller.spiaPanel
+        title: "Carte di " + scene.avversario.DisplayName
+        iconName: "visibility"
+        onCloseRequested: scene.controller.Back()
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 200
+            spacing: Theme.gap
+
+            Repeater {
+                model: scene.controller.spiaPanel ? field.cards.filter(card => card.Place === "hand" && !card.Mine) : []
+
+                CardView { required property var modelData; objectName: "spiaCard"; height: 200; cardId: modelData.Id }
+            }
+        }
+    }
+}

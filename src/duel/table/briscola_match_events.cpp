@@ -1,0 +1,146 @@
+// The events of the two-player game: who may send each, what its payload must hold, and what it does.
+
+#include "duel/table/briscola_match_manager.h"
+
+namespace zarn {
+
+template <class... Events>
+void BriscolaMatchManager::Handle(double pauseSeconds)
+{
+    const auto apply = [this](const RoomEvent& event, const auto& payload) { return Apply(event, payload); };
+    (stream_->On<Events>(pauseSeconds, apply), ...);
+}
+
+void BriscolaMatchManager::OpenStream()
+{
+    stream_ = std::make_unique<EventStream>(this, rooms_, core_.platform.device);
+    connect(stream_.get(), &EventStream::applied, this, &BriscolaMatchManager::applied);
+    Handle<eventi::EndDividiCarte>(0);
+    Handle<eventi::NuovaPartita, eventi::StartVariante, eventi::TiraCarta, eventi::RaccogliCarte,
+           eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::Forfait, eventi::AnnullaPartita,
+           eventi::MessaggioPrivato, eventi::BannaGiocatore>(1);
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::NuovaPartita& payload)
+{
+    const Seat dealer = Seat(payload.DEALER);
+    const std::optional<DeckOrder> deck = DeckOrderFromString(payload.MAZZO, CarteNelMazzo);
+    if (!event.fromMaster || std::ranges::count(BothSeats, dealer) == 0 || !deck ||
+        !tavolo_.NuovaPartita(dealer, *deck))
+        return false;
+    rooms_.SetPlayerProperties({{PlayerKey::InGame, false}});
+    return true;
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::EndDividiCarte&)
+{
+    const std::optional<Seat> seat = SeatOf(event.sender);
+    if (!seat || std::exchange(leg_.conCarte[*seat], true))
+        return false;
+    Lead();
+    return true;
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::StartVariante&)
+{
+    if (!event.fromMaster || !tavolo_.StartPrimaMano())
+        return false;
+    duel_.economy.interstitial.RequestInterstitial();
+    if (score_.Manche() != TipoManche::Ritorno)
+        entry_.Versa(Ref());
+    leg_.dirittoVersato = true;
+    rooms_.SetPlayerProperties({{PlayerKey::Cauzione, true}});
+    return true;
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::TiraCarta& payload)
+{
+    const Seat seat = Seat(payload.IDPLAYER);
+    return IsFrom(event, seat) && tavolo_.OnTiraCarta(payload.NUMEROMANO, seat, DeckSlot(payload.INDICEPOSIZIONEMAZZO));
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::RaccogliCarte& payload)
+{
+    const Seat seat = Seat(payload.IDPRENDE);
+    return IsFrom(event, seat) && tavolo_.Prendi(seat, payload.MANO, payload.PUNTI);
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::ConfermaSalvagente& payload)
+{
+    return SetSalvagente(event, Seat(payload.IDPLAYER), true);
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::AnnullaSalvagente& payload)
+{
+    return SetSalvagente(event, Seat(payload.IDPLAYER), false);
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::Forfait& payload)
+{
+    const Seat seat = Seat(payload.IDPLAYER);
+    if (!IsFrom(event, seat))
+        return false;
+    // The sender's match ended when he confirmed.
+    if (seat == myId_)
+        return true;
+    if (!IsStillAtStake())
+        return false;
+    Forfait(seat);
+    return true;
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::AnnullaPartita&)
+{
+    if (!SenderHolds(event, &PoteriPlayer::Annulla_Partita) || !IsStillAtStake())
+        return false;
+    AnnullaPartita();
+    return true;
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::MessaggioPrivato& payload)
+{
+    if (!SenderHolds(event, &PoteriPlayer::Messaggio_Privato))
+        return false;
+    if (Seat(payload.IDPLAYER) == myId_)
+        core_.dialogs.PrivateMessage(payload.MITTENTE, payload.MESSAGE, 15);
+    return true;
+}
+
+bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::BannaGiocatore& payload)
+{
+    if (!SenderHolds(event, &PoteriPlayer::Banna_Giocatore))
+        return false;
+    if (Seat(payload.IDPLAYER) == myId_) {
+        core_.player.Profilo.Bannato = true;
+        core_.dialogs.Toast("Il Tuo Account sarà Sospeso Temporaneamente", 3);
+    }
+    return true;
+}
+
+bool BriscolaMatchManager::SetSalvagente(const RoomEvent& event, Seat seat, bool standing)
+{
+    if (!IsFrom(event, seat) || !IsStillAtStake())
+        return false;
+    salvagente_.SetStanding(seat, standing);
+    emit changed();
+    if (salvagente_.BothAgree())
+        AnnullaPartita();
+    return true;
+}
+
+bool BriscolaMatchManager::SenderHolds(const RoomEvent& event, bool PoteriPlayer::*power) const
+{
+    const std::optional<Seat> seat = SeatOf(event.sender);
+    return seat && PowersOf(players_[*seat]).*power;
+}
+
+/// Whether the match can still be cut short. One whose last trick has been taken is brought to its end first, so that
+/// both clients answer alike however their animations stand.
+bool BriscolaMatchManager::IsStillAtStake()
+{
+    if (tavolo_.IsEnding())
+        tavolo_.CatchUp();
+    return entry_.AtStake() && !sittingEnded_;
+}
+
+} // namespace zarn

@@ -1,0 +1,323 @@
+#include "duel/table/briscola_match_manager.h"
+
+#include "core/dialogs/dialog_screens.h"
+#include "duel/results/briscola_notices.h"
+
+namespace zarn {
+namespace {
+
+struct BriscolaSeatRow : RisultatoPlayer {
+    /// Empty at a table that hides the points.
+    std::optional<int> PuntiPresi;
+    QString Balloon;
+    bool Turn = false;
+    bool Dealer = false;
+    bool Salvagente = false;
+    bool Inactive = false;
+    bool HasWritten = false;
+};
+BOOST_DESCRIBE_STRUCT(BriscolaSeatRow, (RisultatoPlayer),
+                      (PuntiPresi, Balloon, Turn, Dealer, Salvagente, Inactive, HasWritten))
+
+BySeat<RoomPlayer> SeatedIn(const Room& room)
+{
+    BySeat<RoomPlayer> players;
+    std::copy_n(room.players.begin(), std::min(room.players.size(), players.values.size()), players.values.begin());
+    return players;
+}
+
+} // namespace
+
+BriscolaMatchManager::BriscolaMatchManager(Duel& duel)
+    : Screen(duel.core.navigator), duel_(duel), core_(duel.core), rooms_(duel.lobby.rooms), room_(rooms_.CurrentRoom()),
+      table_(SettingsOf(room_.properties)), players_(SeatedIn(room_)),
+      myId_(SeatOf(rooms_.LocalActor()).value_or(Seat(0))), tavolo_(this, core_, myId_, table_.Impostazioni.IsScoperta),
+      score_(table_.Impostazioni.Veloce), entry_(core_.cloud, table_.Impostazioni)
+{}
+
+void BriscolaMatchManager::Start()
+{
+    const auto seatOf = [this](int actor) { return int(SeatOf(actor).value_or(Seat(-1))); };
+    Embed(ChatSetup::Slot, ChatSetup{seatOf, std::bind_front(&ChatBalloons::Show, &balloons_)});
+    if (room_.PlayerCount() != 2)
+        return After(0, [this] { navigator.LoadScene("Salotto"); });
+
+    Listen(balloons_, &ChatBalloons::changed, &Screen::changed);
+    Listen(tavolo_, &BriscolaTavolo::changed, &Screen::changed);
+    const auto send = [this](const auto& event) { stream_->SendEventoWithCache(event); };
+    Listen(tavolo_, &BriscolaTavolo::dealt, [send] { send(eventi::EndDividiCarte{}); });
+    Listen(tavolo_, &BriscolaTavolo::played, [send](const eventi::TiraCarta& play) { send(play); });
+    Listen(tavolo_, &BriscolaTavolo::took, [send](const eventi::RaccogliCarte& take) { send(take); });
+    Listen(tavolo_, &BriscolaTavolo::manoStarted,
+           [this] { rooms_.SetRoomProperties(RoomChange(EnumRoomPropery::ManoView, tavolo_.ManoAttuale())); });
+    Listen(tavolo_, &BriscolaTavolo::finished, [this] {
+        score_.EndManche(tavolo_.Punti());
+        ShowFinePartita(false);
+    });
+    ListenToRoom();
+    Inizializza();
+}
+
+void BriscolaMatchManager::ListenToRoom()
+{
+    Listen(rooms_, &RoomClient::PlayerPropertiesChanged, &BriscolaMatchManager::Lead);
+    Listen(rooms_, &RoomClient::MasterClientSwitched, &BriscolaMatchManager::Lead);
+    Listen(rooms_, &RoomClient::JoinedRoom, &BriscolaMatchManager::Lead);
+    Listen(rooms_, &RoomClient::PlayerEntered, &Screen::changed);
+    Listen(rooms_, &RoomClient::PlayerLeft, [this](const RoomPlayer& player) {
+        emit changed();
+        if (!player.inactive && SeatOf(player.actor))
+            stream_->InOrder([this, player] { OnOpponentGone(player); });
+    });
+    Listen(rooms_, &RoomClient::EventReceived, [this](const RoomEvent& event) {
+        const auto* endScreen = navigator.Popup<EndMatchBriscola>();
+        if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && endScreen && endScreen->Continua())
+            Inizializza();
+    });
+    Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
+        EndSitting();
+        core_.dialogs.TimeOut();
+    });
+    // A player who reconnects to the lobby instead of his table has given it up.
+    Listen(rooms_, &RoomClient::JoinedLobby, [this] {
+        if (!navigator.Popup<TimeOutManager>())
+            LeaveBriscolaTable(duel_.lobby);
+    });
+}
+
+std::optional<Seat> BriscolaMatchManager::SeatOf(int actor) const
+{
+    for (const Seat seat : BothSeats) {
+        if (players_[seat].actor == actor)
+            return seat;
+    }
+    return std::nullopt;
+}
+
+QVariant BriscolaMatchManager::SeatForView(Seat seat) const
+{
+    const RoomPlayer* present = room_.Player(players_[seat].actor);
+    BriscolaSeatRow row{RisultatoOf(seat)};
+    if (table_.Impostazioni.MostraPunti)
+        row.PuntiPresi = tavolo_.Punti()[seat];
+    row.Balloon = balloons_.Of(players_[seat].actor);
+    row.Turn = tavolo_.Turn() == seat;
+    row.Dealer = tavolo_.Deal() && tavolo_.Deal()->Dealer() == seat;
+    row.Salvagente = salvagente_.IsStanding(seat);
+    row.Inactive = present && present->inactive;
+    row.HasWritten = !ChatInviata(seat).isEmpty();
+    return ToVariant(row);
+}
+
+RisultatoPlayer BriscolaMatchManager::RisultatoOf(Seat seat) const
+{
+    const RoomPlayer& player = players_[seat];
+    return {player.userId, player.nickName, AvatarOf(player), score_.Of(seat)};
+}
+
+void BriscolaMatchManager::Inizializza()
+{
+    if (auto* endScreen = navigator.Popup<EndMatchBriscola>())
+        endScreen->Close();
+    leg_ = {};
+    salvagente_.Inizializza();
+    rooms_.ClearEventCache();
+    OpenStream();
+    tavolo_.Inizializza(score_.NextManche());
+    PublishInGame();
+    if (rooms_.IsMasterClient()) {
+        rooms_.RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+        rooms_.SetPlayerTtl(core_.title.DefaultServer.PlayerTTLGame);
+        rooms_.SetOpen(false);
+    }
+}
+
+void BriscolaMatchManager::PublishInGame()
+{
+    rooms_.SetPlayerProperties({{PlayerKey::Stato, PropertyValue(PlayerCustomPropertyStato{.InGame = true})},
+                                {PlayerKey::Ready, false},
+                                {PlayerKey::InGame, true},
+                                {PlayerKey::Continua, false},
+                                {PlayerKey::IsUscito, false},
+                                {PlayerKey::Cauzione, false}});
+}
+
+/// Takes the step that is the master's to take, if there is one. A new master carries on where the old one stopped.
+void BriscolaMatchManager::Lead()
+{
+    using Phase = BriscolaTavolo::Phase;
+    if (!rooms_.IsMasterClient() || sittingEnded_)
+        return;
+    const Phase phase = tavolo_.GetPhase();
+    if (phase == Phase::Waiting && room_.CountFlag(PlayerKey::InGame) == 2) {
+        if (!std::exchange(leg_.dealRaised, true))
+            MasterStartGame();
+    } else if (phase == Phase::Dealing && leg_.conCarte[Seat(0)] && leg_.conCarte[Seat(1)]) {
+        if (!std::exchange(leg_.startRaised, true))
+            stream_->SendEventoWithCache(eventi::StartVariante{});
+    } else if (phase == Phase::Stopped && room_.CountFlag(PlayerKey::Continua) == 2) {
+        Inizializza();
+    }
+}
+
+void BriscolaMatchManager::MasterStartGame()
+{
+    rooms_.ClearEventCache();
+    const int dealer = core_.platform.random.Between(0, 1);
+    const DeckOrder deck = shuffler_.GetRandomSequenza(CarteNelMazzo, Clock().WallClock());
+
+    json::object changes = RoomChange(EnumRoomPropery::ManoView, -1);
+    MergeProperties(changes, RoomChange(EnumRoomPropery::IdMatch, ++duel_.IdMatch));
+    rooms_.SetRoomProperties(changes);
+    stream_->SendEventoWithCache(eventi::NuovaPartita{dealer, CardsToString(deck)});
+}
+
+void BriscolaMatchManager::ShowFinePartita(bool rinuncia)
+{
+    // A forfeit can overtake the end of a first leg, and what the player chose there does not hold for a new match.
+    if (auto* earlier = navigator.Popup<EndMatchBriscola>())
+        earlier->Close();
+    rooms_.SetPlayerProperties({{PlayerKey::Continua, false}});
+    tavolo_.StopGame();
+
+    const OpzioniTavoloModel& options = table_.Impostazioni;
+    RisultatoBriscola risultato{score_.Manche(), score_.EsitoOf(myId_), rinuncia, RisultatoOf(myId_),
+                                RisultatoOf(Opponent(myId_))};
+    if (risultato.Esito == EsitoBriscola::Vittoria) {
+        risultato.Gemme = options.CashBackGemme;
+        risultato.Chips = options.PostaChips;
+        core_.sounds.Play("win");
+    } else if (risultato.Esito == EsitoBriscola::Sconfitta) {
+        core_.sounds.Play("loss");
+    }
+    entry_.Settle(Ref(), risultato.Esito);
+    navigator.Open<EndMatchBriscola>({risultato, options});
+    duel_.economy.interstitial.Show();
+}
+
+void BriscolaMatchManager::Forfait(Seat seat)
+{
+    score_.Forfait(seat);
+    ShowFinePartita(true);
+}
+
+void BriscolaMatchManager::AnnullaPartita()
+{
+    EndSitting();
+    ReopenRoom();
+    entry_.Rimborsa(Ref());
+    navigator.Open<BriscolaRimborsoManager>(entry_.Diritto());
+}
+
+void BriscolaMatchManager::OnOpponentGone(const RoomPlayer& leaver)
+{
+    // He may have left a match that has ended for him and is only still being shown here.
+    const bool atStake = IsStillAtStake();
+    if (sittingEnded_)
+        return;
+    const bool legEnded = tavolo_.GetPhase() == BriscolaTavolo::Phase::Stopped;
+    if (legEnded && !atStake) {
+        LeaveBriscolaTable(duel_.lobby);
+    } else if (legEnded || (leg_.dirittoVersato && leaver.Flag(PlayerKey::Cauzione))) {
+        ShowAbbandono();
+    } else {
+        entry_.Rimborsa(Ref());
+        ReopenRoom();
+        navigator.LoadScene("Salotto");
+    }
+}
+
+void BriscolaMatchManager::ShowAbbandono()
+{
+    EndSitting();
+    const RisultatoPlayer leaver = RisultatoOf(Opponent(myId_));
+    const int gemme = entry_.Diritto().Gemme;
+    entry_.WinByAbandonment(Ref());
+    if (rooms_.IsMasterClient())
+        core_.cloud.VersaCauzionePerAbbandono(Ref(), {leaver.PlayFabId, leaver.DisplayName}, gemme);
+    navigator.Open<AbbandonoBriscolaManager>({leaver, {gemme, table_.Impostazioni.PostaChips}});
+}
+
+void BriscolaMatchManager::EndSitting()
+{
+    sittingEnded_ = true;
+    tavolo_.StopGame();
+    if (auto* endScreen = navigator.Popup<EndMatchBriscola>())
+        endScreen->Close();
+}
+
+void BriscolaMatchManager::ReopenRoom()
+{
+    rooms_.ClearEventCache();
+    rooms_.SetOpen(true);
+}
+
+void BriscolaMatchManager::OnClickRinuncia()
+{
+    if (!MayForfeit())
+        return;
+    core_.dialogs.Confirm("DICHIARA FORFAIT", "Desideri Rinunciare?", stream_.get(), [this] {
+        if (!MayForfeit())
+            return;
+        stream_->SendEventoWithCache(eventi::Forfait{int(myId_)});
+        Forfait(myId_);
+    });
+}
+
+void BriscolaMatchManager::OnCLickSalvagente()
+{
+    if (!MayRequestSalvagente())
+        return;
+    if (core_.player.Poteri.Annulla_Partita) {
+        return core_.dialogs.Confirm("Confermi", "Annulla La Partita?", stream_.get(),
+                                     [this] { stream_->SendEventoWithCache(eventi::AnnullaPartita{}); });
+    }
+    const QString title =
+        QString("Salvagente %1/%2").arg(salvagente_.CountSalvagenti()).arg(BriscolaSalvagenteManager::PerSitting);
+    core_.dialogs.Confirm(title, "Richiedi Salvagente?", stream_.get(), [this] {
+        if (!MayRequestSalvagente())
+            return;
+        salvagente_.Request();
+        stream_->SendEventoWithCache(eventi::ConfermaSalvagente{int(myId_)});
+        emit changed();
+    });
+}
+
+void BriscolaMatchManager::OnSendAnnullaSalvagente()
+{
+    if (!MayWithdrawSalvagente())
+        return;
+    salvagente_.Withdraw();
+    stream_->SendEventoWithCache(eventi::AnnullaSalvagente{int(myId_)});
+    emit changed();
+}
+
+void BriscolaMatchManager::OnClickSegnala()
+{
+    const RoomPlayer& opponent = players_[Opponent(myId_)];
+    if (!MayReport(core_) || ChatInviata(Opponent(myId_)).isEmpty())
+        return;
+    AskReport(core_, this, {opponent.userId, opponent.nickName}, "sia", [this](const PlayerRef& reported) {
+        core_.web.SegnalaGiocatore(room_.name, duel_.IdMatch, reported, ";" + ChatInviata(Opponent(myId_)));
+    });
+}
+
+void BriscolaMatchManager::OnClickSpia()
+{
+    spiaPanel_ = Spia();
+    emit changed();
+}
+
+void BriscolaMatchManager::Back()
+{
+    if (std::exchange(spiaPanel_, false))
+        emit changed();
+    else if (Chat()->PanelOpen())
+        Chat()->HideChat();
+    else if (entry_.AtStake())
+        OnClickRinuncia();
+    else
+        AskToLeaveBriscolaTable(duel_.lobby, stream_.get());
+}
+
+} // namespace zarn

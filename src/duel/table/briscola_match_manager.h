@@ -1,0 +1,148 @@
+#pragma once
+
+#include "community/chat/chat_manager.h"
+#include "duel/duel.h"
+#include "duel/results/end_match_briscola.h"
+#include "duel/table/briscola_entry.h"
+#include "duel/table/briscola_salvagente_manager.h"
+#include "duel/table/briscola_tavolo.h"
+#include "match/stream/event_stream.h"
+
+namespace zarn {
+namespace eventi {
+
+struct Forfait {
+    static constexpr auto Code = MatchEvent::Forfait;
+    int IDPLAYER = 0;
+};
+BOOST_DESCRIBE_STRUCT(Forfait, (), (IDPLAYER))
+
+} // namespace eventi
+
+/// The scene of a two-player table, for as many legs and matches as its players stay. It starts each leg, hands the
+/// events to the BriscolaTavolo, and ends each match in one way only: by its result, a forfeit, a cancellation or an
+/// abandonment.
+class BriscolaMatchManager : public Screen {
+    Q_OBJECT
+    ZARN_CONTROLLER
+    Q_PROPERTY(zarn::BriscolaTavolo* tavolo READ Tavolo CONSTANT)
+    Q_PROPERTY(zarn::ChatManager* chat READ Chat CONSTANT)
+    Q_PROPERTY(QVariant hero READ Hero NOTIFY changed)
+    Q_PROPERTY(QVariant avversario READ Avversario NOTIFY changed)
+    Q_PROPERTY(QString manche READ Manche NOTIFY changed)
+    Q_PROPERTY(bool mayForfeit READ MayForfeit NOTIFY changed)
+    Q_PROPERTY(bool mayRequestSalvagente READ MayRequestSalvagente NOTIFY changed)
+    Q_PROPERTY(bool mayWithdrawSalvagente READ MayWithdrawSalvagente NOTIFY changed)
+    Q_PROPERTY(bool catenaccio READ Catenaccio CONSTANT)
+    Q_PROPERTY(bool spia READ Spia CONSTANT)
+    Q_PROPERTY(bool spiaPanel MEMBER spiaPanel_ NOTIFY changed)
+
+public:
+    explicit BriscolaMatchManager(Duel& duel);
+
+    Seat MyId() const { return myId_; }
+    BriscolaTavolo* Tavolo() { return &tavolo_; }
+    ChatManager* Chat() const { return Widget<ChatManager>(); }
+    QVariant Hero() const { return SeatForView(myId_); }
+    QVariant Avversario() const { return SeatForView(Opponent(myId_)); }
+    QString Manche() const { return NameOf(score_.Manche()); }
+    bool MayForfeit() const { return IsPlaying() && !tavolo_.IsEnding(); }
+    bool MayRequestSalvagente() const { return IsPlaying() && salvagente_.MayRequest(); }
+    bool MayWithdrawSalvagente() const { return IsPlaying() && salvagente_.MayWithdraw(); }
+    bool Catenaccio() const { return !table_.Impostazioni.Password.isEmpty(); }
+    bool Spia() const { return core_.player.Poteri.Spia; }
+
+    Q_INVOKABLE void OnClickRinuncia();
+    Q_INVOKABLE void OnCLickSalvagente();
+    Q_INVOKABLE void OnSendAnnullaSalvagente();
+    Q_INVOKABLE void OnClickSegnala();
+    /// The moderator's panel with the opponent's hand.
+    Q_INVOKABLE void OnClickSpia();
+    Q_INVOKABLE void OnClickVolume() { navigator.OpenPopup("Impostazioni/PopUpImpostazioni"); }
+    void Back() override;
+
+signals:
+    /// Every match event that took effect, in order.
+    void applied(const zarn::RoomEvent& event);
+
+protected:
+    void Start() override;
+    void Leave() override { entry_.Abandon(Ref()); }
+
+private:
+    /// What this client knows of the leg under way.
+    struct Leg {
+        /// The seats that have reported the end of the deal.
+        BySeat<bool> conCarte;
+        bool dirittoVersato = false;
+        // The master's two events have been sent.
+        bool dealRaised = false;
+        bool startRaised = false;
+    };
+
+    bool IsPlaying() const { return tavolo_.GetPhase() == BriscolaTavolo::Phase::Playing; }
+    /// Empty for an actor who has no seat.
+    std::optional<Seat> SeatOf(int actor) const;
+    MatchRef Ref() const { return {table_.Variante, table_.Modalita, idTavolo_, duel_.IdMatch}; }
+    QString ChatInviata(Seat seat) const { return LinesOf(Chat()->ChatList(), players_[seat].userId); }
+    QVariant SeatForView(Seat seat) const;
+    RisultatoPlayer RisultatoOf(Seat seat) const;
+
+    void ListenToRoom();
+    void Inizializza();
+    void PublishInGame();
+    void Lead();
+    void MasterStartGame();
+    void ShowFinePartita(bool rinuncia);
+    void Forfait(Seat seat);
+    void AnnullaPartita();
+    void OnOpponentGone(const RoomPlayer& leaver);
+    void ShowAbbandono();
+    void EndSitting();
+    void ReopenRoom();
+
+    // In briscola_match_events.cpp.
+    void OpenStream();
+    template <class... Events>
+    void Handle(double pauseSeconds);
+    bool Apply(const RoomEvent& event, const eventi::NuovaPartita& payload);
+    bool Apply(const RoomEvent& event, const eventi::EndDividiCarte& payload);
+    bool Apply(const RoomEvent& event, const eventi::StartVariante& payload);
+    bool Apply(const RoomEvent& event, const eventi::TiraCarta& payload);
+    bool Apply(const RoomEvent& event, const eventi::RaccogliCarte& payload);
+    bool Apply(const RoomEvent& event, const eventi::ConfermaSalvagente& payload);
+    bool Apply(const RoomEvent& event, const eventi::AnnullaSalvagente& payload);
+    bool Apply(const RoomEvent& event, const eventi::Forfait& payload);
+    bool Apply(const RoomEvent& event, const eventi::AnnullaPartita& payload);
+    bool Apply(const RoomEvent& event, const eventi::MessaggioPrivato& payload);
+    bool Apply(const RoomEvent& event, const eventi::BannaGiocatore& payload);
+    bool SetSalvagente(const RoomEvent& event, Seat seat, bool standing);
+    bool IsFrom(const RoomEvent& event, Seat seat) const { return SeatOf(event.sender) == seat; }
+    bool SenderHolds(const RoomEvent& event, bool PoteriPlayer::*power) const;
+    bool IsStillAtStake();
+
+    Duel& duel_;
+    Core& core_;
+    RoomClient& rooms_;
+    const Room& room_;
+    const QString idTavolo_ = room_.name;
+    const ZarnRoomProperty table_;
+    /// As they sat down: they keep their seats here after they have left the room.
+    const BySeat<RoomPlayer> players_;
+    const Seat myId_;
+
+    BriscolaTavolo tavolo_;
+    BriscolaScore score_;
+    BriscolaEntry entry_;
+    BriscolaSalvagenteManager salvagente_;
+    Shuffler shuffler_;
+    ChatBalloons balloons_{this};
+    /// Each leg has its own, and counts its events from 0.
+    std::unique_ptr<EventStream> stream_;
+    Leg leg_;
+    bool spiaPanel_ = false;
+    /// No further leg will be played in this scene.
+    bool sittingEnded_ = false;
+};
+
+} // namespace zarn

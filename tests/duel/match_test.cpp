@@ -1,0 +1,271 @@
+#include "duel_fixture.h"
+#include "lobby/connection/riconnesione.h"
+#include "lobby/tables/table_list.h"
+
+namespace zarn::test {
+namespace {
+
+struct DuelMatch : DuelFixture {
+    static void RequestLifebuoy(const Client& client)
+    {
+        MatchOf(client).OnCLickSalvagente();
+        Confirm(client);
+    }
+
+    static void Forfeit(const Client& client)
+    {
+        MatchOf(client).OnClickRinuncia();
+        Confirm(client);
+    }
+
+    /// Raises an event past the client's own stream.
+    template <class Event>
+    void Forge(const Client& sender, const Event& event)
+    {
+        json::object payload = WriteJson(event).as_object();
+        payload[EventCountKey] = ++forged;
+        sender.Rooms().RaiseEvent(Event::Code, payload);
+        world.Run(1.1);
+    }
+
+    /// Nobody plays: the timers do it all, and the end screen is left alone.
+    void PlayFirstLeg()
+    {
+        Start({.veloce = false});
+        AwaitEndScreens();
+    }
+
+    int forged = 1000;
+};
+
+TEST_F(DuelMatch, ASingleDealTakesTheEntryAndIsSettledOnItsPoints)
+{
+    Start();
+    world.Run(3);
+    EXPECT_EQ(World::Counters(anna), (Amounts{opening.Gemme - 110, opening.Chips - 100, opening.Gettoni}));
+    EXPECT_EQ(TavoloOf(anna).Turn(), Opponent(TavoloOf(anna).Deal()->Dealer()));
+    LetBothPlay();
+    AwaitEndScreens();
+    EXPECT_EQ(*ResultOf(anna).Hero.Punti.Totali + *ResultOf(bruno).Hero.Punti.Totali, 120);
+    ExpectSettledAsShown();
+}
+
+TEST_F(DuelMatch, TwoLegsCostOneEntryAndCarryThePointsOver)
+{
+    PlayFirstLeg();
+    const PuntiBriscola first = ResultOf(anna).Hero.Punti;
+    EXPECT_FALSE(first.Totali);
+    EXPECT_EQ(world.ServerBalances(anna), opening);
+
+    anna.Popup<EndMatchBriscola>()->OnClickContinua();
+    world.Run(30);
+    ASSERT_TRUE(anna.Popup<EndMatchBriscola>()) << "one player alone restarts nothing";
+    bruno.Popup<EndMatchBriscola>()->OnClickContinua();
+    AwaitTrick(0);
+    EXPECT_EQ(TavoloOf(bruno).Punti()[Seat(0)], first.Andata);
+
+    LetBothPlay();
+    AwaitEndScreens();
+    EXPECT_EQ(ResultOf(anna).Hero.Punti.Andata, first.Andata);
+    EXPECT_EQ(*ResultOf(anna).Hero.Punti.Totali + *ResultOf(bruno).Hero.Punti.Totali, 240);
+    ExpectSettledAsShown();
+}
+
+TEST_F(DuelMatch, MatchAfterMatchTheCountersFollowTheServerAndADrawCostsNothing)
+{
+    for (Client* client : players) {
+        world.server.SetBalance(client->Id(), GemmeCode, 100'000);
+        world.server.SetBalance(client->Id(), ChipsCode, 10'000'000);
+        world.SignInAgain(*client);
+        client->http.recording = false;
+    }
+    Start();
+    LetBothPlay();
+    for (int match = 0; match < 400; ++match) {
+        const Amounts before = world.ServerBalances(anna);
+        AwaitEndScreens();
+        world.Run(3);
+        for (const Client* client : players)
+            ASSERT_EQ(World::Counters(*client), world.ServerBalances(*client)) << "match " << match;
+        if (ResultOf(anna).Hero.Punti.Totali == 60) {
+            EXPECT_EQ(world.ServerBalances(anna), before);
+            Window window(world, anna);
+            EXPECT_TRUE(window.Shows("Pareggio"));
+            EXPECT_FALSE(window.Shows("+"));
+            return window.Screenshot("duel-draw");
+        }
+        for (const Client* client : players)
+            client->Popup<EndMatchBriscola>()->OnClickNuovaPartita();
+        AwaitTrick(0);
+    }
+    FAIL() << "no match was drawn";
+}
+
+TEST_F(DuelMatch, AForfeitLosesBothLegsAndLeavingAtOnceCostsNothingMore)
+{
+    Start({.veloce = false});
+    RequestLifebuoy(bruno);
+    world.Run(0.1);
+    Forfeit(bruno);
+    EXPECT_EQ(ResultOf(bruno).Avversario.Punti, (PuntiBriscola{120, 120, 240}));
+    world.Run(0.1);
+    // Anna is still in the pause after the lifebuoy, and has not applied the forfeit yet.
+    bruno.Popup<EndMatchBriscola>()->OnClickEsci();
+    Confirm(bruno);
+    Reach(world, anna, "TavoliBriscola");
+    ExpectMoved(anna, Won);
+    ExpectMoved(bruno, Lost);
+}
+
+TEST_F(DuelMatch, NothingThatFollowsAResultSettlesItAgain)
+{
+    Start();
+    Forfeit(bruno);
+    AwaitEndScreens();
+    Forge(bruno, eventi::Forfait{1});
+    Forge(anna, eventi::Forfait{0});
+    world.Run(60);
+    EXPECT_TRUE(ResultOf(anna).Rinuncia);
+    EXPECT_EQ(TavoloOf(anna).Deal()->Trick().size(), 0) << "the timers have stopped";
+    ExpectMoved(anna, Won);
+    ExpectMoved(bruno, Lost);
+}
+
+TEST_F(DuelMatch, TwoStandingLifebuoysCancelTheMatchAndTheTableCanStartAgain)
+{
+    Start();
+    RequestLifebuoy(anna);
+    MatchOf(anna).OnSendAnnullaSalvagente();
+    world.Run(3);
+    RequestLifebuoy(bruno);
+    world.Run(3);
+    EXPECT_FALSE(anna.Popup<BriscolaRimborsoManager>());
+
+    RequestLifebuoy(anna);
+    EXPECT_EQ(anna.dialogs.back(), "Salvagente 2/3: Richiedi Salvagente?");
+    ExpectMoved(anna, Nothing);
+    ExpectMoved(bruno, Nothing);
+    Window(world, anna).Screenshot("duel-refund");
+    Reach(world, anna, "Salotto");
+    Reach(world, bruno, "Briscola");
+    AwaitTrick(0);
+}
+
+TEST_F(DuelMatch, TheThirdLifebuoyCannotBeWithdrawn)
+{
+    Start();
+    for (int request = 0; request < 3; ++request) {
+        MatchOf(anna).OnSendAnnullaSalvagente();
+        RequestLifebuoy(anna);
+    }
+    EXPECT_FALSE(MatchOf(anna).MayWithdrawSalvagente());
+    EXPECT_FALSE(MatchOf(anna).MayRequestSalvagente());
+}
+
+TEST_F(DuelMatch, AModeratorIsObeyed)
+{
+    Empower(bruno, {.Banna_Giocatore = true, .Annulla_Partita = true});
+    Start();
+    RequestLifebuoy(bruno);
+    EXPECT_EQ(bruno.dialogs.back(), "Confermi: Annulla La Partita?");
+    ExpectMoved(anna, Nothing);
+    ExpectMoved(bruno, Nothing);
+    Forge(bruno, eventi::BannaGiocatore{0});
+    EXPECT_TRUE(anna->player.Profilo.Bannato);
+}
+
+TEST_F(DuelMatch, EventsThatBreakTheRulesAreDropped)
+{
+    Start();
+    const BriscolaDeal& deal = *TavoloOf(anna).Deal();
+    // The first trick that Bruno wins, before he has taken it.
+    Await([&] { return TavoloOf(bruno).PrendiTimer()->Running(); });
+    world.Run(1);
+    int applied = 0;
+    QObject::connect(&MatchOf(anna), &BriscolaMatchManager::applied, [&applied] { ++applied; });
+    const int mano = deal.ManoAttuale();
+    const int punti = deal.PuntiMano();
+
+    Forge(bruno, eventi::RaccogliCarte{1, mano, punti + 1});
+    Forge(bruno, eventi::RaccogliCarte{0, mano, punti});
+    Forge(bruno, eventi::RaccogliCarte{1, mano + 1, punti});
+    Forge(bruno, eventi::TiraCarta{mano, 1, int(deal.Hand(Seat(1)).front())});
+    Forge(bruno, eventi::Forfait{0});
+    Forge(bruno, eventi::ConfermaSalvagente{7});
+    Forge(bruno, eventi::AnnullaPartita{});
+    Forge(bruno, eventi::BannaGiocatore{0});
+    Forge(bruno, eventi::MessaggioPrivato{0, "Ciao", "Staff"});
+    Forge(bruno, eventi::StartVariante{});
+    EXPECT_EQ(applied, 0);
+
+    Forge(bruno, eventi::RaccogliCarte{1, mano, punti});
+    world.Run(1);
+    Forge(bruno, eventi::TiraCarta{mano + 1, 1, 40});
+    Forge(bruno, eventi::TiraCarta{mano + 1, 1, int(deal.Hand(Seat(0)).front())});
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(deal.ManoAttuale(), mano + 1);
+}
+
+TEST_F(DuelMatch, APlayerWhoRejoinsInTimePlaysOn)
+{
+    Start();
+    LetBothPlay();
+    for (int mano = 2; mano < 18; mano += 3) {
+        Await([&] { return TavoloOf(anna).ManoAttuale() >= mano; });
+        world.Run(0.4 * mano);
+        Client& dropped = *players[mano % 2];
+        World::RoomLink(dropped).Cut();
+        world.Run(8);
+        dropped.Popup<Riconnesione>()->OnckickRejoin();
+        world.Run(1);
+    }
+    AwaitEndScreens();
+    ExpectSettledAsShown();
+}
+
+TEST_F(DuelMatch, AMasterWhoStaysAwayLosesHisDeposit)
+{
+    Start();
+    World::RoomLink(anna).Cut();
+    world.Run(9);
+    EXPECT_FALSE(bruno.Popup<AbbandonoBriscolaManager>());
+    world.Run(2);
+    Window(world, bruno).Screenshot("duel-abandonment");
+    ExpectMoved(bruno, WonByAbandonment);
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, opening.Gemme - 110);
+    Reach(world, bruno, "TavoliBriscola");
+
+    anna.Popup<Riconnesione>()->OnckickRejoin();
+    world.Run(2);
+    EXPECT_TRUE(anna.Popup<TimeOutManager>());
+}
+
+TEST_F(DuelMatch, LeavingAfterTheFirstLegIsAnAbandonment)
+{
+    PlayFirstLeg();
+    Window(world, anna).Screenshot("duel-first-leg");
+    bruno.Popup<EndMatchBriscola>()->OnClickEsci();
+    Confirm(bruno);
+    ExpectMoved(anna, WonByAbandonment);
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>());
+    ExpectMoved(bruno, {-110, 0});
+}
+
+TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)
+{
+    PlayFirstLeg();
+    for (const Client* client : players)
+        client->Popup<EndMatchBriscola>()->OnClickContinua();
+    world.Run(1);
+    bruno->navigator.LoadScene("Menu");
+    Reach(world, anna, "Salotto");
+    ExpectMoved(anna, Nothing);
+
+    OpenBriscolaTables(world, bruno);
+    bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);
+    world.Run(2);
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+} // namespace
+} // namespace zarn::test

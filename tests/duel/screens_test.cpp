@@ -1,0 +1,190 @@
+#include "duel/lobby/briscola_crea_tavolo_manager.h"
+#include "duel/lobby/briscola_tavoli_manager.h"
+#include "duel_fixture.h"
+
+namespace zarn::test {
+namespace {
+
+struct DuelScreens : DuelFixture {
+    BriscolaCreaTavoloManager& OpenCreation(Client& client)
+    {
+        OpenBriscolaTables(world, client);
+        client.Scene<BriscolaTavoliManager>()->OnClickCreaTavolo();
+        return *client.Popup<BriscolaCreaTavoloManager>();
+    }
+
+    /// Answers the password.
+    QString CreatePrivateTable(Client& client)
+    {
+        BriscolaCreaTavoloManager& dialog = OpenCreation(client);
+        dialog.OnClickCreaTavoloPrivato();
+        const QString password = dialog.Password();
+        dialog.OnClickConfermaPassword();
+        Reach(world, client, "Salotto");
+        return password;
+    }
+
+    void PlayLegByClicks(Window& window)
+    {
+        const auto ended = [&] { return anna.Popup<EndMatchBriscola>() != nullptr; };
+        BriscolaTavolo& tavolo = TavoloOf(anna);
+        for (;;) {
+            Await([&] { return ended() || tavolo.CardsEnabled() || tavolo.PrendiTimer()->Running(); });
+            if (ended())
+                return CloseAd(anna);
+            const bool takes = tavolo.PrendiTimer()->Running();
+            if (tavolo.ManoAttuale() > 5 && shots.insert(takes).second)
+                window.Screenshot(takes ? "duel-take" : "duel-turn");
+            window.Click(takes ? "OnClickPrendi" : "OnClickCard");
+            ASSERT_FALSE(tavolo.CardsEnabled());
+        }
+    }
+
+    std::set<bool> shots;
+};
+
+TEST_F(DuelScreens, AMatchOfTwoLegsIsPlayedByClicksFromTheMenu)
+{
+    Window window(world, anna);
+    window.Screenshot("duel-menu");
+    window.Click("BriscolaMainButton");
+    window.Click("OnClickCreaTavolo");
+    window.Click("toggleVeloce1");
+    window.Screenshot("duel-create");
+    window.Click("OnClickCreaTavoloLibero");
+    OpenBriscolaTables(world, bruno);
+    bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);
+    world.Run(4);
+    window.Screenshot("duel-waiting-room");
+    window.Click("OnClickStart");
+    Reach(world, bruno, "Briscola");
+
+    brunoPlays.emplace(bruno, 2);
+    PlayLegByClicks(window);
+    window.Click("OnClickContinua");
+    Await([&] { return !anna.Popup<EndMatchBriscola>(); });
+    PlayLegByClicks(window);
+    AwaitEndScreens();
+    window.Screenshot("duel-result");
+    EXPECT_EQ(window.Text("puntiAndata").toInt() + window.Text("puntiRitorno").toInt(), window.Text("punti").toInt());
+    ExpectSettledAsShown();
+
+    window.Click("OnClickEsci");
+    Confirm(anna);
+    Reach(world, bruno, "TavoliBriscola");
+}
+
+TEST_F(DuelScreens, OnlyAnOpenTableOrAModeratorShowsTheOtherHand)
+{
+    const auto faceUp = [](const Client& client) {
+        return std::ranges::count_if(TavoloOf(client).Cards().toList(), [](const QVariant& card) {
+            return card.toMap()["Place"] == "hand" && card.toMap()["FaceUp"].toBool();
+        });
+    };
+    Empower(anna, {.Spia = true});
+    Start();
+    EXPECT_EQ(faceUp(anna), 3);
+    {
+        Window window(world, anna);
+        window.Click("OnClickSpia");
+        EXPECT_EQ(window.FindAll("spiaCard").size(), 3);
+        window.Screenshot("duel-moderator");
+    }
+
+    const std::vector<Client*> others = AddPlayers(world, 2);
+    StartBriscola(world, *others[0], *others[1], {.scoperta = true});
+    world.Run(6);
+    EXPECT_EQ(faceUp(*others[1]), 6);
+    Window window(world, *others[1]);
+    EXPECT_FALSE(window.IsVisible("OnClickSpia"));
+    window.Click("OnCLickSalvagente");
+    Confirm(*others[1]);
+    world.Run(1);
+    EXPECT_TRUE(window.IsVisible("Salvagente"));
+    window.Screenshot("duel-open-hands");
+    window.Click("OnClickRinuncia");
+    Confirm(*others[1]);
+    CloseAd(*others[1]);
+    EXPECT_TRUE(window.Shows("Hai dichiarato forfait"));
+    window.Screenshot("duel-forfeit");
+}
+
+TEST_F(DuelScreens, TheChatIgnoresASuspensionAndItsLinesCanBeReported)
+{
+    bruno->player.Chat.Sospesa = true;
+    bruno->player.Poteri.ConsentiBadWords = true;
+    Start();
+    Window window(world, anna);
+    EXPECT_FALSE(window.IsVisible("OnClickSegnala"));
+    MatchOf(bruno).Chat()->OnClickInvia(bruno->title.BadWords.Items.front());
+    MatchOf(bruno).Chat()->OnClickInvia("Zxqwv, che fortuna!");
+    window.Click("OnCLickChatButtomn");
+    EXPECT_FALSE(window.IsVisible("OnClickWord"));
+    window.Screenshot("duel-chat");
+    window.Type("inputMessage", "Grazie");
+    window.Click("OnClickInvia");
+    EXPECT_EQ(MatchOf(bruno).Avversario().toMap()["Balloon"], "Grazie");
+
+    anna.http.ForgetSent();
+    window.Click("OnClickSegnala");
+    Confirm(anna);
+    world.Run(1);
+    EXPECT_THAT(anna.http.LastFields("Segnal"), testing::Contains(testing::Pair(testing::_, ";Zxqwv, che fortuna!")));
+}
+
+TEST_F(DuelScreens, OnlyTheRoomServiceKnowsAPassword)
+{
+    const QString password = CreatePrivateTable(anna);
+    EXPECT_EQ(SettingsOf(anna.Rooms().CurrentRoom().properties).Impostazioni.Password, "*");
+
+    Client& moderator = *AddPlayers(world, 1).front();
+    Empower(moderator, {.Password = true});
+    OpenBriscolaTables(world, moderator);
+    {
+        Window window(world, moderator);
+        window.Click("OnClickEntra");
+        EXPECT_EQ(window.Text("password"), password);
+    }
+
+    OpenBriscolaTables(world, bruno);
+    Window window(world, bruno);
+    for (const QString& typed : {QString("*"), password}) {
+        EXPECT_EQ(bruno.SceneName(), "TavoliBriscola");
+        window.Click("OnClickEntra");
+        EXPECT_EQ(window.Text("password"), "");
+        window.Type("password", typed);
+        window.Click("OnClickEntraButtonPassword");
+    }
+    EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+TEST_F(DuelScreens, AFullHiddenTableIsCountedButNotListed)
+{
+    const std::vector<Client*> others = AddPlayers(world, 3);
+    BriscolaCreaTavoloManager& dialog = OpenCreation(*others[0]);
+    dialog.TavoloNascosto = true;
+    // The free table forgets a password that was drawn before.
+    dialog.OnClickCreaTavoloPrivato();
+    dialog.OnClickCreaTavoloLibero();
+    CreatePrivateTable(*others[1]);
+    BriscolaCreaTavoloManager& friends = OpenCreation(bruno);
+    friends.Veloce = friends.CarteCoperte = false;
+    friends.OnClickCreaTavoloAmici();
+
+    OpenBriscolaTables(world, anna);
+    Window window(world, anna);
+    EXPECT_EQ(window.FindAll("table").size(), 3);
+    window.Screenshot("duel-tables");
+
+    // The entry fee is enough to sit down: the deposit is not asked for.
+    world.server.SetBalance(others[2]->Id(), GemmeCode, 10);
+    world.SignInAgain(*others[2]);
+    OpenBriscolaTables(world, *others[2]);
+    others[2]->Scene<TableList>()->OnClickEntra(others[0]->Rooms().CurrentRoom().name);
+    world.Run(2);
+    EXPECT_EQ(anna.Scene<TableList>()->Tables()->rowCount(), 2);
+    EXPECT_TRUE(window.Shows("2/3"));
+}
+
+} // namespace
+} // namespace zarn::test
