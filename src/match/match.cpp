@@ -1,9 +1,42 @@
 #include "match/match.h"
 
+#include "match/ending/fine_partita_manager.h"
+#include "match/ending/outcome_panels.h"
+#include "match/ending/score_screens.h"
+#include "match/table/match_manager.h"
+#include "match/table/moderator_screens.h"
+
 namespace zarn {
 
-Match::Match(Core& core, Cards& cards, Economy& economy, Lobby& lobby, Community& community)
-    : core(core), cards(cards), economy(economy), lobby(lobby), community(community)
-{}
+Match::Match(Core& core, Economy& economy, Lobby& lobby) : core(core), economy(economy), lobby(lobby)
+{
+    lobby.connection.Listen(core.navigator, &Navigator::opened, [this, &navigator = core.navigator] {
+        if (navigator.SceneName() != u"Game" && navigator.SceneName() != u"EndMatch")
+            Partite.clear();
+    });
+
+    ScreenCatalog screens(core.navigator, "Match");
+    screens.AddScene<MatchManager>("Game", "TableScene", *this);
+    screens.AddPopup<ModeratoreMenu>("ModeratorPopup", core);
+    screens.AddPopup<SpiaPanelManager>("CardListPopup", core.navigator);
+
+    screens.AddPopup<RisultatoManager>("ResultPopup", core);
+    screens.AddPopup<Abbandono>("AbandonmentPopup", core);
+    screens.AddPopup<RimborsoManager>("RefundPopup", core);
+
+    screens.AddScene<FinePartitaManager>("EndMatch", "EndMatchScene", *this);
+    screens.AddPopup<ScoreManager>("ScoreSheetPopup", *this);
+    screens.AddPopup<DettaglioCarteMannager>("CardRecapPopup", *this);
+}
+
+void Match::LeaveTable(ModalitaGioco modalita)
+{
+    if (modalita == ModalitaGioco::Torneo) {
+        lobby.rooms.Disconnect();
+        return core.navigator.LoadScene("VariantiTorneoZarn");
+    }
+    lobby.rooms.LeaveRoom();
+    core.navigator.LoadScene(modalita == ModalitaGioco::TorneoTeam ? "VariantiTorneoTeam" : "Tavoli");
+}
 
 } // namespace zarn

@@ -1,0 +1,74 @@
+#include "match/ending/score_screens.h"
+
+#include "match/rules/risultato.h"
+#include "match/table/partner_panels.h"
+
+namespace zarn {
+namespace {
+
+struct DataPartita {
+    int Id = 0;
+    int Chiamata = 0;
+    std::vector<SeatOfGame> Players;
+};
+BOOST_DESCRIBE_STRUCT(DataPartita, (), (Id, Chiamata, Players))
+
+struct RiepilogoCartePlayer : SeatOfGame {
+    std::vector<int> Giocate;
+    std::vector<int> InMano;
+};
+BOOST_DESCRIBE_STRUCT(RiepilogoCartePlayer, (SeatOfGame), (Giocate, InMano))
+
+} // namespace
+
+SeatOfGame SeatOf(const PartitaFinita& game, Seat seat)
+{
+    const RoomPlayer& player = game.players.at(std::size_t(seat));
+    const Giocatore& giocatore = game.partita[seat];
+    return {.Seat = int(seat),
+            .PlayFabId = player.userId,
+            .Name = player.nickName,
+            .Avatar = AvatarOf(player),
+            .Ruolo = IsCompagni(giocatore.ruolo) ? giocatore.ruolo : TipoGiocatore::Avversario,
+            .PuntiPresi = giocatore.punti,
+            .Poste = Poste(game.partita, seat)};
+}
+
+ScoreManager::ScoreManager(Match& match) : Screen(match.core.navigator)
+{
+    std::vector<DataPartita> rows;
+    for (const PartitaFinita& game : match.Partite) {
+        DataPartita row{int(rows.size()) + 1, game.partita.chiamataAttuale};
+        for (const Seat seat : AllSeats)
+            row.Players.push_back(SeatOf(game, seat));
+        rows.insert(rows.begin(), row);
+    }
+    std::vector<SeatOfGame> header = rows.at(0).Players;
+    for (SeatOfGame& total : header) {
+        total.Poste = 0;
+        for (const DataPartita& row : rows)
+            total.Poste += row.Players[total.Seat].Poste;
+    }
+    header_ = ToVariant(header);
+    rows_ = ToVariant(rows);
+}
+
+DettaglioCarteMannager::DettaglioCarteMannager(Match& match) : Screen(match.core.navigator)
+{
+    const PartitaFinita& game = match.Partite.back();
+    const Partita& partita = game.partita;
+    std::vector<RiepilogoCartePlayer> rows;
+    for (const Seat seat : AllSeats) {
+        rows.push_back({SeatOf(game, seat)});
+        for (const Carta carta : partita.CarteDi(seat))
+            rows.back().InMano.push_back(carta.Id());
+    }
+    for (const Mano& mano : partita.mani) {
+        for (const Giocata& giocata : mano.giocate)
+            rows[std::size_t(giocata.seat)].Giocate.push_back(partita[giocata.slot].Id());
+    }
+    rows_ = ToVariant(rows);
+    carteMonte_ = IdsOf(partita.CarteIn(partita.monte));
+}
+
+} // namespace zarn

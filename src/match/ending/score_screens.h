@@ -1,0 +1,57 @@
+#pragma once
+
+#include "match/match.h"
+
+namespace zarn {
+
+/// A seat of a finished game.
+struct SeatOfGame {
+    int Seat = 0;
+    QString PlayFabId;
+    QString Name;
+    AvatarImageUrl Avatar;
+    /// Never None: whoever was not revealed is an opponent.
+    TipoGiocatore Ruolo = TipoGiocatore::Avversario;
+    int PuntiPresi = 0;
+    /// The stakes that he won or lost.
+    int Poste = 0;
+};
+BOOST_DESCRIBE_STRUCT(SeatOfGame, (), (Seat, PlayFabId, Name, Avatar, Ruolo, PuntiPresi, Poste))
+
+SeatOfGame SeatOf(const PartitaFinita& game, Seat seat);
+
+/// The games played in a row at this table, newest first, under each seat's total.
+class ScoreManager : public Screen {
+    Q_OBJECT
+    ZARN_CONTROLLER
+    Q_PROPERTY(QVariant header MEMBER header_ CONSTANT)
+    Q_PROPERTY(QVariant rows MEMBER rows_ CONSTANT)
+
+public:
+    static constexpr char Path[] = "Score";
+
+    explicit ScoreManager(Match& match);
+
+private:
+    QVariant header_;
+    QVariant rows_;
+};
+
+/// The cards that each seat played in the last game, trick by trick, and those that were never played.
+class DettaglioCarteMannager : public Screen {
+    Q_OBJECT
+    ZARN_CONTROLLER
+    Q_PROPERTY(QVariant rows MEMBER rows_ CONSTANT)
+    Q_PROPERTY(QVariantList carteMonte MEMBER carteMonte_ CONSTANT)
+
+public:
+    static constexpr char Path[] = "DettaglioCarte";
+
+    explicit DettaglioCarteMannager(Match& match);
+
+private:
+    QVariant rows_;
+    QVariantList carteMonte_;
+};
+
+} // namespace zarn

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Match
+import Zarn.Shell
+
+TimedPanel {
+    id: panel
+
+    required property SelezionaPaloChiamaDueManager chooser
+
+    width: 520
+    visible: chooser.open
+    countdown: chooser.timer
+    title: "Scegli il seme"
+
+    CardChoice {
+        handler: "OnClickSeme"
+        cards: [0, 1, 2, 3].map(suit => panel.chooser.firstCard + suit)
+        marked: panel.chooser.indiceSelezionato
+        onChosen: index => panel.chooser.OnClickSeme(index)
+    }
+
+    GameButton {
+        objectName: "OnClickConferma"
+        Layout.fillWidth: true
+        enabled: panel.chooser.indiceSelezionato >= 0
+        text: "CONFERMA"
+        onClicked: panel.chooser.OnClickConferma()
+    }
+}

@@ -1,0 +1,157 @@
+import QtQuick
+import Zarn.Match
+import Zarn.Shell
+
+// One player at the table, drawn round the item's position.
+Item {
+    id: seat
+
+    // A SeatOnTable, and the TableSnapshot that it is part of.
+    required property var entry
+    required property var table
+    required property CountdownProgress time
+    property bool mine: false
+    // The side of the avatar on which there is room for the bid and the called card.
+    property bool bidsToTheRight: true
+    property bool offersReport: false
+    readonly property bool caller: entry.Ruolo === "Chiamante" || entry.Ruolo === "SuperChimante"
+    readonly property bool teamTable: table.Room.Modalita === "TorneoTeam"
+    readonly property bool timed: entry.Acting && time.remaining > 0
+    // The pile counts a trick when its points have flown there.
+    property int punti: entry.Punti
+
+    signal pressed
+    signal reported
+
+    Behavior on punti {
+        SequentialAnimation {
+            PauseAnimation { duration: TableLayout.pointsFlight }
+            PropertyAction {}
+        }
+    }
+
+    TurnRing {
+        anchors.fill: face
+        anchors.margins: -4
+        visible: seat.entry.Acting
+        fraction: seat.timed ? seat.time.fraction : 1
+    }
+
+    Pressable {
+        id: face
+
+        objectName: "OnClickMenuButton"
+        anchors.centerIn: parent
+        width: 96
+        height: 96
+        opacity: seat.entry.Passo ? 0.6 : 1
+        onClicked: {
+            seat.offersReport = !seat.offersReport && !seat.mine
+            seat.pressed()
+        }
+
+        Avatar {
+            anchors.fill: parent
+            reference: seat.entry.Avatar
+            playerId: seat.entry.PlayFabId
+            showTeam: seat.teamTable
+            premium: seat.entry.Premium
+            inactive: seat.entry.Inactive
+        }
+    }
+
+    Column {
+        id: plates
+
+        x: -width / 2
+        y: 42
+        width: 220
+        spacing: -2
+
+        Pill {
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: plates.width
+            color: seat.entry.Acting ? Theme.gold : Theme.feltDeep
+            textColor: seat.entry.Acting ? Theme.ink : Theme.ivory
+            size: Theme.bodySize - 1
+            text: seat.entry.Name
+        }
+
+        Pill {
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: plates.width
+            size: Theme.captionSize - 2
+            textColor: Theme.muted
+            text: seat.teamTable ? seat.entry.TeamName : ""
+        }
+    }
+
+    Pill {
+        objectName: "puntiText"
+        x: (seat.bidsToTheRight ? -56 : 56) - width / 2
+        y: 6
+        color: Theme.ivory
+        textColor: Theme.ink
+        text: seat.punti > 0 ? seat.punti : ""
+    }
+
+    RoleMark {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -72
+        role: seat.entry.Ruolo === "Avversario" ? "None" : seat.entry.Ruolo
+    }
+
+    Pill {
+        x: (seat.bidsToTheRight ? -54 : 54) - width / 2
+        y: -44
+        color: Theme.sea
+        size: Theme.captionSize
+        text: seat.entry.Dealer ? "M" : ""
+    }
+
+    Art { anchors.centerIn: parent; visible: seat.entry.Salvagente; name: "lifebuoy"; size: 88 }
+
+    Row {
+        x: seat.bidsToTheRight ? 62 : -62 - width
+        y: -46
+        height: 84
+        layoutDirection: seat.bidsToTheRight ? Qt.LeftToRight : Qt.RightToLeft
+        spacing: 6
+
+        Pill {
+            objectName: "Asta"
+            anchors.verticalCenter: parent.verticalCenter
+            color: seat.caller ? Theme.wine : Theme.feltDeep
+            size: seat.entry.Passo || text.length > 3 ? Theme.bodySize : Theme.largeSize
+            textColor: seat.entry.Passo ? Theme.muted : seat.entry.ColoreAsta
+            text: seat.entry.Passo ? "PASSO" : seat.entry.Asta
+        }
+
+        CardView {
+            height: 80
+            visible: seat.caller && seat.table.CartaChiamata !== 0
+            cardId: seat.table.CartaChiamata
+            faceUp: visible
+        }
+    }
+
+    IconButton {
+        objectName: "OnClickSegnala"
+        x: seat.bidsToTheRight ? 40 : -40 - width
+        y: -height / 2
+        visible: seat.offersReport
+        iconName: "flag"
+        tint: Theme.wine
+        onClicked: {
+            seat.offersReport = false
+            seat.reported()
+        }
+    }
+
+    Balloon {
+        x: -width / 2
+        y: seat.mine ? -72 - height : plates.y + plates.height + 4
+        maximumWidth: 220
+        text: seat.entry.Balloon
+    }
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zarn.Match
+import Zarn.Shell
+
+// The forty cards. Each keeps its deck slot for the whole game and flies from place to place.
+Item {
+    id: cards
+
+    required property var table
+    required property TurnManager turn
+
+    Repeater {
+        model: cards.table.Cards.length
+
+        TableCard {
+            id: card
+
+            required property int index
+            readonly property var entry: cards.table.Cards[index]
+            readonly property bool inHand: entry.Place === "Hand"
+
+            pose: TableLayout.poseOf(entry, cards.table)
+            cardId: entry.Id
+            faceUp: entry.Id !== 0
+            highlighted: entry.Playable || entry.Winning
+            dimmed: inHand && cards.turn.playing && !entry.Playable
+
+            Pressable {
+                objectName: "OnClickCard"
+                anchors.fill: parent
+                visible: card.entry.Playable
+                onClicked: cards.turn.OnClickCard(card.index)
+            }
+
+            Rectangle {
+                x: 6
+                y: -12
+                visible: card.entry.Briscola
+                width: 28
+                height: 28
+                radius: 14
+                color: Theme.gold
+                border.color: Theme.ink
+
+                Icon { anchors.centerIn: parent; name: "star"; size: 20; color: Theme.ink }
+            }
+
+            CrashMark { anchors.right: parent.right; order: card.entry.Ammazzata }
+        }
+    }
+}

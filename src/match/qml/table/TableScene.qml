@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zarn.Match
+import Zarn.Shell
+
+Item {
+    id: scene
+
+    required property MatchManager controller
+    readonly property var table: controller.snapshot
+    readonly property TurnManager turn: controller.turn
+    readonly property CountdownProgress time: CountdownProgress { countdown: scene.turn.timer }
+    // A taller screen spreads the table out.
+    readonly property real stretch: height / 720
+
+    TableCloth { anchors.fill: parent }
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 74 * scene.stretch
+        width: 1050
+        height: 470 * scene.stretch
+        radius: height / 2
+        color: Theme.raised
+        border.color: Theme.edge
+        border.width: 3
+        opacity: 0.6
+
+        Art { anchors.centerIn: parent; width: 280; height: 140; name: "logo"; opacity: 0.2 }
+    }
+
+    CallPlate { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.tight; table: scene.table }
+    TableCards { anchors.fill: parent; table: scene.table; turn: scene.turn }
+
+    Repeater {
+        model: TableLayout.seats.length
+
+        SeatView {
+            required property int index
+
+            x: scene.width / 2 + TableLayout.seats[index].x
+            y: TableLayout.seats[index].y * scene.stretch
+            entry: scene.table.Seats[index]
+            table: scene.table
+            time: scene.time
+            mine: index === 0
+            bidsToTheRight: index % 2 === 0
+            onPressed: scene.controller.OnClickMenuButton(index)
+            onReported: scene.controller.OnClickSegnala(index)
+        }
+    }
+
+    TrickPoints { id: trickPoints }
+
+    Connections {
+        target: scene.controller
+
+        function onManoPresa(position: int, punti: int) { trickPoints.fly(position, punti) }
+    }
+
+    Pill {
+        objectName: "BlinkMessage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (scene.turn.playing ? 420 : 484) * scene.stretch - height / 2
+        color: scene.turn.playing ? Theme.gold : Theme.feltDeep
+        textColor: scene.turn.playing ? Theme.ink : Theme.goldLight
+        text: scene.table.InAttesaDelChiamante ? "IN ATTESA DEL CHIAMANTE"
+            : scene.table.Fase === "Attesa" ? "IN ATTESA DEI GIOCATORI"
+            : scene.turn.playing ? "TOCCA A TE" : ""
+    }
+
+    Item {
+        x: scene.width / 2 + 270
+        y: 440 * scene.stretch - height / 2
+        width: 220
+        height: take.height
+
+        TimedButton {
+            id: take
+
+            objectName: "OnClickPrendi"
+            width: parent.width
+            visible: scene.turn.taking
+            countdown: scene.turn.timer
+            iconName: "pan_tool"
+            text: "PRENDI"
+            onClicked: scene.turn.OnClickPrendi()
+        }
+
+        GameButton {
+            objectName: "OnClickCalamano"
+            anchors.fill: parent
+            visible: scene.turn.calamano
+            iconName: "style"
+            text: "CALAMANO"
+            onClicked: scene.turn.OnClickCalamano()
+        }
+    }
+
+    TableTools { anchors.fill: parent; anchors.margins: Theme.tight + 4; controller: scene.controller }
+
+    Item {
+        x: scene.width / 2
+        y: 322 * scene.stretch
+
+        AuctionPanel { anchors.centerIn: parent; turn: scene.turn }
+        PartnerSuitPanel { anchors.centerIn: parent; chooser: scene.controller.selezionaPalo }
+
+        // In Giro Morto the caller chooses with the first trick before him.
+        PartnerCardPanel {
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: scene.table.Mano > 0 ? 440 : 0
+            anchors.verticalCenterOffset: -10
+            chooser: scene.controller.chiamaCompagno
+        }
+    }
+
+    Veil {
+        anchors.fill: parent
+        visible: scene.controller.monte.open
+
+        KittyPanel { anchors.centerIn: parent; monte: scene.controller.monte }
+    }
+}

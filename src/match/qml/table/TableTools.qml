@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Zarn.Match
+import Zarn.Shell
+
+// The buttons in the table's corners, and the chat that one of them opens.
+Item {
+    id: tools
+
+    required property MatchManager controller
+    readonly property SalvagenteManager salvagente: controller.salvagente
+
+    Row {
+        BackButton { screen: tools.controller }
+        IconButton { objectName: "OnClickVolume"; iconName: "settings"; onClicked: tools.controller.OnClickVolume() }
+    }
+
+    Row {
+        anchors.right: parent.right
+
+        LifebuoyButton {
+            objectName: asked ? "OnSendAnnullaSalvagente" : "OnCLickSalvagente"
+            visible: tools.salvagente.mayAsk || asked
+            asked: tools.salvagente.mayWithdraw
+            onClicked: asked ? tools.salvagente.OnSendAnnullaSalvagente() : tools.salvagente.OnCLickSalvagente()
+        }
+
+        IconButton { objectName: "OnClickChat"; iconName: "chat"; onClicked: tools.controller.OnClickChat() }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        IconButton {
+            objectName: "OnClickSpiaMonte"
+            visible: tools.controller.maySpyMonte
+            iconName: "visibility"
+            tint: Theme.plum
+            onClicked: tools.controller.OnClickSpiaMonte()
+        }
+
+        IconButton {
+            objectName: "SendMute"
+            visible: tools.controller.mayMute
+            iconName: "speaker_notes_off"
+            onClicked: tools.controller.SendMute()
+        }
+
+        IconButton { objectName: "OnClickOrder"; iconName: "swap_horiz"; onClicked: tools.controller.OnClickOrder() }
+    }
+
+    ColumnLayout {
+        anchors.right: parent.right
+        y: Theme.touch + Theme.tight
+
+        WidgetSlot { screen: tools.controller; slot: "Chat" }
+    }
+}

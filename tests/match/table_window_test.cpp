@@ -1,0 +1,168 @@
+#include "match/ending/fine_partita_manager.h"
+#include "match/ending/outcome_panels.h"
+#include "match/rules/compagno.h"
+#include "support/client/simulated_table.h"
+#include "support/window/window.h"
+
+namespace zarn::test {
+namespace {
+
+using enum VarianteGioco;
+
+/// Anna plays by clicks against four scripted players, and outbids them all.
+struct TableWindow : testing::TestWithParam<VarianteGioco> {
+    void Shoot(const QString& screen)
+    {
+        if (shot.insert(screen).second)
+            window.Screenshot(NameOf(GetParam()) + '-' + screen);
+    }
+
+    bool AwaitChoice()
+    {
+        return table.world.RunUntil([this] {
+            MatchManager& match = *table.At(0);
+            return match.Turn()->Bidding() || match.Turn()->Playing() || match.Turn()->Taking() ||
+                   match.Compagno()->IsOpen() || match.Palo()->IsOpen() || match.Monte()->IsOpen() ||
+                   anna.Popup<RisultatoManager>();
+        });
+    }
+
+    void Bid()
+    {
+        if (window.IsVisible("UIButtonPunti"))
+            window.Click("UIButtonPunti");
+        if (window.IsEnabled("UIButtonIncrementa"))
+            window.Click("UIButtonIncrementa");
+        Shoot("auction");
+        window.Click("UIButtonChiama");
+    }
+
+    void CallACard()
+    {
+        window.Click("OnClickCard");
+        window.Click("OnClickAnnulla");
+        Shoot("call");
+        while (RifiutoOf(Game(), *Carta::FromId(table.At(0)->Compagno()->IndexCard())) && !HasFailure())
+            window.Click("Next");
+        window.Click("OnClickCard");
+        Shoot("call-confirm");
+        window.Click("OnClickConferma");
+    }
+
+    void CallASuit()
+    {
+        for (int suit = 0; table.At(0)->Palo()->IsOpen() && !HasFailure(); ++suit) {
+            window.Click("OnClickSeme", suit);
+            Shoot("call");
+            window.Click("OnClickConferma");
+        }
+    }
+
+    void ExchangeAndCall()
+    {
+        window.Click("OnClickPalo", 1);
+        Shoot("kitty-suit");
+        window.Click("OnClickConfermaPalo");
+        window.Click("OnClickMonteCard", 2);
+        Shoot("kitty-exchange");
+        const Carta taken = Game()[Game().monte[2]];
+        window.Click("OnClickMyCard", 0);
+        window.Click("OnClickConfermaCarte");
+        window.Click("OnClickCartaDaChiamare");
+        Shoot("kitty-call");
+        window.Click("OnClickConfermaCompagno");
+        for (int rank = 0; table.At(0)->Monte()->IsOpen() && !HasFailure(); ++rank) {
+            window.Click("OnClickSelezionaCopagno", rank);
+            window.Click("OnClickConfermaCompagno");
+        }
+        table.world.Run(1);
+        EXPECT_TRUE(table.At(3)->Tavolo().partita.Holds(Seat{0}, taken));
+    }
+
+    void Play()
+    {
+        if (Game().mani.back().giocate.size() >= 2)
+            Shoot("trick");
+        // The last card plays itself.
+        if (Game()[Seat{0}].carte.size() > 1)
+            window.Click("OnClickCard");
+        else
+            table.world.Run(1);
+    }
+
+    void PlayToTheResult()
+    {
+        while (!HasFailure() && AwaitChoice() && !anna.Popup<RisultatoManager>()) {
+            MatchManager& match = *table.At(0);
+            if (match.Turn()->Bidding()) {
+                Bid();
+            } else if (match.Compagno()->IsOpen()) {
+                CallACard();
+            } else if (match.Palo()->IsOpen()) {
+                CallASuit();
+            } else if (match.Monte()->IsOpen()) {
+                ExchangeAndCall();
+            } else if (match.Turn()->Playing()) {
+                Play();
+            } else {
+                Shoot("take");
+                window.Click("OnClickPrendi");
+            }
+        }
+    }
+
+    const Partita& Game() { return table.At(0)->Tavolo().partita; }
+
+    SimulatedTable table{{.variante = GetParam(), .startAsta = GetParam() == Monte ? 81 : 61, .seed = 3}};
+    Client& anna = *table.players[0];
+    Window window{table.world, anna};
+    std::set<QString> shot;
+};
+
+TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
+{
+    table.Script({.whims = 0, .naps = 0}, 1);
+    table.world.Run(3);
+    window.Click("OnClickStart");
+    ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
+    table.world.Run(2);
+    Shoot("deal");
+
+    PlayToTheResult();
+    ASSERT_TRUE(anna.Popup<RisultatoManager>());
+    const GameReport report = table.PlayGame();
+    EXPECT_THAT(report.violations, testing::IsEmpty());
+    EXPECT_EQ(report.seen.partita.chiamante, Seat{0});
+    const int stakes = report.movements[0].server.Chips + table.settings.Impostazioni.IngressoChips;
+    EXPECT_EQ(window.Text("headline"), stakes > 0 ? "HAI VINTO" : "HAI PERSO");
+    EXPECT_EQ(window.Find("ChipsPanel")->property("value"), stakes);
+    Shoot("result");
+    window.Click("OnClickContinua");
+
+    ASSERT_EQ(anna.SceneName(), "EndMatch");
+    while ((anna.GetApp().ads.Showing() || anna->navigator.Front() != anna.Scene<Screen>()) && !HasFailure())
+        window.PressEscape();
+    EXPECT_EQ(window.FindAll("Pronto").size(), 4);
+    window.Click("OnClickMenu", 2);
+    Shoot("end");
+    window.Click("OnClickScore");
+    EXPECT_EQ(window.Find("Punti")->property("value"), stakes / table.settings.Impostazioni.PostaChips);
+    Shoot("score");
+    window.Click("Back");
+    window.Click("OnClickDettaglioCarte");
+    EXPECT_EQ(window.IsVisible("CarteMontePanel"), GetParam() == Monte);
+    Shoot("recap");
+    window.Click("Back");
+
+    window.Click("OnClickContinua");
+    ASSERT_EQ(anna.SceneName(), "Game");
+    ASSERT_TRUE(AwaitChoice());
+    EXPECT_EQ(Game().dealer, NextSeat(report.seen.partita.dealer));
+    EXPECT_TRUE(window.IsVisible("OnClickPassa"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, TableWindow, testing::ValuesIn(FivePlayerVariants),
+                         [](const auto& test) { return NameOf(test.param).toStdString(); });
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,165 @@
+#include "support/client/simulated_table.h"
+
+#include "core/briscola_function.h"
+#include "core/dialogs/dialog_screens.h"
+#include "core/records/tournament_rules.h"
+
+namespace zarn::test {
+namespace {
+
+using Ending = MatchManager::Ending;
+
+constexpr Amounts Fortune{1'000'000, 500'000'000};
+constexpr double LongestGameSeconds = 3600;
+/// Enough for the replies and the running counters, and too little for the next entry.
+constexpr double SettlingSeconds = 2.5;
+
+Amounts operator-(const Amounts& after, const Amounts& before)
+{
+    return {after.Gemme - before.Gemme, after.Chips - before.Chips, after.Gettoni - before.Gettoni};
+}
+
+void Confirm(const Client& client)
+{
+    if (auto* question = client.Popup<YesNoManager>())
+        question->OnClickConferma();
+}
+
+} // namespace
+
+SimulatedTable::SimulatedTable(const Setup& setup)
+    : world(setup.seed), players(AddPlayers(world, SeatCount)),
+      settings(TableOf(*players[0], setup.variante, setup.startAsta, setup.mani, setup.modalita)), seeds_(setup.seed)
+{
+    settings.Impostazioni.GiocaChiamante = setup.giocaChiamante;
+    for (std::size_t seat = 0; seat < SeatCount; ++seat) {
+        Client& client = *players[seat];
+        world.server.SetBalance(client.Id(), GemmeCode, Fortune.Gemme);
+        world.server.SetBalance(client.Id(), ChipsCode, Fortune.Chips);
+        client->currencies.Inizializza(Fortune.Gemme, Fortune.Chips, Fortune.Gettoni);
+        balances_[seat] = Balances(seat);
+        recorder_.Listen(client->navigator, &Navigator::opened, [this, seat](Screen* screen) {
+            if (auto* table = qobject_cast<MatchManager*>(screen))
+                Record(seat, *table);
+        });
+    }
+    if (setup.prepare)
+        setup.prepare(*this);
+    SeatAt(world, players, settings);
+}
+
+void SimulatedTable::Script(const Habits& habits, int first)
+{
+    for (std::size_t seat = first; seat < SeatCount; ++seat)
+        scripted_.emplace_back(*players[seat], seeds_.Next(), habits);
+}
+
+GameReport SimulatedTable::PlayGame()
+{
+    GameReport report;
+    const auto hasEnded = [](const std::deque<SeenGame>& games) { return !games.empty() && games.front().ending; };
+    if (!world.RunUntil([&] { return std::ranges::all_of(games_, hasEnded); }, LongestGameSeconds)) {
+        report.violations.append("the game did not end on every client");
+        return report;
+    }
+    world.Run(SettlingSeconds);
+
+    std::vector<SeenGame> seen;
+    for (std::size_t seat = 0; seat < SeatCount; ++seat) {
+        seen.push_back(std::move(games_[seat].front()));
+        games_[seat].pop_front();
+        const GameReport::Movement before = std::exchange(balances_[seat], Balances(seat));
+        report.movements[seat] = {balances_[seat].counters - before.counters, balances_[seat].server - before.server};
+        if (seen.back().ending != Ending::Left)
+            report.seen = seen.back();
+    }
+    Check(report, seen);
+    return report;
+}
+
+void SimulatedTable::Abandon(int seat)
+{
+    if (MatchManager* table = At(seat)) {
+        table->Back();
+        Confirm(*players[seat]);
+    }
+}
+
+void SimulatedTable::AskLifebuoy(int seat)
+{
+    if (MatchManager* table = At(seat)) {
+        table->Salvagente()->OnCLickSalvagente();
+        Confirm(*players[seat]);
+    }
+}
+
+int SimulatedTable::Naps() const
+{
+    int naps = 0;
+    for (const ScriptedPlayer& player : scripted_)
+        naps += player.Naps();
+    return naps;
+}
+
+void SimulatedTable::Record(std::size_t seat, MatchManager& table)
+{
+    std::deque<SeenGame>& games = games_[seat];
+    games.emplace_back();
+    ZarnTavolo& tavolo = table.Tavolo();
+    QObject::connect(&tavolo.stream, &EventStream::applied, &recorder_, [&games, &tavolo](const RoomEvent& event) {
+        json::object payload = event.payload;
+        payload.erase(EventCountKey);
+        games.back().events.push_back({event.code, int(*tavolo.SeatOf(event.sender)), std::move(payload)});
+    });
+    QObject::connect(&table, &MatchManager::ended, &recorder_, [&games, &tavolo](Ending ending) {
+        games.back().ending = ending;
+        games.back().partita = tavolo.partita;
+    });
+}
+
+GameReport::Movement SimulatedTable::Balances(std::size_t seat)
+{
+    return {World::Counters(*players[seat]), world.ServerBalances(*players[seat])};
+}
+
+void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen) const
+{
+    const auto require = [&](bool holds, const QString& violation) {
+        if (!holds)
+            report.violations.append(violation);
+    };
+    const SeenGame& agreed = report.seen;
+    int points = 0;
+    qint64 stakes = 0;
+    bool allStayed = true;
+    for (std::size_t seat = 0; seat < SeatCount; ++seat) {
+        const QString who = QString("seat %1: ").arg(seat);
+        const GameReport::Movement& moved = report.movements[seat];
+        const bool left = seen[seat].ending == Ending::Left;
+        if (!left) {
+            require(seen[seat].ending == agreed.ending, who + "another ending");
+            require(seen[seat].events == agreed.events, who + "other events");
+            require(seen[seat].partita == static_cast<const StatoPartita&>(agreed.partita), who + "another table");
+        }
+        // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it.
+        if (!left || agreed.ending == Ending::Abandonment)
+            require(moved.counters == moved.server, who + "the counters differ from the server's balances");
+        if (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended)
+            require(moved.server == Amounts{}, who + "money moved in a game that was called off");
+        allStayed = allStayed && !left;
+        points += agreed.partita.giocatori[seat].punti;
+        stakes += moved.server.Chips + EntryChips();
+    }
+    if (agreed.ending == Ending::Result) {
+        require(points == PuntiTotali, QString("the piles hold %1 points").arg(points));
+        require(stakes == 0 || !allStayed, QString("the stakes add up to %1").arg(stakes));
+    }
+}
+
+int SimulatedTable::EntryChips() const
+{
+    return settings.Modalita == ModalitaGioco::Torneo ? GetDirittoTorneo((*players[0])->title.Torneo, settings.Variante)
+                                                      : settings.Impostazioni.IngressoChips;
+}
+
+} // namespace zarn::test
