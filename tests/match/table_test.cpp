@@ -1,0 +1,369 @@
+#include "community/chat/chat_manager.h"
+#include "core/dialogs/dialog_screens.h"
+#include "core/records/tournament_rules.h"
+#include "match/ending/fine_partita_manager.h"
+#include "match/ending/outcome_panels.h"
+#include "match/rules/risultato.h"
+#include "support/client/simulated_table.h"
+#include "support/window/window.h"
+
+namespace zarn::test {
+namespace {
+
+using enum VarianteGioco;
+using Ending = MatchManager::Ending;
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr Habits Awake{.naps = 0, .playsOn = false};
+
+struct Table : testing::Test {
+    /// Runs until the match scene has opened for all five, who are not scripted yet.
+    void Open(const SimulatedTable::Setup& setup = {})
+    {
+        table.emplace(setup);
+        options = table->settings.Impostazioni;
+        ASSERT_TRUE(World().RunUntilScene(Player(0), "Game"));
+    }
+
+    void Reach(Fase fase)
+    {
+        ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && Game().fase == fase; }, 600));
+        World().Run(0.05);
+    }
+
+    GameReport Finish(Ending ending)
+    {
+        const GameReport report = table->PlayGame();
+        EXPECT_THAT(report.violations, IsEmpty());
+        EXPECT_EQ(report.seen.ending, ending);
+        return report;
+    }
+
+    void PlayToTheEndOfMatch()
+    {
+        table->Script(Awake);
+        Finish(Ending::Result);
+        World().Run(3);
+    }
+
+    static void GivePowers(SimulatedTable& table, int seat, const PoteriPlayer& powers)
+    {
+        (*table.players[seat])->player.Poteri = powers;
+        table.world.server.SetUserData(table.players[seat]->Id(), UserDataKey::Poteri, ToJson(powers));
+    }
+
+    test::World& World() { return table->world; }
+    Client& Player(int seat) { return *table->players[seat]; }
+    FinePartitaManager& End(int seat) { return *Player(seat).Scene<FinePartitaManager>(); }
+    const Partita& Game(int seat = 0) { return table->At(seat)->Tavolo().partita; }
+    TurnManager& Acting() { return *table->At(int(Game().turno))->Turn(); }
+    int Started(int seat) { return Player(seat)->statistics.GetStatistica(Classica, ModalitaGioco::Starter).Iniziate; }
+
+    std::optional<SimulatedTable> table;
+    OpzioniTavoloModel options;
+};
+
+TEST_F(Table, EveryVariantAndHandSizePlaysSoundGamesInARow)
+{
+    for (const VarianteGioco variante : FivePlayerVariants) {
+        for (const int mani : {7, 8}) {
+            SCOPED_TRACE(NameOf(variante).toStdString() + std::to_string(mani));
+            Open({.variante = variante, .mani = mani, .seed = std::uint64_t(mani)});
+            table->Script({.naps = 0.05});
+            const Seat firstDealer = Finish(Ending::Result).seen.partita.dealer;
+            EXPECT_EQ(Finish(Ending::Result).seen.partita.dealer, NextSeat(firstDealer));
+            for (const Client* player : table->players)
+                EXPECT_EQ(player->GetApp().match.IdMatch, 2);
+        }
+    }
+}
+
+TEST_F(Table, AResultSettlesGemsStatisticsAndThePrizeForGamesPlayed)
+{
+    Open();
+    Player(1)->statistics.PlayerStatics.Classica.Starter.Iniziate = options.PremioPartite - 2;
+    table->Script(Awake);
+    const GameReport report = Finish(Ending::Result);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const bool won = HoVinto(report.seen.partita, Seat(seat));
+        const int cashBacks = report.seen.partita.chiamante == Seat(seat) ? 2 : 1;
+        EXPECT_EQ(report.movements[seat].server.Gemme,
+                  won ? cashBacks * options.CashBackGemme : -options.IngressoGemme);
+        EXPECT_EQ(Player(seat)->statistics.GetStatistica(Classica, ModalitaGioco::Starter).Vittorie, won);
+        EXPECT_EQ(Player(seat).toasts.count("RICOMPENSA AGGIUNTA IN BOX"), seat == 1);
+    }
+}
+
+TEST_F(Table, SilentPlayersPassAndTheSameDealerDealsAgainForOneEntry)
+{
+    Open();
+    Reach(Fase::Asta);
+    const Partita first = Game();
+    Reach(Fase::Ridistribuzione);
+    Reach(Fase::Asta);
+    EXPECT_THAT(Player(3).toasts, Contains("HANNO PASSATO TUTTI"));
+    EXPECT_EQ(Game().dealer, first.dealer);
+    EXPECT_NE(Game().mazzo, first.mazzo);
+    EXPECT_EQ(Started(3), 1);
+}
+
+TEST_F(Table, TheCheapestCardIsPlayedWhenTimeIsUpAndASilentCallerLeaves)
+{
+    Open({.variante = GiroMorto});
+    Reach(Fase::Asta);
+    const int caller = int(Game().turno);
+    Acting().UIButtonPunti(118);
+    Acting().UIButtonChiama();
+    World().Run(7);
+    ASSERT_EQ(Game().fase, Fase::Gioco) << "nobody is asked to outbid 118";
+
+    const int cheapest = std::ranges::min(Game().CarteDi(Seat(caller)), {}, &Carta::Punti).Punti();
+    ASSERT_TRUE(World().RunUntil([&] { return !Acting().Playing(); }));
+    World().Run(0.4);
+    EXPECT_THAT(Game().mani[0].giocate, IsEmpty()) << "the hand locks half a second early";
+    World().Run(0.2);
+    EXPECT_EQ(PuntiOf(Game().CarteDi(Game().mani[0])), cheapest);
+    EXPECT_EQ(Game().mani[0].giocate.size(), 1);
+
+    Finish(Ending::Abandonment);
+    EXPECT_TRUE(Player(caller).Popup<TimeOutManager>());
+}
+
+TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
+{
+    Open({.variante = GiroMorto});
+    Reach(Fase::Asta);
+    Acting().UIButtonPunti(118);
+    Acting().UIButtonChiama();
+    Reach(Fase::Gioco);
+    const int turn = int(Game().turno);
+    const int other = turn == 1 ? 2 : 1;
+    const int own = int(Game()[Seat(turn)].carte.front());
+    const int foreign = int(Game()[Seat(other)].carte.front());
+    const StatoPartita before = Game();
+
+    ZarnTavolo& actor = table->At(turn)->Tavolo();
+    ZarnTavolo& forger = table->At(other)->Tavolo();
+    for (const int slot : {foreign, -1, 40})
+        actor.Send(eventi::TiraCarta{0, turn, slot});
+    actor.Send(eventi::TiraCarta{9, turn, own});
+    actor.Send(eventi::ShowCalamano{turn});
+    forger.Send(eventi::TiraCarta{0, turn, own});
+    forger.Send(eventi::TiraCarta{0, other, foreign});
+    forger.Send(eventi::NuovaPartita{0, CardsToString(before.mazzo)});
+    forger.Send(eventi::ScalaChiamata{61});
+    forger.Send(eventi::RaccogliCarte{other, 0, 120});
+    forger.Send(eventi::ConfermaCompagno{other, 1});
+    forger.Send(eventi::ConfermaSalvagente{turn});
+    forger.Send(eventi::AnnullaPartita{});
+    forger.Send(eventi::BannaGiocatore{turn});
+    forger.Send(eventi::MessaggioPrivato{turn, "falso", "Staff"});
+    Player(turn).Rooms().RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}}, Receivers::All);
+    World().Run(2);
+
+    for (int seat = 0; seat < SeatCount; ++seat)
+        EXPECT_TRUE(before == static_cast<const StatoPartita&>(Game(seat))) << seat;
+    EXPECT_FALSE(table->At(other)->Salvagente()->IsAskedBy(Seat(turn)));
+    EXPECT_FALSE(Player(turn)->player.Profilo.Bannato);
+    EXPECT_THAT(Player(turn).toasts, IsEmpty());
+    table->Script(Awake);
+    Finish(Ending::Result);
+}
+
+TEST_F(Table, AnEventWaitsForTheNetworkAndADroppedPlayerCatchesUp)
+{
+    Open();
+    Reach(Fase::Asta);
+    const int bidder = int(Game().turno);
+    Player(bidder).device.reachability = Reachability::NotReachable;
+    Acting().UIButtonChiama();
+    World().Run(3);
+    EXPECT_FALSE(Game().chiamante);
+
+    // The slow link makes the sender repeat his event many times.
+    test::World::RoomLink(Player(bidder)).SetDelay(ToDuration(0.3));
+    Player(bidder).device.reachability = Reachability::ReachableViaLocalAreaNetwork;
+    World().Run(1);
+    EXPECT_EQ(Game().chiamante, Seat(bidder));
+
+    table->Script(Awake);
+    for (const int seat : {0, 3}) {
+        World().Run(9);
+        test::World::RoomLink(Player(seat)).Cut();
+    }
+    Finish(Ending::Result);
+}
+
+TEST_F(Table, AnAbandonmentPaysTheOthersOnceAndChargesTheLeaver)
+{
+    Open();
+    Reach(Fase::Asta);
+    const int bidder = int(Game().turno);
+    const int leaver = bidder == 0 ? 1 : 0;
+    Acting().UIButtonPunti(71);
+    Acting().UIButtonChiama();
+    World().Run(1);
+
+    Window window(World(), Player(bidder));
+    table->Abandon(leaver);
+    const GameReport report = Finish(Ending::Abandonment);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const Amounts paid{0, (seat == bidder ? 4 : 2) * options.PostaChips - options.IngressoChips};
+        const Amounts charged{-options.CauzioneGemme - options.IngressoGemme};
+        EXPECT_EQ(report.movements[seat].server, seat == leaver ? charged : paid) << seat;
+    }
+    window.Screenshot("abandonment");
+
+    Player(bidder == 4 ? 3 : 4).Rooms().LeaveRoom();
+    World().Run(1);
+    window.Click("OnClickContinua");
+    EXPECT_EQ(Player(bidder).SceneName(), "Salotto");
+    EXPECT_EQ(Player(bidder).http.Sent("ABBANDONO_4104").size(), 1);
+}
+
+TEST_F(Table, AGameThatAPlayerLeavesBeforePayingIsSuspendedAndCostsNothing)
+{
+    Open();
+    Reach(Fase::Distribuzione);
+    ASSERT_TRUE(World().RunUntil([&] { return Game(4).TuttiPronti(); }));
+    test::World::RoomLink(Player(4)).Cut();
+    Reach(Fase::Asta);
+    EXPECT_EQ(Started(1), 1);
+
+    ASSERT_TRUE(World().RunUntil([&] { return !Player(1).dialogs.isEmpty(); }));
+    EXPECT_EQ(Player(1).dialogs.last(), "PARTITA SOSPESA: UN GIOCATORE HA LASCIATO IL TAVOLO");
+    Player(1)->navigator.Back();
+    World().Run(2);
+    EXPECT_EQ(Player(1).SceneName(), "Salotto");
+    EXPECT_EQ(Started(1), 0);
+    EXPECT_EQ(test::World::Counters(Player(1)), World().ServerBalances(Player(1)));
+}
+
+TEST_F(Table, FiveStandingLifebuoysCallTheGameOff)
+{
+    Open();
+    Reach(Fase::Asta);
+    Window window(World(), Player(0));
+    window.Click("OnCLickSalvagente");
+    window.Click("OnClickConferma");
+    window.Click("OnSendAnnullaSalvagente");
+    for (int seat = 1; seat < SeatCount; ++seat)
+        table->AskLifebuoy(seat);
+    table->At(1)->Tavolo().Send(eventi::ConfermaSalvagente{1});
+    World().Run(8);
+    EXPECT_FALSE(Player(0).Popup<RimborsoManager>());
+    Player(2).Scene<Screen>()->Widget<ChatManager>()->OnClickInvia("Dai, annulliamo questa partita!");
+    window.Click("OnClickChat");
+    window.Screenshot("lifebuoys-and-chat");
+
+    window.Click("OnCLickSalvagente");
+    EXPECT_EQ(Player(0).dialogs.last(), "Salvagente 2/3: Richiedi Salvagente?");
+    window.Click("OnClickConferma");
+    Finish(Ending::Refund);
+    EXPECT_EQ(Started(0), 0);
+    window.Screenshot("refund");
+    EXPECT_TRUE(World().RunUntilScene(Player(0), "Salotto", 10));
+}
+
+TEST_F(Table, AModeratorSpiesWritesBansAndCancelsWithNothingToRefundBeforeTheEntry)
+{
+    const PoteriPlayer powers{.Menu_Moderatore = true,
+                              .Banna_Giocatore = true,
+                              .Messaggio_Privato = true,
+                              .Annulla_Partita = true,
+                              .SpiaMonte = true};
+    Open({.variante = Monte, .prepare = [&](SimulatedTable& table) { GivePowers(table, 0, powers); }});
+    Reach(Fase::Distribuzione);
+    Window window(World(), Player(0));
+    window.Click("OnClickSpiaMonte");
+    window.Screenshot("spy");
+    window.Click("Back");
+
+    // The first face from the top left is that of seat 3.
+    window.Click("OnClickMenuButton");
+    EXPECT_FALSE(window.IsVisible("OnCLickDisabilitaChat"));
+    window.Type("messaggio", "Modera i toni");
+    window.Screenshot("moderator");
+    window.Click("OnClickMessaggioPrivato");
+    window.Click("OnClickMenuButton");
+    window.Click("OnClickBanna");
+    window.Click("OnClickConferma");
+    table->AskLifebuoy(0);
+
+    EXPECT_EQ(Finish(Ending::Refund).seen.Count(MatchEvent::StartVariante), 0);
+    EXPECT_THAT(Player(3).toasts, testing::ElementsAre("Modera i toni", "Il Tuo Account sarà Sospeso Temporaneamente"));
+    EXPECT_THAT(Player(2).toasts, IsEmpty());
+}
+
+TEST_F(Table, ATournamentGameCountsAndTheSessionsLastIsPublished)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    const TorneoModel& torneo = Player(0)->title.Torneo;
+    Player(1)->player.StatisticaTorneo[Classica].Giocate = GetMaxPartite(torneo, Classica) - 1;
+    table->Script(Awake);
+    const Partita game = Finish(Ending::Result).seen.partita;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const bool won = HoVinto(game, Seat(seat));
+        const int points = (won ? GetPuntiAbbandonoVince : GetPuntiPerde)(torneo, game[Seat(seat)].ruolo) *
+                           MoltiplicatoreTorneo(game, Seat(seat));
+        auto posted = Player(seat).http.LastFields("UpdateStatistica.php");
+        EXPECT_EQ(posted["PUNTI"].toInt(), points);
+        EXPECT_EQ(posted["VINTE"].toInt(), won);
+        EXPECT_EQ(Player(seat)->player.StatisticaTorneo[Classica].Punti, points);
+        EXPECT_EQ(Player(seat).http.Sent("GetPunti.php").size(), seat == 1);
+    }
+}
+
+TEST_F(Table, ATournamentLeaverLosesPointsAndWinsNothing)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    Reach(Fase::Asta);
+    Player(2).Rooms().LeaveRoom();
+    World().Run(2);
+    auto penalty = Player(0).http.LastFields("UpdateStatistica.php");
+    EXPECT_EQ(penalty["PLAYFABID"], Player(2).Id());
+    EXPECT_EQ(penalty["VINTE"], "0");
+    EXPECT_EQ(penalty["PUNTI"].toInt(), Player(0)->title.Torneo.Abbandono);
+    EXPECT_EQ(Player(1).http.Sent("UpdateStatistica.php").size(), 1);
+    Window(World(), Player(1)).Screenshot("abandonment-tournament");
+}
+
+TEST_F(Table, ATeamGameAddsItsChipsToTheMancheAndTheLastPublishesIt)
+{
+    Open({.modalita = ModalitaGioco::TorneoTeam});
+    const int played = Player(1)->title.TorneoTeam.Find(Classica)->MaxPartite - 1;
+    Player(1)->player.StatisticaTeam[Classica] = {.Iniziate = played, .Completate = played, .Punti = 500};
+    table->Script({.thinkSeconds = 8, .naps = 0, .playsOn = false});
+    const int chips = Finish(Ending::Result).movements[1].server.Chips;
+    EXPECT_EQ(Decode<int>(Player(1).http.LastArgument("PUBBLICA_PUNTI_TORNEO_4302"), "Punti"), 500 + chips);
+    EXPECT_THAT(Player(0).http.Sent("PUBBLICA_PUNTI_TORNEO_4302"), IsEmpty());
+    EXPECT_EQ(Player(0)->player.StatisticaTeam[Classica].Completate, 1);
+}
+
+TEST_F(Table, AfterAGameEachPlayerGoesHisOwnWayOnceOneIsExpelled)
+{
+    Open();
+    PlayToTheEndOfMatch();
+    End(1).OnClickContinua();
+    End(2).OnClickKickPlayer(3);
+    World().Run(0.1);
+    EXPECT_TRUE(Player(3).Rooms().InRoom()) << "only the master may expel";
+
+    const QString room = Player(0).Rooms().CurrentRoom().name;
+    End(0).OnClickKickPlayer(3);
+    World().Run(1);
+    EXPECT_TRUE(Player(3)->dialogs.TavoliIndesiderato.contains(room));
+    EXPECT_EQ(Player(3).SceneName(), "Tavoli");
+    EXPECT_EQ(Player(1).SceneName(), "Salotto") << "he was waiting for the next game";
+
+    End(0).OnClickContinua();
+    EXPECT_EQ(Player(0).SceneName(), "Salotto");
+    Player(2)->currencies.Chips.SetValue(20 * options.PostaChips - 1);
+    End(2).OnClickContinua();
+    EXPECT_TRUE(World().RunUntilScene(Player(2), "Menu", 2.1));
+    EXPECT_TRUE(World().RunUntilScene(Player(4), "Tavoli", 60)) << "he never chose";
+}
+
+} // namespace
+} // namespace zarn::test
