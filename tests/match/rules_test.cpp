@@ -10,7 +10,7 @@ using enum VarianteGioco;
 using enum CardChiamaDue;
 using enum Seme;
 using enum TipoGiocatore;
-using Cards = std::vector<Carta>;
+using Carte = std::vector<Carta>;
 
 DeckSlot SlotOf(Carta carta)
 {
@@ -24,7 +24,7 @@ Partita Auction(VarianteGioco variante, int startAsta = 61)
     partita.variante = variante;
     partita.opzioni = {.StartAsta = startAsta, .Mani = variante == Monte ? 7 : 8};
     partita.opzioni.CarteDaDividere = partita.opzioni.Mani * SeatCount;
-    Cards deck;
+    Carte deck;
     for (int id = 1; id <= CarteNelMazzo; ++id)
         deck.push_back(*Carta::FromId(id));
     Apply(partita, Seat{0}, eventi::NuovaPartita{4, CardsToString(deck)});
@@ -57,7 +57,7 @@ bool Take(Partita& partita)
 }
 
 /// Seat 0 has won the auction, and the seats hold just these cards.
-Partita Called(VarianteGioco variante, Offerta offerta, const std::array<Cards, SeatCount>& hands)
+Partita Called(VarianteGioco variante, Offerta offerta, const std::array<Carte, SeatCount>& hands)
 {
     Partita partita = Auction(variante, variante == ChiamaDue ? 60 : 61);
     Bid(partita, offerta);
@@ -107,9 +107,9 @@ TEST(Auction, ChiamaDueIsBidByRankWhateverTheStartBidAndByPointsAfterTheTwo)
 
 TEST(PartnerCall, ProposesTheStrongestMissingCardOfTheBestSuit)
 {
-    const Cards hand{{ASSO, Spade}, {TRE, Spade}, {ASSO, Coppe}, {DUE, Denari}};
+    const Carte hand{{ASSO, Spade}, {TRE, Spade}, {ASSO, Coppe}, {DUE, Denari}};
     EXPECT_EQ(CartaMancante(hand, SemeMigliore(hand)), Carta(DIECI, Spade));
-    EXPECT_EQ(SemeMigliore(Cards{{TRE, Bastoni}, {TRE, Coppe}}), Coppe);
+    EXPECT_EQ(SemeMigliore(Carte{{TRE, Bastoni}, {TRE, Coppe}}), Coppe);
 }
 
 TEST(PartnerCall, LetsACallerNameHisOwnCardOnlyWhenHeCannotLose)
@@ -118,8 +118,8 @@ TEST(PartnerCall, LetsACallerNameHisOwnCardOnlyWhenHeCannotLose)
     const struct {
         const char* name;
         VarianteGioco variante;
-        Cards caller;
-        Cards other;
+        Carte caller;
+        Carte other;
         std::optional<Rifiuto> refusal;
     } cases[] = {
         {"all higher", Classica, {asso, {TRE, Coppe}}, {{SEI, Coppe}}, {}},
@@ -159,8 +159,8 @@ TEST(Kitty, AnExchangeMustBeAPermutationAndTheLastTrickTakesThePoints)
 
 TEST(GiroMorto, ACardThatWouldSinkTheCallIsBarredUnlessThereIsNoOther)
 {
-    const auto afterTwentyOne = [](const Cards& third) {
-        Partita partita = Called(GiroMorto, {90}, {Cards{{ASSO, Denari}}, Cards{{TRE, Denari}}, third});
+    const auto afterTwentyOne = [](const Carte& third) {
+        Partita partita = Called(GiroMorto, {90}, {Carte{{ASSO, Denari}}, Carte{{TRE, Denari}}, third});
         Play(partita, {ASSO, Denari});
         Play(partita, {TRE, Denari});
         return partita;
@@ -180,11 +180,11 @@ TEST(GiroMorto, ACardThatWouldSinkTheCallIsBarredUnlessThereIsNoOther)
 
 TEST(GiroMorto, TheCalledSuitDecidesTheFirstTrickAndALostOneCanEndTheGame)
 {
-    const Cards trick{{ASSO, Denari}, {SEI, Denari}, {DUE, Spade}, {SETTE, Denari}, {SEI, Coppe}};
+    const Carte trick{{ASSO, Denari}, {SEI, Denari}, {DUE, Spade}, {SETTE, Denari}, {SEI, Coppe}};
     for (const int call : {109, 110}) {
         Partita partita = Called(
             GiroMorto, {call},
-            {Cards{trick[0]}, Cards{trick[1], {ASSO, Spade}}, Cards{trick[2]}, Cards{trick[3]}, Cards{trick[4]}});
+            {Carte{trick[0]}, Carte{trick[1], {ASSO, Spade}}, Carte{trick[2]}, Carte{trick[3]}, Carte{trick[4]}});
         for (const Carta carta : trick)
             ASSERT_TRUE(Play(partita, carta));
         EXPECT_EQ(RifiutoOf(partita, {DUE, Spade}), Rifiuto::CartaATerra);
@@ -203,8 +203,8 @@ TEST(LayDown, IsOfferedOnlyToACallerWhoseTrumpsTakeEveryTrick)
     const Carta called(NOVE, Spade);
     const struct {
         const char* name;
-        Cards caller;
-        Cards other;
+        Carte caller;
+        Carte other;
         bool offered;
     } cases[] = {
         {"the three best", {{ASSO, Spade}, {TRE, Spade}, {DIECI, Spade}}, {{SETTE, Spade}}, true},

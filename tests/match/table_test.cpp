@@ -73,8 +73,9 @@ TEST_F(Table, EveryVariantAndHandSizePlaysSoundGamesInARow)
             table->Script({.naps = 0.05});
             const Seat firstDealer = Finish(Ending::Result).seen.partita.dealer;
             EXPECT_EQ(Finish(Ending::Result).seen.partita.dealer, NextSeat(firstDealer));
+            Reach(Fase::Asta);
             for (const Client* player : table->players)
-                EXPECT_EQ(player->GetApp().match.IdMatch, 2);
+                EXPECT_EQ(player->GetApp().match.IdMatch, 3);
         }
     }
 }

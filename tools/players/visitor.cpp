@@ -39,7 +39,7 @@ void Visitor::TakeStep()
     if (auto* consent = qobject_cast<GdprManager*>(front)) {
         consent->OnClickDoIlConsenso();
     } else if (auto* signIn = qobject_cast<LoadManager*>(front)) {
-        signIn->Login();
+        signIn->OnClickLoginAnonimo();
     } else if (qobject_cast<EditNickNameManager*>(front)) {
         ChooseName();
     } else if (auto* menu = qobject_cast<MainMenuManager*>(front)) {

@@ -33,7 +33,12 @@ SceneFrame {
                     anchors.verticalCenter: parent.verticalCenter
 
                     Label { color: Theme.muted; text: "Chiamata" }
-                    Label { color: Theme.goldLight; size: Theme.heroSize; strong: true; text: scene.controller.chiamata }
+                    Label {
+                        color: Theme.goldLight
+                        size: Theme.heroSize
+                        strong: true
+                        text: scene.controller.chiamata
+                    }
                 }
             }
 

@@ -23,7 +23,7 @@ OutcomeFrame {
         Figure {
             caption: "Chiamante e compagno"
 
-            Label { objectName: "TotaleCompagni"; size: Theme.titleSize; strong: true; text: popup.controller.totaleCompagni }
+            Label { size: Theme.titleSize; strong: true; text: popup.controller.totaleCompagni }
         }
 
         Figure {

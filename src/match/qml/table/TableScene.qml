@@ -61,7 +61,7 @@ Item {
     Pill {
         objectName: "BlinkMessage"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: (scene.turn.playing ? 420 : 484) * scene.stretch - height / 2
+        y: (scene.turn.playing ? 420 : 480) * scene.stretch - height / 2
         color: scene.turn.playing ? Theme.gold : Theme.feltDeep
         textColor: scene.turn.playing ? Theme.ink : Theme.goldLight
         text: scene.table.InAttesaDelChiamante ? "IN ATTESA DEL CHIAMANTE"
@@ -110,7 +110,7 @@ Item {
         PartnerCardPanel {
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: scene.table.Mano > 0 ? 440 : 0
-            anchors.verticalCenterOffset: -10
+            anchors.verticalCenterOffset: scene.table.Mano > 0 ? 14 : -10
             chooser: scene.controller.chiamaCompagno
         }
     }

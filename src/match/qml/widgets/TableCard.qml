@@ -22,8 +22,8 @@ CardView {
         opacity = pose.shown ? 1 : 0
     }
 
-    x: parent.width / 2 + across - width / 2
-    y: parent.height * down / 720 - height / 2
+    x: (parent?.width ?? 0) / 2 + across - width / 2
+    y: (parent?.height ?? 0) * down / 720 - height / 2
     height: 192
     visible: opacity > 0
     onPoseChanged: {
