@@ -1,5 +1,8 @@
 #include "players/visitor.h"
 
+#include "community/team_tournament/tavoli_team_manager.h"
+#include "community/team_tournament/varianti_torneo_team_manager.h"
+#include "community/tournament/variante_torneo_manager.h"
 #include "core/dialogs/dialog_screens.h"
 #include "lobby/choice/variante_manager.h"
 #include "lobby/tables/lista_tavoli_manager.h"
@@ -8,13 +11,21 @@
 #include "shell/nickname/edit_nick_name_manager.h"
 #include "shell/startup/gdpr_manager.h"
 #include "shell/startup/load_manager.h"
+#include "support/client/tournaments.h"
 
 namespace zarn::tools {
 namespace {
 
 constexpr double SecondsPerStep = 0.5;
+constexpr int MostStepsToTournament = 12;
 /// Company for a person: unhurried, sensible and never asleep.
 constexpr test::Habits Company{.thinkSeconds = 1.6, .whims = 0, .naps = 0};
+
+bool IsTournamentEntrance(Screen* screen)
+{
+    return qobject_cast<VarianteTorneoManager*>(screen) || qobject_cast<VariantiTorneoTeamManager*>(screen) ||
+           qobject_cast<TavoliTeamManager*>(screen);
+}
 
 } // namespace
 
@@ -36,7 +47,13 @@ Step Visitor::Roam()
 void Visitor::TakeStep()
 {
     Screen* front = client_->navigator.Front();
-    if (auto* consent = qobject_cast<GdprManager*>(front)) {
+    if (qobject_cast<SalottoManager*>(front) || qobject_cast<Matchmaking*>(front)) {
+        stepsToTournament_ = 0;
+        LeaveUnlessAPersonWaits();
+    } else if (stepsToTournament_ > 0) {
+        --stepsToTournament_;
+        test::StepTowardsTournament(client_.GetApp(), tournament_, ModalitaGioco::Torneo);
+    } else if (auto* consent = qobject_cast<GdprManager*>(front)) {
         consent->OnClickDoIlConsenso();
     } else if (auto* signIn = qobject_cast<LoadManager*>(front)) {
         signIn->OnClickLoginAnonimo();
@@ -51,13 +68,16 @@ void Visitor::TakeStep()
         choice->OnClickVariante(NameOf(FivePlayerVariants[lobbiesVisited_++ % FivePlayerVariants.size()]));
     } else if (qobject_cast<ListaTavoliManager*>(front)) {
         LookForTable();
-    } else if (qobject_cast<SalottoManager*>(front)) {
-        const auto isScripted = [this](const RoomPlayer& player) { return scripted_.contains(player.userId); };
-        if (std::ranges::all_of(client_.Rooms().CurrentRoom().players, isScripted))
-            front->Back();
-    } else if (!player_) {
+    } else if (!player_ || IsTournamentEntrance(front)) {
         front->Back();
     }
+}
+
+void Visitor::LeaveUnlessAPersonWaits()
+{
+    const auto isScripted = [this](const RoomPlayer& player) { return scripted_.contains(player.userId); };
+    if (client_.Rooms().InRoom() && std::ranges::all_of(client_.Rooms().CurrentRoom().players, isScripted))
+        client_->navigator.Back();
 }
 
 void Visitor::ChooseName()
@@ -79,6 +99,17 @@ void Visitor::LookForTable()
         if (room.info.IsFull() || !room.info.open || !room.settings.Impostazioni.Password.isEmpty() ||
             client_->dialogs.TavoliIndesiderato.contains(name))
             continue;
+        if (room.settings.Modalita == ModalitaGioco::Torneo) {
+            tournament_ = room.settings.Variante;
+            stepsToTournament_ = MostStepsToTournament;
+            return client_->navigator.LoadScene("Menu");
+        }
+        if (room.settings.Modalita == ModalitaGioco::TorneoTeam) {
+            // Only an operator approves a team, so he sits in without one, and his points count for nobody.
+            client_->navigator.LoadScene("TavoliTeam");
+            client_->navigator.Open<RandomRoomTeam>();
+            return;
+        }
         list->OnClickTab(NameOf(room.settings.Modalita));
         list->OnClickEntra(name);
         if (list->Busy())

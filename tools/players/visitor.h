@@ -16,12 +16,16 @@ private:
     void TakeStep();
     void ChooseName();
     void LookForTable();
+    void LeaveUnlessAPersonWaits();
 
     test::Client& client_;
     const QString name_;
     std::set<QString>& scripted_;
     std::optional<test::ScriptedPlayer> player_;
     std::size_t lobbiesVisited_ = 0;
+    /// The variant in whose tournament a table is waiting, and how many more steps he spends on getting there.
+    VarianteGioco tournament_ = VarianteGioco::Null;
+    int stepsToTournament_ = 0;
 };
 
 } // namespace zarn::tools

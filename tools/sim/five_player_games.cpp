@@ -1,5 +1,6 @@
 #include "sim/five_player_games.h"
 
+#include "core/records/tournament_rules.h"
 #include "support/client/simulated_table.h"
 
 namespace zarn::tools {
@@ -11,7 +12,7 @@ using Ending = MatchManager::Ending;
 SimulatedTable::Setup SetupOf(const Sitting& sitting, Random& random)
 {
     using enum ModalitaGioco;
-    constexpr std::array modes{Ospite, Starter, Hard, Battle};
+    constexpr std::array modes{Ospite, Starter, Hard, Battle, Torneo, TorneoTeam};
     const bool monte = sitting.variante == VarianteGioco::Monte;
     return {.variante = sitting.variante,
             .mani = random.Between(7, 8),
@@ -19,6 +20,17 @@ SimulatedTable::Setup SetupOf(const Sitting& sitting, Random& random)
             .modalita = modes[random.Between(0, modes.size() - 1)],
             .giocaChiamante = random.Between(0, 1) == 1,
             .seed = sitting.seed};
+}
+
+/// A tournament's table breaks up with the session or the manche.
+int MostGamesAt(const SimulatedTable& table)
+{
+    const AppTitle& title = (*table.players[0])->title;
+    const VarianteGioco variante = table.settings.Variante;
+    if (table.settings.Modalita == ModalitaGioco::Torneo)
+        return GetMaxPartite(title.Torneo, variante);
+    return table.settings.Modalita == ModalitaGioco::TorneoTeam ? title.TorneoTeam.Find(variante)->MaxPartite
+                                                                : std::numeric_limits<int>::max();
 }
 
 void SlowDownLinks(SimulatedTable& table, Random& random)
@@ -106,13 +118,15 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
         SlowDownLinks(table, random);
 
     SittingReport report;
-    for (bool playsOn = true; playsOn && std::ssize(report.games) < sitting.mostGames;) {
+    const int mostGames = std::min(sitting.mostGames, MostGamesAt(table));
+    for (bool playsOn = true; playsOn && std::ssize(report.games) < mostGames;) {
         Owner mischief(table.world.clock);
         if (sitting.faults)
             Disturb(mischief, table, random);
         const GameReport game = table.PlayGame();
         report.games.push_back({TraceOf(table.settings, game), game.violations});
         Tally(game.seen, report.tally);
+        ++report.tally["mode: " + zarn::NameOf(table.settings.Modalita)];
         playsOn = game.violations.isEmpty() && game.seen.ending == Ending::Result &&
                   table.players[0]->Rooms().CurrentRoom().IsFull();
     }

@@ -1,5 +1,6 @@
 #include "support/client/scripted_player.h"
 
+#include "community/tournament/matchmaking.h"
 #include "lobby/connection/riconnesione.h"
 #include "lobby/waiting_room/salotto_manager.h"
 #include "match/ending/fine_partita_manager.h"
@@ -39,6 +40,8 @@ Action ScriptedPlayer::NextAction()
         return panel->Connecting() ? Action() : [panel] { panel->OnckickRejoin(); };
     if (auto* panel = qobject_cast<OutcomePanel*>(front))
         return panel->MayClose() ? [panel] { panel->OnClickContinua(); } : Action();
+    if (qobject_cast<Matchmaking*>(front))
+        return {};
     if (front != client_.Scene<Screen>())
         return [front] { front->Back(); };
 

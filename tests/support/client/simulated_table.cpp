@@ -3,6 +3,7 @@
 #include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
 #include "core/records/tournament_rules.h"
+#include "support/client/tournaments.h"
 
 namespace zarn::test {
 namespace {
@@ -45,7 +46,18 @@ SimulatedTable::SimulatedTable(const Setup& setup)
     }
     if (setup.prepare)
         setup.prepare(*this);
-    SeatAt(world, players, settings);
+    if (setup.modalita != ModalitaGioco::Torneo && setup.modalita != ModalitaGioco::TorneoTeam) {
+        SeatAt(world, players, settings);
+        return;
+    }
+    if (setup.modalita == ModalitaGioco::TorneoTeam) {
+        FoundTeam(world, players, "Leoni", "Sempre in cinque");
+        OpenTeamTables(world, players, setup.variante);
+        for (std::size_t seat = 0; seat < SeatCount; ++seat)
+            balances_[seat] = Balances(seat);
+    }
+    EnterTournamentGame(world, players, setup.variante, setup.modalita);
+    settings = SettingsOf(players[0]->Rooms().CurrentRoom().properties);
 }
 
 void SimulatedTable::Script(const Habits& habits, int first)

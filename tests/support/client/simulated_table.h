@@ -40,7 +40,8 @@ struct GameReport {
     QStringList violations;
 };
 
-/// Five rich players in a world of their own, in the waiting room of one table. Seat s is `players[s]`.
+/// Five rich players in a world of their own, in the waiting room of one table, or at the start of a
+/// tournament's game. Seat s is `players[s]`.
 class SimulatedTable {
 public:
     struct Setup {

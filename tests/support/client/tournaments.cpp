@@ -35,6 +35,19 @@ void StepTowardsTeams(Core& core, Screen* front, VarianteGioco variante)
         question->OnClickConferma();
 }
 
+void Advance(World& world, Client& client, VarianteGioco variante, ModalitaGioco modalita,
+             const std::function<bool()>& hasArrived)
+{
+    for (int press = 0; !hasArrived(); ++press) {
+        if (press == 60)
+            throw std::runtime_error(QString("%1 is stuck in %2: %3")
+                                         .arg(client->player.DisplayName, client.SceneName(), client.toasts.join("; "))
+                                         .toStdString());
+        StepTowardsTournament(client.GetApp(), variante, modalita);
+        std::ignore = world.RunUntil(hasArrived, 0.5);
+    }
+}
+
 } // namespace
 
 void FoundTeam(World& world, const std::vector<Client*>& members, const QString& name, const QString& motto)
@@ -58,20 +71,25 @@ void StepTowardsTournament(App& app, VarianteGioco variante, ModalitaGioco modal
         StepTowardsTeams(app.core, front, variante);
 }
 
+void OpenTeamTables(World& world, const std::vector<Client*>& clients, VarianteGioco variante)
+{
+    for (Client* client : clients)
+        Advance(world, *client, variante, ModalitaGioco::TorneoTeam,
+                [client] { return client->SceneName() == "TavoliTeam"; });
+    world.Run(1);
+}
+
 void EnterTournamentGame(World& world, const std::vector<Client*>& clients, VarianteGioco variante,
                          ModalitaGioco modalita)
 {
-    const auto inGame = [](const Client* client) { return client->SceneName() == "Game"; };
-    for (int second = 0; second < 60; ++second) {
-        for (const Client* client : clients)
-            StepTowardsTournament(client->GetApp(), variante, modalita);
-        if (world.RunUntil([&] { return std::ranges::all_of(clients, inGame); }, 1))
-            return;
+    // One by one, so that they sit in the order given.
+    for (Client* client : clients) {
+        Advance(world, *client, variante, modalita, [client] {
+            return client->Rooms().InRoom() && (client->Popup<Matchmaking>() || client->SceneName() == "Game");
+        });
     }
-    const Client& late = **std::ranges::find_if_not(clients, inGame);
-    throw std::runtime_error(QString("%1 is still in %2: %3")
-                                 .arg(late->player.DisplayName, late.SceneName(), late.toasts.join("; "))
-                                 .toStdString());
+    for (Client* client : clients)
+        Advance(world, *client, variante, modalita, [client] { return client->SceneName() == "Game"; });
 }
 
 } // namespace zarn::test

@@ -12,6 +12,9 @@ void FoundTeam(World& world, const std::vector<Client*>& members, const QString&
 /// plays. Call it every second or so, on any clock.
 void StepTowardsTournament(App& app, VarianteGioco variante, ModalitaGioco modalita);
 
+/// From the menu to the team tournament's table list, with a manche paid and the counters at rest. Throws on a failure.
+void OpenTeamTables(World& world, const std::vector<Client*>& clients, VarianteGioco variante);
+
 /// Brings five clients from the menu, or from a screen of that tournament, into one game of it. For the team tournament
 /// each needs a team. Throws on a failure.
 void EnterTournamentGame(World& world, const std::vector<Client*>& clients, VarianteGioco variante,

@@ -1,0 +1,136 @@
+#include "community/tournament/variante_torneo_manager.h"
+#include "core/records/rewards.h"
+#include "platform/wire/leaderboard_messages.h"
+#include "support/client/scripted_player.h"
+#include "support/client/seating.h"
+#include "support/client/tournaments.h"
+#include "support/printers.h"
+
+namespace zarn::test {
+namespace {
+
+using testing::Contains;
+
+constexpr VarianteGioco Classica = VarianteGioco::Classica;
+
+/// Sessions and manches of two games: one is played out, and in the other Elisabetta leaves.
+struct WholeSession : testing::Test {
+    WholeSession()
+    {
+        world.server.EditTitleData("04300_TORNEO",
+                                   [](json::value& torneo) { torneo.at("Classica").at("MaxPartite") = 2; });
+        world.server.EditTitleData("04302_TORNEO_TEAM",
+                                   [](json::value& torneo) { torneo.at("ListaVarianti").at(2).at("MaxPartite") = 2; });
+        players = AddPlayers(world, 5);
+    }
+
+    bool AllIn(const QString& scene) const
+    {
+        return std::ranges::all_of(players, [&](const Client* player) { return player->SceneName() == scene; });
+    }
+
+    void PlayOut(ModalitaGioco modalita)
+    {
+        EnterTournamentGame(world, players, Classica, modalita);
+        std::deque<ScriptedPlayer> scripts;
+        for (Client* player : players)
+            scripts.emplace_back(*player, scripts.size(), Habits{.naps = 0, .playsOn = false});
+        ASSERT_TRUE(world.RunUntil([&] { return AllIn("EndMatch"); }, 900));
+        const char* entrance = modalita == ModalitaGioco::Torneo ? "VariantiTorneoZarn" : "TavoliTeam";
+        ASSERT_TRUE(world.RunUntil([&] { return AllIn(entrance); }, 120));
+        world.Run(2);
+    }
+
+    /// She leaves as soon as the fees are paid, before anybody has a role.
+    void Abandon(ModalitaGioco modalita)
+    {
+        const auto chips = [&] { return Leaver()->currencies.Chips.Target(); };
+        const auto gems = [&] { return Leaver()->currencies.Gemme.Target(); };
+        const std::pair before(chips(), gems());
+        EnterTournamentGame(world, players, Classica, modalita);
+        ASSERT_TRUE(world.RunUntil([&] { return std::pair(chips(), gems()) != before; }));
+        world.Run(1);
+        Leaver()->navigator.LoadScene("Menu");
+        world.Run(30);
+    }
+
+    std::map<QString, int> Board(const QString& name)
+    {
+        std::map<QString, int> scores;
+        const auto board = world.Await(Leaver()->backend.Call(GetLeaderboard{name}));
+        for (const LeaderboardEntry& entry : board->Leaderboard)
+            scores[entry.PlayFabId] = entry.StatValue;
+        return scores;
+    }
+
+    Client& Leaver() { return *players[4]; }
+
+    World world;
+    std::vector<Client*> players;
+};
+
+TEST_F(WholeSession, OfTheTournamentReachesTheBoardsThePrizeAndANewSession)
+{
+    PlayOut(ModalitaGioco::Torneo);
+    std::map<QString, int> expected;
+    int winners = 0;
+    for (const Client* player : players) {
+        const ObbiettivoTorneoDataModel& session = (*player)->player.StatisticaTorneo.at(Classica);
+        EXPECT_EQ(session.Giocate, 1);
+        EXPECT_EQ(session.Punti > 0, session.Vinte == 1);
+        winners += session.Vinte;
+        expected[player->Id()] = session.Punti + (player == &Leaver() ? -14 : 3);
+    }
+    EXPECT_GT(winners, 0);
+    EXPECT_TRUE(Board("PUNTI_TORNEO_Classica_Daily").empty());
+
+    Abandon(ModalitaGioco::Torneo);
+    for (const auto& [period, name] : EnumMembers<EnumNomeClassifica>())
+        EXPECT_EQ(Board(BoardName::Tournament(Classica, period)), expected) << name;
+    for (const Client* player : players)
+        EXPECT_EQ(world.ServerBalances(*player).Chips, 998'000);
+    Client& anna = *players[0];
+    EXPECT_EQ(world.Await(PostTorneo(anna.GetApp().core, "GetMontepremi.php", Classica)).body,
+              R"([{"Settimana":10000,"Mese":10000,"Stagione":10000}])");
+
+    EnterTournamentGame(world, players, Classica, ModalitaGioco::Torneo);
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
+    EXPECT_EQ(anna->player.StatisticaTorneo.at(Classica).Giocate, 0);
+
+    const auto week = world.Await(anna->backend.Call(GetLeaderboard{"PUNTI_TORNEO_Classica_Weekly"}));
+    Client& winner = **std::ranges::find(players, week->Leaderboard.at(0).PlayFabId, &Client::Id);
+    world.clock.SetWallClock(world.clock.WallClock().addDays(5));
+    world.Run(61);
+    world.SignInAgain(winner);
+    EXPECT_EQ(winner->player.GetMedaglie(Classica, ModalitaGioco::Torneo), (Medaglie{1, 0, 0}));
+    const auto box = ReadRows<RicompeseAppDataModel>(world.Await(
+        winner->web.Post(winner->web.Urls().Ricompense + "GetRicompense.php", {{"PLAYFABID", winner.Id()}})));
+    for (const int prize : {1000, 100'000})
+        EXPECT_THAT(box.value(), Contains(testing::Field(&RicompeseAppDataModel::Ricompensa, prize)));
+}
+
+TEST_F(WholeSession, OfTheTeamTournamentCountsForEachPlayersTeam)
+{
+    FoundTeam(world, {players[0], players[1]}, "Leoni", "");
+    FoundTeam(world, {players[2], players[3], players[4]}, "Assi", "");
+    OpenTeamTables(world, players, Classica);
+    Abandon(ModalitaGioco::TorneoTeam);
+    PlayOut(ModalitaGioco::TorneoTeam);
+
+    std::map<QString, int> manches;
+    std::map<QString, int> teams;
+    for (const Client* player : players) {
+        const StatisticaTorneoDataModel& manche = (*player)->player.StatisticaTeam.at(Classica);
+        EXPECT_EQ(manche.Iniziate, 2);
+        EXPECT_EQ(manche.Completate, player == &Leaver() ? 1 : 2);
+        const int entry = (*player)->title.FindMode(Classica, ModalitaGioco::TorneoTeam)->Posta.IngresssoChips;
+        EXPECT_EQ(manche.Punti, world.ServerBalances(*player).Chips - 1'000'000 + manche.Completate * entry);
+        manches[player->Id()] = manche.Punti - (player == &Leaver() ? 5000 : 0);
+        teams[(*player)->player.Team.Fondatore_PlayFabId] += manches[player->Id()];
+    }
+    EXPECT_EQ(Board(BoardName::DailyManche(Classica)), manches);
+    EXPECT_EQ(Board(BoardName::WeeklyTeams(Classica)), teams);
+}
+
+} // namespace
+} // namespace zarn::test
