@@ -4,6 +4,7 @@
 #include "community/team_tournament/varianti_torneo_team_manager.h"
 #include "community/tournament/variante_torneo_manager.h"
 #include "core/dialogs/dialog_screens.h"
+#include "duel/lobby/briscola_main_button.h"
 #include "lobby/choice/variante_manager.h"
 #include "lobby/tables/lista_tavoli_manager.h"
 #include "lobby/waiting_room/salotto_manager.h"
@@ -32,6 +33,7 @@ bool IsTournamentEntrance(Screen* screen)
 Visitor::Visitor(test::Client& client, QString name, std::set<QString>& scripted)
     : Owner(client.platform.scheduler), client_(client), name_(std::move(name)), scripted_(scripted)
 {
+    duellist_.habits.playsAgain = true;
     Roam();
 }
 
@@ -64,8 +66,8 @@ void Visitor::TakeStep()
         if (!player_)
             player_.emplace(client_, client_.random.Next(), Company);
         menu->OnClickChips();
-    } else if (auto* choice = qobject_cast<VarianteManager*>(front)) {
-        choice->OnClickVariante(NameOf(FivePlayerVariants[lobbiesVisited_++ % FivePlayerVariants.size()]));
+    } else if (qobject_cast<VarianteManager*>(front)) {
+        VisitNextLobby();
     } else if (qobject_cast<ListaTavoliManager*>(front)) {
         LookForTable();
     } else if (!player_ || IsTournamentEntrance(front)) {
@@ -78,6 +80,15 @@ void Visitor::LeaveUnlessAPersonWaits()
     const auto isScripted = [this](const RoomPlayer& player) { return scripted_.contains(player.userId); };
     if (client_.Rooms().InRoom() && std::ranges::all_of(client_.Rooms().CurrentRoom().players, isScripted))
         client_->navigator.Back();
+}
+
+void Visitor::VisitNextLobby()
+{
+    const VarianteGioco variante = AllVariants[lobbiesVisited_++ % AllVariants.size()];
+    if (IsFivePlayer(variante))
+        return client_.Scene<VarianteManager>()->OnClickVariante(NameOf(variante));
+    client_->navigator.Back();
+    client_.Scene<Screen>()->Widget<BriscolaMainButton>()->OnClick();
 }
 
 void Visitor::ChooseName()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/client/briscola_player.h"
 #include "support/client/scripted_player.h"
 
 namespace zarn::tools {
@@ -15,6 +16,7 @@ private:
     Step Roam();
     void TakeStep();
     void ChooseName();
+    void VisitNextLobby();
     void LookForTable();
     void LeaveUnlessAPersonWaits();
 
@@ -22,6 +24,7 @@ private:
     const QString name_;
     std::set<QString>& scripted_;
     std::optional<test::ScriptedPlayer> player_;
+    test::BriscolaPlayer duellist_{client_, client_.random.Next()};
     std::size_t lobbiesVisited_ = 0;
     /// The variant in whose tournament a table is waiting, and how many more steps he spends on getting there.
     VarianteGioco tournament_ = VarianteGioco::Null;

@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "platform/base/random.h"
 #include "platform/base/record.h"
+#include "sim/briscola_games.h"
 #include "sim/five_player_games.h"
 
 #include <QElapsedTimer>
@@ -16,10 +17,10 @@ constexpr int GamesPerTable = 12;
 std::vector<VarianteGioco> ReadVariants(const CommandLine& options)
 {
     if (!options.isSet("variant"))
-        return {FivePlayerVariants.begin(), FivePlayerVariants.end()};
+        return {AllVariants.begin(), AllVariants.end()};
     const auto variante = EnumNamed<VarianteGioco>(options.value("variant"));
-    if (!variante || !IsFivePlayer(*variante))
-        Refuse("--variant takes GiroMorto, Monte, Classica or ChiamaDue");
+    if (!variante || variante == VarianteGioco::Null)
+        Refuse("--variant takes GiroMorto, Monte, Classica, ChiamaDue or Briscola");
     return {*variante};
 }
 
@@ -51,9 +52,10 @@ int main(int argc, char* argv[])
     // Even a short run visits every variant.
     const int gamesPerTable = std::clamp(games / int(variants.size()), 1, GamesPerTable);
     for (std::size_t table = 0; played < games; ++table) {
+        const Sitting sitting{variants[table % variants.size()], seeds.Next(), std::min(gamesPerTable, games - played),
+                              options.isSet("faults")};
         const SittingReport report =
-            PlayFivePlayerGames({variants[table % variants.size()], seeds.Next(),
-                                 std::min(gamesPerTable, games - played), options.isSet("faults")});
+            IsFivePlayer(sitting.variante) ? PlayFivePlayerGames(sitting) : PlayBriscolaGames(sitting);
         for (const SimulatedGame& game : report.games) {
             ++played;
             violations += int(game.violations.size());

@@ -38,6 +38,9 @@ Action ScriptedPlayer::NextAction()
         return [&ads] { ads.OnClickClose(); };
     if (auto* panel = qobject_cast<Riconnesione*>(front))
         return panel->Connecting() ? Action() : [panel] { panel->OnckickRejoin(); };
+    // A two-player table is a BriscolaPlayer's business.
+    if (client_.SceneName() == "Briscola")
+        return {};
     if (auto* panel = qobject_cast<OutcomePanel*>(front))
         return panel->MayClose() ? [panel] { panel->OnClickContinua(); } : Action();
     if (qobject_cast<Matchmaking*>(front))
