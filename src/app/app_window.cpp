@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 
 namespace zarn {
@@ -18,6 +19,13 @@ AppWindow::AppWindow(App& app, QSize size)
         window_->show();
     else
         qWarning().noquote() << root.errorString();
+}
+
+AppWindow::~AppWindow()
+{
+    window_.reset();
+    // Delegates are deleted later, and their animations would otherwise run on without an engine.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace zarn

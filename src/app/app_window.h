@@ -13,6 +13,7 @@ struct App;
 class AppWindow {
 public:
     AppWindow(App& app, QSize size);
+    ~AppWindow();
 
     /// Null when the views could not be loaded, which has then been reported as a warning.
     QQuickWindow* Get() const { return window_.get(); }
