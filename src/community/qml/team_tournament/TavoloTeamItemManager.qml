@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Zarn.Community
 import Zarn.Shell
 
 // One table of the team tournament: the team of each of its five seats.

@@ -7,8 +7,6 @@ CardView {
 
     required property var entry
     required property point spot
-    // Changes with the card's place in the game, and not with the size of the window.
-    readonly property string place: [entry.inDeck, entry.home, entry.index].join()
 
     property point from
     property point bend
@@ -36,7 +34,9 @@ CardView {
         flight.restart()
     }
 
+    // The spot also moves with the size of the window, which takes no flight.
     function follow() {
+        const place = [entry.inDeck, entry.home, entry.index].join()
         if (restingPlace !== "" && restingPlace !== place)
             setOff()
         else
@@ -52,7 +52,7 @@ CardView {
     highlighted: entry.selected
     rotation: spin * progress
     scale: entry.selected ? 1.06 : touch.containsMouse ? 1.03 : 1
-    onSpotChanged: Qt.callLater(follow)
+    onSpotChanged: follow()
     Component.onCompleted: follow()
 
     Behavior on scale { NumberAnimation { duration: Theme.quick } }
