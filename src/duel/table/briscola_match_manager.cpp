@@ -38,6 +38,7 @@ BriscolaMatchManager::BriscolaMatchManager(Duel& duel)
 void BriscolaMatchManager::Start()
 {
     const auto seatOf = [this](int actor) { return int(SeatOf(actor).value_or(Seat(-1))); };
+    Embed("Table/Voice");
     Embed(ChatSetup::Slot, ChatSetup{seatOf, std::bind_front(&ChatBalloons::Show, &balloons_)});
     if (room_.PlayerCount() != 2)
         return After(0, [this] { navigator.LoadScene("Salotto"); });

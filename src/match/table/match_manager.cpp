@@ -41,6 +41,7 @@ void MatchManager::Start()
     Listen(balloons_, &ChatBalloons::changed, &Screen::changed);
     Listen(salvagente_, &SalvagenteManager::annullaPartita, &MatchManager::AnnullaPartita);
     Listen(tavolo_, &ZarnTavolo::tempoScaduto, &MatchManager::ShowTempoScaduto);
+    Embed("Table/Voice");
     Embed(ChatSetup::Slot,
           ChatSetup{.seatOf = [this](int actor) { return int(tavolo_.SeatOf(actor).value_or(Seat{-1})); },
                     .onLine = std::bind_front(&ChatBalloons::Show, &balloons_)});

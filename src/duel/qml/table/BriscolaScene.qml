@@ -119,6 +119,14 @@ Item {
 
     BriscolaButtons { x: scene.width - width - Theme.gap; y: Theme.gap; controller: scene.controller }
 
+    RowLayout {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: scene.height * 0.55
+
+        WidgetSlot { screen: scene.controller; slot: "Table/Voice" }
+    }
+
     IconButton {
         objectName: "OnClickOrder"
         anchors.right: parent.right

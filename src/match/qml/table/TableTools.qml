@@ -15,6 +15,12 @@ Item {
         IconButton { objectName: "OnClickVolume"; iconName: "settings"; onClicked: tools.controller.OnClickVolume() }
     }
 
+    RowLayout {
+        y: Theme.touch + Theme.tight
+
+        WidgetSlot { screen: tools.controller; slot: "Table/Voice" }
+    }
+
     Row {
         anchors.right: parent.right
 
