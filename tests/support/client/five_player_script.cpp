@@ -50,7 +50,7 @@ struct Script {
     {
         if (player.FallsAsleep())
             return;
-        const bool whim = player.HasWhim();
+        const bool whim = player.HasWhim() || (player.IsWhimsical() && CouldForceALoweredCall());
         if (turn.Pezzente())
             return whim ? turn.OnClickPassa() : turn.OnClickPezzente();
         Offerta offerta = MinimaOfferta(partita);
@@ -158,12 +158,13 @@ struct Script {
             return turn.OnClickCalamano();
         const std::vector<DeckSlot> playable = CarteGiocabili(partita, me);
         const auto regret = [this](DeckSlot slot) { return Regret(partita[slot]); };
-        if (player.HasWhim()) {
+        if (IsGiroMorto(partita) && partita.chiamataAttuale == MassimaChiamata) {
+            // Two points leave the highest call nothing to spare.
+            const auto gap = [this](DeckSlot slot) { return std::abs(partita[slot].Punti() - 2); };
+            turn.OnClickCard(int(std::ranges::min(playable, {}, gap)));
+        } else if (player.HasWhim()) {
             table.OnClickOrder();
             turn.OnClickCard(int(player.AnyOf(playable)));
-        } else if (IsGiroMorto(partita) && partita.chiamataAttuale == MassimaChiamata) {
-            // Every point laid down brings the highest call nearer to failing.
-            turn.OnClickCard(int(std::ranges::max(playable, {}, regret)));
         } else {
             turn.OnClickCard(int(std::ranges::min(playable, {}, regret)));
         }

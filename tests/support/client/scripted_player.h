@@ -23,6 +23,7 @@ public:
 
     // For the script of a game.
     Random& Chance() { return random_; }
+    bool IsWhimsical() const { return habits_.whims > 0; }
     bool HasWhim() { return random_.Fraction() < habits_.whims; }
     /// Now and then he sleeps through a turn; the script must then leave it alone.
     bool FallsAsleep();
