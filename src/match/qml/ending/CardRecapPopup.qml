@@ -8,6 +8,7 @@ PopupFrame {
     id: popup
 
     required property DettaglioCarteMannager controller
+    readonly property var monte: Array.from(controller.carteMonte)
     readonly property int cardHeight: 98
 
     screen: controller
@@ -54,8 +55,8 @@ PopupFrame {
             visible: popup.controller.carteMonte.length > 0
             caption: "Monte"
 
-            CardRow { cardHeight: popup.cardHeight; cards: popup.controller.carteMonte.slice(0, 3) }
-            CardRow { cardHeight: popup.cardHeight; cards: popup.controller.carteMonte.slice(3) }
+            CardRow { cardHeight: popup.cardHeight; cards: popup.monte.slice(0, 3) }
+            CardRow { cardHeight: popup.cardHeight; cards: popup.monte.slice(3) }
         }
     }
 }

@@ -15,7 +15,7 @@ TimedPanel {
 
     CardChoice {
         handler: "OnClickSeme"
-        cards: [0, 1, 2, 3].map(suit => panel.chooser.firstCard + suit)
+        cards: Array.from({ length: 4 }, (_, suit) => panel.chooser.firstCard + suit)
         marked: panel.chooser.indiceSelezionato
         onChosen: index => panel.chooser.OnClickSeme(index)
     }

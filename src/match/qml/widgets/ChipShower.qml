@@ -6,7 +6,7 @@ import Zarn.Shell
 Item {
     id: shower
 
-    property real progress: 0
+    property real progress
 
     visible: progress < 1
 
