@@ -61,8 +61,10 @@ void GameManager::CreaSolitario()
 Step GameManager::Deal(std::optional<SolitaireDeal> stored)
 {
     aggiungiDataBase_ = !stored;
-    if (!stored)
-        SattoloPass(mazzoOriginale_, core_.platform.random);
+    if (!stored) {
+        SeededRandom byMillisecond(Clock().WallClock().time().msec());
+        SattoloPass(mazzoOriginale_, byMillisecond);
+    }
     game_ = Solitario(stored.value_or(mazzoOriginale_));
     core_.sounds.Play("shuffle");
 
