@@ -1,4 +1,5 @@
-// What a player may have only so often in a server day: the daily wheel, a calendar's prize and the free gems.
+// What a player may have only so often in a server day: the daily wheel, a calendar's prize, the free gems and the
+// solitaire's prize.
 
 #include "core/records/dates.h"
 #include "core/records/wheel_rules.h"
@@ -13,8 +14,9 @@ namespace {
 /// The document "allowances".
 struct Allowances {
     int FreeVideosPerDay = 0;
+    int SolitaireWinsPerDay = 100;
 };
-BOOST_DESCRIBE_STRUCT(Allowances, (), (FreeVideosPerDay))
+BOOST_DESCRIBE_STRUCT(Allowances, (), (FreeVideosPerDay, SolitaireWinsPerDay))
 
 constexpr char Tables[] = R"(
     CREATE TABLE daily_wheels (
@@ -83,8 +85,9 @@ void AddDailyPrizes(Services& services)
     services.functions.Add("PREMIO_RITIRATO_4302", PremioRitirato);
     services.routes.Operation(OnAddVirtualCurrency);
     services.functions.AddCheck("PREMIO_GIORNALIERO_4104", AtMostDaily(1));
-    services.functions.AddCheck("FREE_VIDEO_GEMME_4104",
-                                AtMostDaily(services.config.Read<Allowances>("allowances").FreeVideosPerDay));
+    const auto allowances = services.config.Read<Allowances>("allowances");
+    services.functions.AddCheck("FREE_VIDEO_GEMME_4104", AtMostDaily(allowances.FreeVideosPerDay));
+    services.functions.AddCheck("WIN_SOLITARIO_4104", AtMostDaily(allowances.SolitaireWinsPerDay));
 }
 
 } // namespace zarn::server

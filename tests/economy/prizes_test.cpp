@@ -113,6 +113,15 @@ TEST_F(Prizes, FreeGemsAlternateTheNetworksAndNeedTheWholeVideo)
     EXPECT_TRUE(world.Await(client->cloud.FreeGemme(25)));
 }
 
+TEST_F(Prizes, TheSolitairePaysOnlySoManyWinsADay)
+{
+    int wins = 0;
+    while (wins <= 100 && world.Await(client->cloud.WinSolitario(100)))
+        ++wins;
+    EXPECT_EQ(wins, 100);
+    ExpectMoved(10000, 0);
+}
+
 TEST(Objectives, AGameCountsForItsRole)
 {
     using enum EnumObbiettiviGiornalieri;
