@@ -7,7 +7,7 @@ namespace zarn {
 App::App(Platform& platform)
     : ads(platform.scheduler), core(platform), store(platform, core.navigator), cards(core), shell(core, cards),
       economy(core, shell, ads, ads, store), lobby(core, shell), community(core, shell, economy, lobby),
-      match(core, cards, economy, lobby, community), duel(core, cards, economy, lobby, community)
+      match(core, economy, lobby), duel(core, cards, economy, lobby, community)
 {}
 
 App::~App()
