@@ -60,6 +60,14 @@ Step Disturb(Owner&, SimulatedTable& table, Random& random)
     }
 }
 
+/// Everybody has found his way from the table, as when a seat was lost between two games.
+bool HasBrokenUp(const SimulatedTable& table)
+{
+    return std::ranges::none_of(table.players, [](const Client* client) {
+        return QStringList{"Game", "EndMatch", "Salotto"}.contains(client->SceneName());
+    });
+}
+
 const char* NameOf(std::optional<Ending> ending)
 {
     constexpr std::array names{"result", "refund", "abandonment", "suspended", "left"};
@@ -124,6 +132,10 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
         if (sitting.faults)
             Disturb(mischief, table, random);
         const GameReport game = table.PlayGame();
+        if (sitting.faults && !game.seen.ending && game.seen.events.empty() && HasBrokenUp(table)) {
+            ++report.tally["broke up between games"];
+            break;
+        }
         report.games.push_back({TraceOf(table.settings, game), game.violations});
         Tally(game.seen, report.tally);
         ++report.tally["mode: " + zarn::NameOf(table.settings.Modalita)];

@@ -36,7 +36,13 @@ void FinePartitaManager::Start()
     Listen(rooms_, &RoomClient::PlayerPropertiesChanged, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::PlayerEntered, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::PlayerLeft, &FinePartitaManager::Refresh);
-    Listen(rooms_, &RoomClient::JoinedRoom, &FinePartitaManager::Refresh);
+    Listen(rooms_, &RoomClient::JoinedRoom, [this] {
+        // The choice may have been lost with the connection.
+        if (continuing_)
+            Publish(true);
+        Refresh();
+    });
+    Listen(rooms_, &RoomClient::JoinRoomFailed, [this] { core_.dialogs.TimeOut(); });
     Listen(rooms_, &RoomClient::EventReceived, &FinePartitaManager::OnEvent);
     Listen(rooms_, &RoomClient::JoinedLobby, [this] {
         if (continuing_)

@@ -71,7 +71,16 @@ GameReport SimulatedTable::PlayGame()
     GameReport report;
     const auto hasEnded = [](const std::deque<SeenGame>& games) { return !games.empty() && games.front().ending; };
     if (!world.RunUntil([&] { return std::ranges::all_of(games_, hasEnded); }, LongestGameSeconds)) {
-        report.violations.append("the game did not end on every client");
+        for (std::size_t seat = 0; seat < SeatCount; ++seat) {
+            if (hasEnded(games_[seat]))
+                continue;
+            if (!games_[seat].empty())
+                report.seen = games_[seat].front();
+            report.violations.append(QString("seat %1: the game did not end, in the scene %2 after %3 events")
+                                         .arg(seat)
+                                         .arg(players[seat]->SceneName())
+                                         .arg(games_[seat].empty() ? 0 : report.seen.events.size()));
+        }
         return report;
     }
     world.Run(SettlingSeconds);

@@ -1,5 +1,4 @@
 import QtQuick
-import Zarn.Community
 import Zarn.Duel
 import Zarn.Shell
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Zarn.Community
 import Zarn.Duel
 import Zarn.Shell
 
