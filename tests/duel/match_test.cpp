@@ -260,6 +260,7 @@ TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)
     bruno->navigator.LoadScene("Menu");
     Reach(world, anna, "Salotto");
     ExpectMoved(anna, Nothing);
+    ExpectMoved(bruno, Nothing);
 
     OpenBriscolaTables(world, bruno);
     bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);

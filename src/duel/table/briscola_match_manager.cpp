@@ -59,6 +59,15 @@ void BriscolaMatchManager::Start()
     Inizializza();
 }
 
+void BriscolaMatchManager::Leave()
+{
+    // Nobody is charged for leaving during the deal of the return leg: the opponent goes back to the waiting room.
+    if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
+        entry_.Rimborsa(Ref());
+    else
+        entry_.Abandon(Ref());
+}
+
 void BriscolaMatchManager::ListenToRoom()
 {
     Listen(rooms_, &RoomClient::PlayerPropertiesChanged, &BriscolaMatchManager::Lead);

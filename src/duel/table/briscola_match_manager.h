@@ -67,7 +67,7 @@ signals:
 
 protected:
     void Start() override;
-    void Leave() override { entry_.Abandon(Ref()); }
+    void Leave() override;
 
 private:
     /// What this client knows of the leg under way.
