@@ -2,6 +2,7 @@
 
 #include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
+#include "lobby/connection/riconnesione.h"
 #include "lobby/stakes/info_posta_manager.h"
 
 namespace zarn {
@@ -59,6 +60,9 @@ void SalottoManager::Start()
     rooms_.SetPlayerProperties({{PlayerKey::Ready, true}, {PlayerKey::InGame, false}, {PlayerKey::Continua, false}});
     CountDownToLeave();
     Refresh();
+    // The panel of a connection that dropped at the table has gone with that scene.
+    if (!rooms_.IsConnected())
+        navigator.Open<Riconnesione>({DisconnectCause::ConnectionLost});
 }
 
 QColor SalottoManager::ColoreChiamata() const

@@ -1,6 +1,7 @@
 #include "match/ending/fine_partita_manager.h"
 
 #include "core/records/tournament_rules.h"
+#include "lobby/connection/riconnesione.h"
 #include "lobby/tables/select_room_manager.h"
 #include "lobby/tables/table_list.h"
 #include "lobby/waiting_room/room_chat.h"
@@ -56,6 +57,9 @@ void FinePartitaManager::Start()
     if (const auto punti = FinalScoreOfSession())
         core_.dialogs.Message("SESSIONE COMPLETATA", "PUNTI: " + Grouped(*punti), this, [this] { OnClickEsci(); });
     match_.economy.interstitial.Show();
+    // The panel of a connection that dropped at the table has gone with that scene.
+    if (!rooms_.IsConnected())
+        navigator.Open<Riconnesione>({DisconnectCause::ConnectionLost});
 }
 
 int FinePartitaManager::TotaleCompagni() const
