@@ -25,6 +25,7 @@ void AddSocialScreens(Community& community)
     screens.AddWidget<SceneButton>("Modalita/Actions", 10, "ModeScreenFriends", core);
     screens.AddPopup<AmiciOnLineManager>("FriendsOnlinePopup", community.lobby);
     screens.AddWidget<AmiciOnLineButton>(ListaTavoliManager::ActionsSlot, 10, "FriendsOnlineButton", core.navigator);
+    screens.AddWidget<AmiciOnLineButton>("EndMatch/Actions", 10, "FriendsOnlineButton", core.navigator);
 
     screens.AddScene<SocialManager>("Social", "SocialScene", core, community.economy.placementAds);
     screens.AddWidget<RichiesteAmiciziaButton>(MenuSlot::Toolbar, 60, "SocialButton", core);

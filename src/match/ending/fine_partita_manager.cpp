@@ -34,6 +34,7 @@ FinePartitaManager::FinePartitaManager(Match& match)
 
 void FinePartitaManager::Start()
 {
+    Embed("EndMatch/Actions");
     Listen(rooms_, &RoomClient::PlayerPropertiesChanged, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::PlayerEntered, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::PlayerLeft, &FinePartitaManager::Refresh);

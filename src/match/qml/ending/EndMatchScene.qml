@@ -12,6 +12,7 @@ SceneFrame {
 
     screen: controller
     title: "Fine partita"
+    actions: WidgetSlot { screen: scene.controller; slot: "EndMatch/Actions" }
 
     ColumnLayout {
         anchors.fill: parent
