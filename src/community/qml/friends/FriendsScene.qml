@@ -94,7 +94,6 @@ SceneFrame {
                     iconName: "person_remove"
                     tint: Theme.wine
                     onClicked: scene.controller.OnClick(line.playerId)
-                    onPressAndHold: scene.controller.OnDelete(line.playerId)
                 }
             }
         }
