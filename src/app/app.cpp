@@ -25,6 +25,7 @@ void App::ExposeTo(QQmlEngine& engine)
     Expose(engine, ads);
     core.ExposeTo(engine);
     Expose(engine, cards.mazzo);
+    cards.mazzo.DecodeAhead();
     Expose(engine, shell.skins);
 }
 

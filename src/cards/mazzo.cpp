@@ -61,6 +61,19 @@ bool IsWholeSheet(QByteArray png)
     return size.width() >= Columns * CellSize.width() && size.height() >= Rows * CellSize.height();
 }
 
+QVariantList CutSheet(const QByteArray& png)
+{
+    const QImage sheet = QImage::fromData(png, "png");
+    // The grid lies in the bottom left corner of a larger sheet.
+    const int spare = sheet.height() - Rows * CellSize.height();
+    QVariantList pictures;
+    for (int id = 0; id <= CarteNelMazzo; ++id) {
+        const QImage cell = sheet.isNull() ? QImage() : sheet.copy(SheetCell(id).translated(0, spare));
+        pictures.append(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    return pictures;
+}
+
 } // namespace
 
 QRect SheetCell(int id)
@@ -97,15 +110,8 @@ void Mazzo::Load()
 
 const QVariantList& Mazzo::Pictures()
 {
-    if (pictures_.isEmpty()) {
-        const QImage sheet = QImage::fromData(std::exchange(sheet_, {}), "png");
-        // The grid lies in the bottom left corner of a larger sheet.
-        const int spare = sheet.height() - Rows * CellSize.height();
-        for (int id = 0; id <= CarteNelMazzo; ++id) {
-            const QImage cell = sheet.isNull() ? QImage() : sheet.copy(SheetCell(id).translated(0, spare));
-            pictures_.append(cell.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-    }
+    if (nextPictures_.valid())
+        pictures_ = nextPictures_.get();
     return pictures_;
 }
 
@@ -114,8 +120,7 @@ bool Mazzo::Adopt(const QString& nome, const QByteArray& sheet)
     if (!IsWholeSheet(sheet))
         return false;
     nome_ = nome;
-    sheet_ = sheet;
-    pictures_.clear();
+    nextPictures_ = std::async(decoding_, CutSheet, sheet);
     emit changed();
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <future>
+
 namespace zarn {
 
 struct Core;
@@ -32,6 +34,8 @@ public:
     bool IsLoaded() const { return !nome_.isEmpty(); }
     bool IsDownloading() const { return !downloading_.isEmpty(); }
 
+    /// For a client with a window: sheets are then decoded in the background, before a table needs them.
+    void DecodeAhead() { decoding_ = std::launch::async; }
     const QVariantList& Pictures();
 
 signals:
@@ -43,9 +47,9 @@ private:
     Core& core_;
     QString nome_;
     QString downloading_;
-    /// Decoded only when a view first asks for a picture.
-    QByteArray sheet_;
-    QVariantList pictures_;
+    std::launch decoding_ = std::launch::deferred;
+    std::future<QVariantList> nextPictures_;
+    QVariantList pictures_ = QVariantList(CarteNelMazzo + 1, QImage());
 };
 
 } // namespace zarn

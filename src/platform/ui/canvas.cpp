@@ -3,6 +3,17 @@
 #include <QDebug>
 
 namespace zarn {
+namespace {
+
+QImage ReadPicture(const QString& path)
+{
+    QImage image(path);
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
 
 QImage Ui::Art(const QString& name)
 {
@@ -11,13 +22,21 @@ QImage Ui::Art(const QString& name)
     if (const QImage* cached = art_[name])
         return *cached;
 
-    QImage image(assets_.filePath("images/" + name + (name.contains(u'.') ? "" : ".png")));
+    const QString path = assets_.filePath("images/" + name + (name.contains(u'.') ? "" : ".png"));
+    const auto preloaded = preloading_.extract(name);
+    const QImage image = preloaded ? preloaded.mapped().get() : ReadPicture(path);
     if (image.isNull())
         qWarning() << "There is no picture" << name;
-    else if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     art_.insert(name, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void Ui::Preload(const QString& prefix)
+{
+    for (const QFileInfo& file : QDir(assets_.filePath("images")).entryInfoList({prefix + "*.png"})) {
+        if (const QString name = file.baseName(); !art_.contains(name) && !preloading_.contains(name))
+            preloading_[name] = std::async(std::launch::async, ReadPicture, file.filePath());
+    }
 }
 
 } // namespace zarn

@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QSizeF>
 
+#include <future>
+
 namespace zarn {
 
 /// Views are laid out on a canvas of at least this size, which is scaled to fill the window.
@@ -29,6 +31,8 @@ public:
     Q_INVOKABLE QUrl Asset(const QString& path) const { return QUrl::fromLocalFile(assets_.filePath(path)); }
     /// One of the game's pictures; a name without an extension is a PNG's. Null for the empty name.
     Q_INVOKABLE QImage Art(const QString& name);
+    /// Decodes in the background the PNGs whose names start so, for a scene that is soon to follow.
+    Q_INVOKABLE void Preload(const QString& prefix);
     Q_INVOKABLE QString Number(double value) const { return Grouped(qint64(value)); }
     /// With a "+" before a gain.
     Q_INVOKABLE QString Signed(double value) const { return (value > 0 ? "+" : "") + Number(value); }
@@ -36,6 +40,7 @@ public:
 private:
     QDir assets_{ShareFolder().filePath("client")};
     QCache<QString, QImage> art_{24 << 20}; // costs are in bytes
+    std::map<QString, std::future<QImage>> preloading_;
 };
 
 } // namespace zarn

@@ -19,7 +19,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     const qreal density = CanvasScale(window()->size()) * window()->effectiveDevicePixelRatio();
     const QSizeF shown = crop_ ? size() : QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatio);
     const QSize pixels = (shown * density).toSize();
-    if (image_.isNull() || pixels.isEmpty()) {
+    if (image_.isNull() || pixels.isEmpty() || (!node && !isVisible())) {
         delete node;
         return nullptr;
     }
@@ -54,6 +54,9 @@ void Picture::geometryChange(const QRectF& next, const QRectF& previous)
 void Picture::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
+    // A hidden picture is not resampled until it first shows.
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
     if (change == ItemSceneChange && value.window) {
         connect(value.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
         connect(value.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import Zarn.Platform
 import Zarn.Shell
 
 WelcomeFrame {
     id: scene
 
     required property LoadManager controller
+
+    Component.onCompleted: Ui.Preload("tile_")
 
     aside: [
         GameButton {
