@@ -1,6 +1,7 @@
 # Language, warnings and tools that every target shares.
 
 option(ZARN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZARN_FUZZ "Build the fuzz targets instead of the programs" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

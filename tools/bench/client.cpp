@@ -1,0 +1,227 @@
+#include "app/app_window.h"
+#include "app/system_platform.h"
+#include "bench/measures.h"
+#include "match/table/match_manager.h"
+#include "platform/ui/canvas.h"
+#include "shell/startup/load_manager.h"
+#include "support/client/scripted_player.h"
+#include "support/client/seating.h"
+
+#include <QCoreApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace zarn::tools {
+namespace {
+
+using namespace test;
+using std::chrono::steady_clock;
+
+constexpr int Starts = 5;
+/// The least that a player spends on the sign-in scene, which the client uses to prepare the menu.
+constexpr int ReadingMilliseconds = 300;
+constexpr int Games = 50;
+/// A slow machine plays fewer games, and says so.
+constexpr double LongestGamesSeconds = 20;
+constexpr double LongestDealAndTrickSeconds = 12;
+
+double SecondsOf(steady_clock::time_point time)
+{
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
+double SecondsSince(steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(steady_clock::now() - start).count();
+}
+
+void Require(bool holds, const char* failure)
+{
+    if (!holds)
+        throw std::runtime_error(failure);
+}
+
+void AwaitFrame(QQuickWindow& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    window.update();
+    loop.exec();
+}
+
+/// Five rich players, the first of them with a window, who has just started the app.
+struct WatchedTable {
+    WatchedTable()
+    {
+        for (Client* client : players) {
+            client->http.recording = false;
+            world.server.SetBalance(client->Id(), GemmeCode, 1'000'000);
+            world.server.SetBalance(client->Id(), ChipsCode, 500'000'000);
+            world.SignInAgain(*client);
+        }
+        watched.Restart();
+        window.emplace(watched.GetApp(), DesignSize);
+        Require(window->Get(), "the window did not open");
+        AwaitFrame(*window->Get());
+    }
+
+    void Reach(const QString& scene)
+    {
+        if (!world.RunUntilScene(watched, scene, 3600))
+            throw std::runtime_error("the client did not reach " + scene.toStdString());
+    }
+
+    void SignInAndSitDown()
+    {
+        Reach("Loading");
+        QThread::msleep(ReadingMilliseconds);
+        watched.Scene<LoadManager>()->Login();
+        Reach("Menu");
+        world.Run(1);
+        SeatAt(world, players, TableOf(watched, VarianteGioco::Classica));
+        for (Client* client : players)
+            scripts.emplace_back(*client, scripts.size(), Habits{.naps = 0});
+    }
+
+    World world;
+    std::vector<Client*> players = AddPlayers(world, SeatCount);
+    Client& watched = *players.front();
+    std::deque<ScriptedPlayer> scripts;
+    std::optional<AppWindow> window;
+};
+
+json::object RunStage(QStringList command, const std::map<QString, QString>& settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_NO_GLIB");
+    for (const auto& [name, value] : settings)
+        environment.insert(name, value);
+
+    QProcess stage;
+    stage.setProcessEnvironment(environment);
+    stage.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    stage.start(command.first(), command.sliced(1));
+    stage.waitForFinished(60'000);
+    const auto figures = FromJson<json::object>(stage.readAllStandardOutput());
+    if (!figures)
+        throw std::runtime_error(command.join(u' ').toStdString() + " gave no figures");
+    return *figures;
+}
+
+} // namespace
+
+json::object ShowFirstFrame()
+{
+    const QTemporaryDir profile;
+    SystemPlatform platform(QDir(profile.path()), {});
+    App app(platform.Get());
+    app.Start();
+    const AppWindow window(app, DesignSize);
+    Require(window.Get(), "the window did not open");
+    AwaitFrame(*window.Get());
+    return {{"shownAt", SecondsOf(steady_clock::now())}};
+}
+
+json::object MeasureScenes()
+{
+    WatchedTable table;
+    Navigator& navigator = table.watched->navigator;
+    std::map<QString, double> slowestMs;
+    steady_clock::time_point changeStart;
+    Owner timing(table.world.clock);
+    const auto timeItsEnd = [&] {
+        QObject::connect(navigator.Scene(), &Screen::closing, &timing, [&] { changeStart = steady_clock::now(); });
+    };
+    timeItsEnd();
+    // Connected after the window's own slot, which has therefore made the view.
+    timing.Listen(navigator, &Navigator::opened, [&](Screen* screen) {
+        if (screen != navigator.Scene())
+            return;
+        table.window->Get()->grabWindow();
+        double& slowest = slowestMs[navigator.SceneName()];
+        slowest = std::max(slowest, Rounded(1000 * SecondsSince(changeStart)));
+        timeItsEnd();
+    });
+    table.SignInAndSitDown();
+
+    std::vector<double> residentMiB;
+    for (const auto start = steady_clock::now();
+         residentMiB.size() < Games && SecondsSince(start) < LongestGamesSeconds;) {
+        table.Reach("Game");
+        table.world.Run(10);
+        AwaitFrame(*table.window->Get());
+        residentMiB.push_back(MemoryMiB(QCoreApplication::applicationPid(), "VmRSS"));
+        table.Reach("EndMatch");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    const auto slowest = std::ranges::max_element(slowestMs, {}, [](const auto& scene) { return scene.second; });
+    return {{"sceneChangeMs", slowest->second},
+            {"sceneChangesMs", WriteJson(slowestMs)},
+            {"residentMiB", std::ranges::max(residentMiB)},
+            {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[residentMiB.size() / 10])},
+            {"games", residentMiB.size()}};
+}
+
+json::object MeasureFrames()
+{
+    WatchedTable table;
+    QQuickWindow& window = *table.window->Get();
+    const auto* context = static_cast<QOpenGLContext*>(
+        window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
+    Require(context && QOpenGLContext::currentContext() == context, "the window is not drawn by OpenGL");
+    const std::string renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+    table.SignInAndSitDown();
+    table.Reach("Game");
+
+    std::set<int> applied;
+    Owner watching(table.world.clock);
+    watching.Listen(table.watched.Scene<MatchManager>()->Tavolo().stream, &EventStream::applied,
+                    [&](const RoomEvent& event) { applied.insert(event.code); });
+    const auto has = [&](MatchEvent event) { return applied.contains(int(event)); };
+
+    // Skips to one event, and draws as fast as it can, with the game at its real pace, until another.
+    std::vector<double> frameSeconds;
+    const auto draw = [&](MatchEvent from, MatchEvent to, double secondsAfter) {
+        Require(table.world.RunUntil([&] { return has(from); }, 600), "the game did not go on");
+        AwaitFrame(window);
+        for (double left = LongestDealAndTrickSeconds / 2; left > 0; left -= frameSeconds.back()) {
+            const auto start = steady_clock::now();
+            table.world.Run(frameSeconds.empty() ? 0 : frameSeconds.back());
+            AwaitFrame(window);
+            frameSeconds.push_back(SecondsSince(start));
+            if (has(to))
+                left = std::min(left, secondsAfter);
+        }
+    };
+    draw(MatchEvent::NuovaPartita, MatchEvent::EndDividiCarte, 0);
+    draw(MatchEvent::TiraCarta, MatchEvent::RaccogliCarte, 1);
+
+    const double seconds = std::accumulate(frameSeconds.begin(), frameSeconds.end(), 0.0);
+    return {{"framesPerSecond", Rounded(double(frameSeconds.size()) / seconds)}, {"renderer", renderer}};
+}
+
+json::object MeasureClient()
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const std::map<QString, QString> software{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", "software"}};
+    const std::map<QString, QString> llvmpipe{{"QT_QPA_PLATFORM", "xcb"},   {"QT_QUICK_BACKEND", "rhi"},
+                                              {"QSG_RENDER_LOOP", "basic"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                              {"QSG_NO_VSYNC", "1"},        {"QT_QPA_UPDATE_IDLE_TIME", "0"}};
+
+    std::vector<double> starts;
+    while (starts.size() < Starts) {
+        const double launchedAt = SecondsOf(steady_clock::now());
+        starts.push_back(Decode<double>(RunStage({self, "client-start"}, software), "shownAt").value() - launchedAt);
+    }
+    json::object figures{{"firstFrameSeconds", Percentile(starts, 0.5)}};
+    MergeProperties(figures, RunStage({self, "client-scenes"}, software));
+    MergeProperties(figures,
+                    RunStage({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", self, "client-frames"}, llvmpipe));
+    return figures;
+}
+
+} // namespace zarn::tools

@@ -1,0 +1,62 @@
+#include "bench/measures.h"
+#include "command_line.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+
+namespace {
+
+using namespace zarn;
+using namespace zarn::tools;
+
+struct Benchmark {
+    std::string_view name;
+    json::object (*measure)();
+    bool hasWindow = false;
+};
+
+constexpr Benchmark Benchmarks[] = {{"rooms", MeasureRooms},
+                                    {"client", MeasureClient},
+                                    {"client-start", ShowFirstFrame, true},
+                                    {"client-scenes", MeasureScenes, true},
+                                    {"client-frames", MeasureFrames, true}};
+
+constexpr char Usage[] = R"(Usage: zarn-bench client | rooms
+
+Prints one JSON line of figures.
+
+  client   the first frame, scene changes, the frame rate and the memory at a table
+  rooms    1,000 connections to a server of its own on loopback, while players sign in
+)";
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName("zarn-bench");
+    const std::string_view name = argc == 2 ? argv[1] : "";
+    if (name == "--help" || name == "-h") {
+        std::cout << Usage;
+        return 0;
+    }
+    const auto* benchmark = std::ranges::find(Benchmarks, name, &Benchmark::name);
+    if (benchmark == std::end(Benchmarks))
+        Refuse("name one benchmark: client or rooms");
+
+    // With a thousand sockets GLib's event loop would be what is measured.
+    if (!benchmark->hasWindow)
+        qputenv("QT_NO_GLIB", "1");
+    const std::unique_ptr<QCoreApplication> application(benchmark->hasWindow ? new QGuiApplication(argc, argv)
+                                                                             : new QCoreApplication(argc, argv));
+    try {
+        json::object figures = benchmark->measure();
+        if (double load = 0; !benchmark->hasWindow && getloadavg(&load, 1) == 1)
+            figures["machineLoad"] = Rounded(load);
+        // Qt writes 0.25 where Boost would write 2.5E-1.
+        std::cout << QJsonDocument::fromJson(SerializeJson(figures)).toJson(QJsonDocument::Compact).constData()
+                  << std::endl;
+    } catch (const std::exception& failure) {
+        std::cerr << "zarn-bench: " << failure.what() << '\n';
+        return 1;
+    }
+}
