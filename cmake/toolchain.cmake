@@ -15,7 +15,7 @@ set(ZARN_SHARE_DIR ${CMAKE_BINARY_DIR}/share/zarn)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(NOT CMAKE_BUILD_TYPE AND NOT ZARN_SANITIZE)
-    # Quick to compile, quick enough to play, and assertions stay on.
+    # Quick to compile, and quick enough to play.
     add_compile_options(-O1)
 endif()
 

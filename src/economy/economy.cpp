@@ -6,12 +6,12 @@
 #include "economy/prizes/ricompense_app_manager.h"
 #include "economy/shop/conversions.h"
 #include "economy/shop/shop_screens.h"
+#include "economy/solitaire/game_manager.h"
+#include "economy/solitaire/risultato_solitario_manager.h"
 #include "economy/wheel/premio_giornaliero_manager.h"
 #include "economy/wheel/ruota_della_fortuna.h"
 #include "economy/wheel/win_banners.h"
 #include "platform/store/trial_store.h"
-#include "economy/solitaire/game_manager.h"
-#include "economy/solitaire/risultato_solitario_manager.h"
 #include "shell/menu/main_menu_manager.h"
 
 namespace zarn {

@@ -4,8 +4,8 @@
 #include "economy/objectives/daily_objectives.h"
 #include "economy/prizes/rewards_box.h"
 #include "economy/shop/my_iap_manager.h"
-#include "economy/wheel/fortune_wheel_manager.h"
 #include "economy/solitaire/solitaire_deals.h"
+#include "economy/wheel/fortune_wheel_manager.h"
 #include "shell/shell.h"
 
 namespace zarn {
