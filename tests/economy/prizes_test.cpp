@@ -89,6 +89,17 @@ TEST_F(Prizes, AClientAddsOnlyThePrizeThatItsGamesHaveEarned)
     EXPECT_EQ(Box().size(), 1);
 }
 
+TEST_F(Prizes, RefusedFreeGemsMoveNothing)
+{
+    client.http.Fail("FREE_VIDEO_GEMME_4104");
+    window->Click("FreeGemmeButton");
+    window->Click("OnRichiediButton");
+    window->Click("OnclickButton");
+    WatchVideo();
+    EXPECT_EQ(client.http.Sent("FREE_VIDEO_GEMME_4104").size(), 1);
+    ExpectMoved(0, 0);
+}
+
 TEST_F(Prizes, FreeGemsAlternateTheNetworksAndNeedTheWholeVideo)
 {
     window->Click("FreeGemmeButton");

@@ -110,12 +110,23 @@ TEST_F(SolitaireScene, AStoredDealIsPlayedByTouchAndPaysOnce)
     window.Click("OnClickUndo");
     EXPECT_TRUE(Scene().Game().IsOnTop({11}));
 
-    WinEasyDeal();
+    window.Click("Aiuto");
+    EXPECT_EQ(Scene().CardsHome(), 4);
+
+    for (const int id : UnshuffledDeal()) {
+        if (!Scene().Game().IsFaceUp({id}))
+            Touch(id);
+        if (Scene().Game().IsOnTop({id}))
+            Touch(id);
+    }
     window.Screenshot("solitaire-won");
     window.Click("OnClickRitira");
-    window.PressEscape();
     ExpectGained(100);
     EXPECT_TRUE(client.http.Sent("Solitario/Add.php").empty());
+
+    window.Click("OnCLickBack");
+    window.Click("OnClickConferma");
+    EXPECT_EQ(client.SceneName(), "Menu");
 }
 
 TEST_F(SolitaireScene, OnlyAVideoWatchedToItsEndDoublesThePrize)

@@ -121,7 +121,7 @@ Item {
         Pill {
             objectName: "Asta"
             anchors.verticalCenter: parent.verticalCenter
-            color: seat.caller ? Theme.wine : Theme.feltDeep
+            color: Theme.feltDeep
             size: seat.entry.Passo || text.length > 3 ? Theme.bodySize : Theme.largeSize
             textColor: seat.entry.Passo ? Theme.muted : seat.entry.ColoreAsta
             text: seat.entry.Passo ? "PASSO" : seat.entry.Asta
