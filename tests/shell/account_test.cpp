@@ -176,10 +176,41 @@ TEST_F(Account, LinkingSurvivesAFailedRequestAndTheUnlockCodeVerifies)
         EXPECT_EQ(anna.toasts.last(), "Password non corretta");
         window.Type("Codice", LastCode());
         window.Click("OnClickVerifica");
+        EXPECT_EQ(anna.toasts.last(), "ACCOUNT VERIFICATO\n LE FUNZIONI SARANNO DISPONIBILI Al PROSSIMO RIAVVIO");
     }
     world.SignInAgain(anna);
     EXPECT_TRUE(anna->player.Account.Premium());
     EXPECT_EQ(anna.credentials.password, "segreto");
+}
+
+TEST_F(Account, AnUnlockCodeWithoutAProvenAddressProvesOnlyTheNumber)
+{
+    {
+        Window window(world, anna);
+        window.Click("OnCLickAvatar");
+        window.Click("OnClickCollega");
+        window.Type("Telefono", "3331234567");
+        window.Type("password", "segreto");
+        window.Type("email", "anna@example.org");
+        window.Click("AggiornaAccount");
+        window.Click("OnClickClose");
+        window.Click("OnClickCodiceSblocco");
+        window.Type("Codice", LastCode());
+        window.Click("OnClickVerifica");
+        ASSERT_FALSE(anna.toasts.isEmpty());
+        EXPECT_EQ(anna.toasts.last(), "NUMERO VERIFICATO\n VERIFICA ANCHE LA TUA EMAIL PER L'ACCOUNT PREMIUM");
+        EXPECT_TRUE(window.Find("Verificato_Username")->property("on").toBool());
+        window.PressEscape();
+        window.PressEscape();
+
+        // Proving the address afterwards saves the whole record, which must keep the proven number.
+        OpenFromMenu(window, "OnClickLinkAccount");
+        ProveEmail(window);
+    }
+    world.SignInAgain(anna);
+    EXPECT_FALSE(anna->player.Account.Premium());
+    EXPECT_TRUE(anna->player.Account.TelefonoVerificato);
+    EXPECT_TRUE(anna->player.Account.EmailVerificata);
 }
 
 TEST_F(Account, ThePanelAddsMedalsKindByKindAndRenames)

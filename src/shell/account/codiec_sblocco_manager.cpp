@@ -36,10 +36,27 @@ void CodiecSbloccoManager::OnClickVerifica(const QString& codice)
     VerificaCodice(core_, core_.web.Urls().Account, codice).Then(this, [this](std::optional<bool> right) {
         SetBusy(false);
         if (right == true)
-            core_.dialogs.Toast("ACCOUNT VERIFICATO\n LE FUNZIONI SARANNO DISPONIBILI Al PROSSIMO RIAVVIO", 3);
+            OnUnlocked();
         else if (right == false)
             core_.dialogs.Toast("Password non corretta", 2);
     });
+}
+
+void CodiecSbloccoManager::OnUnlocked()
+{
+    // The server has proven the number in the stored record, and made the account a verified one if the address was
+    // proven too. The local record follows, so that a later save of it does not take that back.
+    ZarnAccount& account = core_.player.Account;
+    account.TelefonoVerificato = true;
+    if (account.EmailVerificata) {
+        account.TipoAccount = "PREMIUM";
+        account.Voice = true;
+    }
+    emit core_.player.changed();
+    if (account.Premium())
+        core_.dialogs.Toast("ACCOUNT VERIFICATO\n LE FUNZIONI SARANNO DISPONIBILI Al PROSSIMO RIAVVIO", 3);
+    else
+        core_.dialogs.Toast("NUMERO VERIFICATO\n VERIFICA ANCHE LA TUA EMAIL PER L'ACCOUNT PREMIUM", 4);
 }
 
 } // namespace zarn

@@ -25,6 +25,7 @@ protected:
 
 private:
     void OfferNewRequest();
+    void OnUnlocked();
 
     Core& core_;
     VerificDataModel richiesta_;
