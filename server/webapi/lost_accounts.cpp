@@ -51,6 +51,24 @@ QString ListRequests(Call& call)
     return lines.isEmpty() ? "There are no requests" : lines.join(u'\n');
 }
 
+/// The device that asked leads into the old account from now on, and the old account's earlier device loses its way
+/// in. Every session of either account ends, so that both phones sign in afresh.
+QString Recover(Call& call)
+{
+    const QString player = PlayerNamedIn(call);
+    const QString old = RequireFound(
+        call.db.One<QString>("DELETE FROM recovery_requests WHERE player = ? RETURNING old_player", player),
+        "This player has not asked for another account");
+    const auto device =
+        call.db.One<QByteArray>("SELECT device_digest FROM players WHERE id = ? AND device_digest IS NOT NULL", player);
+    Require(device.has_value(), "This player's device is not linked to his account, so there is no device to move; he "
+                                "can sign in to the old account with its phone number");
+    call.db.Run("UPDATE players SET device_digest = NULL WHERE id IN (?, ?)", player, old);
+    call.db.Run("UPDATE players SET device_digest = ? WHERE id = ?", *device, old);
+    call.db.Run("DELETE FROM tickets WHERE player IN (?, ?)", player, old);
+    return QString("The device of %1 now signs in to %2 (%3)").arg(player, old, FindProfile(call.db, old)->DisplayName);
+}
+
 void SaveDeletedUser(Call& call)
 {
     const Fields& form = call.fields;
@@ -82,6 +100,8 @@ void AddLostAccounts(Services& services)
     services.routes.Post("/ZARN/Api/Users/SaveDeletedUser.php", SaveDeletedUser);
     services.routes.Post("/ZARN/Api/Users/DeletedUser.php", DeletedUser);
     services.admin.Add("requests", "Lists the requests for a lost account or for a new password.", ListRequests);
+    services.admin.Add("recover PLAYER", "Grants a request for a lost account: the player's device signs in to it.",
+                       Recover);
 }
 
 } // namespace zarn::server

@@ -274,6 +274,15 @@ TEST_F(Account, ARecoveryRequestNeedsTheOldIdAndItsNickname)
         EXPECT_EQ(anna.toasts.last(), toast);
     }
     EXPECT_TRUE(world.server.Admin({"requests"}).text.contains(anna.Id() + " wants the account " + old));
+
+    // Granting it moves the device into the old account, once.
+    const QString requester = anna.Id();
+    ASSERT_TRUE(world.server.Admin({"recover", requester}).ok);
+    EXPECT_FALSE(world.server.Admin({"recover", requester}).ok);
+    EXPECT_FALSE(world.Await(anna->backend.Call(GetFriends{})));
+    world.SignInAgain(anna);
+    EXPECT_EQ(anna.Id(), old);
+    EXPECT_EQ(anna->player.DisplayName, "VECCHIA");
 }
 
 TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
