@@ -68,12 +68,6 @@ void Acquisto(FunctionCall& call)
     call.result = fresh;
 }
 
-void CompraAvatar(FunctionCall& call)
-{
-    const int price = call.title.Impostazioni.AvatarPersonalizzato.Gemme;
-    Spend(call.db, call.player, GemmeCode, call.fields.Int("Gemme", price, price));
-}
-
 void WinSolitario(FunctionCall& call)
 {
     const ImpostazioniSolitario& solitario = call.title.Impostazioni.MiniGame.Solitario;
@@ -127,7 +121,6 @@ void AddPrizes(Services& services)
     services.db.Migrate("prizes", {Tables});
     services.functions.Add("PREMIO_GIORNALIERO_4104", PremioGiornaliero);
     services.functions.Add("ACQUISTO_4104", Acquisto);
-    services.functions.Add("COMPRA_AVATAR_4104", CompraAvatar);
     services.functions.Add("WIN_SOLITARIO_4104", WinSolitario);
     services.functions.Add("FREE_VIDEO_GEMME_4104", FreeVideoGemme);
     services.functions.Add("SPIN_RUOTA_4104", SpinRuota);

@@ -21,13 +21,18 @@ constexpr char Tables[] = R"(
         state INTEGER NOT NULL);
     CREATE INDEX custom_avatars_by_player ON custom_avatars (player))";
 
+// A picture is sent first and paid for with the next call, so the operator sees it, and its owner may show it, only
+// once it is paid for.
+constexpr char PaidColumn[] = "ALTER TABLE custom_avatars ADD COLUMN paid INTEGER NOT NULL DEFAULT 1";
+
 struct PictureRow {
     int id = 0;
     QString player;
     QByteArray png;
     int state = 0;
+    bool paid = false;
 };
-BOOST_DESCRIBE_STRUCT(PictureRow, (), (id, player, png, state))
+BOOST_DESCRIBE_STRUCT(PictureRow, (), (id, player, png, state, paid))
 
 QString PublicPath(const QString& player)
 {
@@ -61,7 +66,18 @@ void UploadAvatar(Call& call)
 
     // The form's APPROVATO is only the client's word.
     const int state = SettingsOf(call).ApprovaSempreAvatar ? AvatarDataModel::Approvato : AvatarDataModel::InVerifica;
-    call.db.Run("INSERT INTO custom_avatars VALUES (NULL, ?, ?, ?)", player, png, state);
+    call.db.Run("INSERT INTO custom_avatars VALUES (NULL, ?, ?, ?, 0)", player, png, state);
+}
+
+void CompraAvatar(FunctionCall& call)
+{
+    const int price = call.title.Impostazioni.AvatarPersonalizzato.Gemme;
+    const int gems = call.fields.Int("Gemme", price, price);
+    RequireFound(call.db.One<int>("UPDATE custom_avatars SET paid = 1 WHERE id = (SELECT min(id) FROM custom_avatars "
+                                  "WHERE player = ? AND NOT paid) RETURNING id",
+                                  call.player),
+                 "No picture waits to be paid for");
+    Spend(call.db, call.player, GemmeCode, gems);
 }
 
 std::vector<AvatarDataModel> LoadAvatar(Call& call)
@@ -84,7 +100,7 @@ void Publish(Call& call)
 {
     RequireEntitled(call);
     const QByteArray png = UploadedPng(call.fields, "myimage");
-    RequireAllowed(call.db.Exists("SELECT 1 FROM custom_avatars WHERE player = ? AND png = ? AND state = ?",
+    RequireAllowed(call.db.Exists("SELECT 1 FROM custom_avatars WHERE player = ? AND png = ? AND state = ? AND paid",
                                   call.player, png, AvatarDataModel::Approvato),
                    "This picture has not been approved");
     PublishFile(call.db, call.player, PublicPath(call.player), png);
@@ -116,8 +132,8 @@ void Withdraw(Database& db, const QString& player)
 QString ListWaiting(Call& call)
 {
     QStringList lines;
-    for (const auto& row :
-         call.db.All<PictureRow>("SELECT * FROM custom_avatars WHERE state = ?", AvatarDataModel::InVerifica)) {
+    for (const auto& row : call.db.All<PictureRow>("SELECT * FROM custom_avatars WHERE state = ? AND paid",
+                                                   AvatarDataModel::InVerifica)) {
         lines.append(QString("%1 %2 %3").arg(row.id).arg(row.player, FindProfile(call.db, row.player)->DisplayName));
         if (call.fields.Has("FOLDER"))
             Require(DiskFiles(call.fields.Text("FOLDER", 4096)).Write(QString("%1.png").arg(row.id), row.png),
@@ -128,8 +144,8 @@ QString ListWaiting(Call& call)
 
 PictureRow Review(Call& call, int state)
 {
-    return RequireFound(call.db.One<PictureRow>("UPDATE custom_avatars SET state = ? WHERE id = ? RETURNING *", state,
-                                                call.fields.Int("ID")),
+    return RequireFound(call.db.One<PictureRow>("UPDATE custom_avatars SET state = ? WHERE id = ? AND paid RETURNING *",
+                                                state, call.fields.Int("ID")),
                         "There is no such picture");
 }
 
@@ -160,7 +176,8 @@ QString Remove(Call& call)
 
 void AddCustomAvatars(Services& services)
 {
-    services.db.Migrate("custom_avatars", {Tables});
+    services.db.Migrate("custom_avatars", {Tables, PaidColumn});
+    services.functions.Add("COMPRA_AVATAR_4104", CompraAvatar);
     services.routes.Post("/ZARN/Api/Users/UploadAvatar.php", UploadAvatar);
     services.routes.Get("/ZARN/Api/Users/LoadAvatar.php", LoadAvatar);
     services.routes.Post("/ZARN/Api/Users/EliminaAvatar.php", EliminaAvatar);

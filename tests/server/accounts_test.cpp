@@ -130,6 +130,18 @@ TEST_F(Accounts, OnlyAnApprovedPictureIsPublished)
     EXPECT_EQ(ErrorOf(Ask(anna, SetAvatarUrl{R"({"Custom":true})"})), NotAuthorized);
     EXPECT_EQ(Post(bruno, "/ZARN/Api/Users/EliminaAvatar.php", {{"ID", 1}}).status, 404);
 
+    // The operator sees a picture only once it is paid for, and it is paid for once.
+    const RunFunction pay{"COMPRA_AVATAR_4104", {{"Gemme", 1000}}};
+    EXPECT_EQ(server.Admin({"avatars"}).text, "No picture is waiting");
+    EXPECT_FALSE(server.Admin({"approve-avatar", "1"}).ok);
+    server.SetBalance(anna.id, GemmeCode, 999);
+    EXPECT_EQ(ErrorOf(Ask(anna, pay)), InsufficientFunds);
+    server.SetBalance(anna.id, GemmeCode, 1000);
+    ASSERT_TRUE(Ask(anna, pay).Ok());
+    EXPECT_FALSE(Ask(anna, pay).Ok());
+    EXPECT_EQ(server.Balance(anna.id, GemmeCode), 0);
+    EXPECT_TRUE(server.Admin({"avatars"}).text.startsWith("1 " + anna.id));
+
     ASSERT_TRUE(server.Admin({"approve-avatar", "1"}).ok);
     EXPECT_EQ(Upload(publish, "myimage", Png(256, "another")).status, 403);
     EXPECT_TRUE(Upload(publish, "myimage", picture).Ok());

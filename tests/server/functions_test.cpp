@@ -47,7 +47,6 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("DIRITTO_MANCHE_4302", R"({"Gemme":500,"Variante":"Monte"})", {}), -500, 0},
         {Function("RIENTRA_TORNEO_4104", R"({"Gemme":100})", {}), -100, 0},
         {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":150000})", {}), 0, 150000},
-        {Function("COMPRA_AVATAR_4104", R"({"Gemme":1000})", {}), -1000, 0},
         {Function("WIN_SOLITARIO_4104", R"({"Gemme":200})", {}), 200, 0},
         {Function("FREE_VIDEO_GEMME_4104", R"({"Gemme":25})", {}), 25, 0},
         {Function("SPIN_RUOTA_4104", R"({"Chips":10000})", {}), 0, -10000},
@@ -105,7 +104,6 @@ TEST_F(Functions, OnlyASettlementGoesBelowZeroAndNothingOverflows)
 {
     SetBoth(999);
     EXPECT_EQ(ErrorOf(Ask(anna, Function("SPIN_RUOTA_4104", R"({"Chips":1000})"))), InsufficientFunds);
-    EXPECT_EQ(ErrorOf(Ask(anna, Function("COMPRA_AVATAR_4104", R"({"Gemme":1000})"))), InsufficientFunds);
     EXPECT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":1100})")).Ok());
     EXPECT_EQ(GemsAndChips(anna), std::pair(989, -101));
 
