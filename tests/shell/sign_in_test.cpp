@@ -47,9 +47,12 @@ TEST_F(SignIn, TheConsentIsAskedUntilBothAnswersWereGiven)
     }
     EXPECT_THAT(client.device.openedUrls, ElementsAre(QUrl("http://zarn.test/pages/privacy.html")));
 
+    // Even the start that passes straight on keeps the screen lit.
+    client.device.screenKeptOn = false;
     client.Restart();
     EXPECT_EQ(client.SceneName(), "Loading");
     EXPECT_EQ(client.GetApp().ads.givenConsent, false);
+    EXPECT_TRUE(client.device.screenKeptOn);
 }
 
 TEST_F(SignIn, ByPhoneRemembersThePasswordOnlyInTheCredentialStore)

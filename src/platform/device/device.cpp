@@ -5,6 +5,10 @@
 #include <QHostAddress>
 #include <QNetworkInformation>
 
+#ifdef Q_OS_ANDROID
+#include <QJniObject>
+#endif
+
 namespace zarn {
 
 SystemDevice::SystemDevice(const QUrl& server)
@@ -31,6 +35,21 @@ Reachability SystemDevice::InternetReachability() const
 void SystemDevice::OpenUrl(const QUrl& url)
 {
     QDesktopServices::openUrl(url);
+}
+
+void SystemDevice::KeepScreenOn()
+{
+#ifdef Q_OS_ANDROID
+    // The window's flag must be set on the phone's own user-interface thread.
+    QNativeInterface::QAndroidApplication::runOnAndroidMainThread([] {
+        constexpr jint FlagKeepScreenOn = 0x80;
+        const QJniObject activity(QNativeInterface::QAndroidApplication::context());
+        const QJniObject window = activity.callObjectMethod("getWindow", "()Landroid/view/Window;");
+        if (window.isValid())
+            window.callMethod<void>("addFlags", "(I)V", FlagKeepScreenOn);
+    });
+#endif
+    // On a computer the screen saver belongs to its owner's settings, and a game leaves them alone.
 }
 
 void SystemDevice::Quit()

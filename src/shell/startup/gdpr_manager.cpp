@@ -15,6 +15,8 @@ bool HasAdConsent(const Preferences& preferences)
 
 void GdprManager::Start()
 {
+    // A game at a table may wait a long while for the other players without a touch.
+    core_.platform.device.KeepScreenOn();
     if (core_.preferences.Int(AccettoKey) == 1 && core_.preferences.Has(ConsensoKey))
         navigator.LoadScene("Pubblicita");
 }

@@ -51,10 +51,12 @@ struct TestDevice final : Device {
     QString OperatingSystem() const override { return "Test"; }
     Reachability InternetReachability() const override { return reachability; }
     void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    void KeepScreenOn() override { screenKeptOn = true; }
     void Quit() override { quit = true; }
 
     Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
     std::vector<QUrl> openedUrls;
+    bool screenKeptOn = false;
     bool quit = false;
 };
 
