@@ -13,7 +13,8 @@ PopupFrame {
 
     Paragraph {
         Layout.fillWidth: true
-        text: "Hai perso un account? Scrivi il suo nickname e il suo ZARN ID: l'assistenza esaminerà la richiesta."
+        text: "Hai perso un account? Scrivi il suo nickname e il suo ZARN ID. Se l'assistenza accoglie la "
+              + "richiesta, con «Gioca subito» questo dispositivo entrerà nel vecchio account."
     }
     Field {
         id: nickname
