@@ -203,14 +203,21 @@ TEST_F(Account, AnUnlockCodeWithoutAProvenAddressProvesOnlyTheNumber)
         window.PressEscape();
         window.PressEscape();
 
-        // Proving the address afterwards saves the whole record, which must keep the proven number.
+        // Proving the address afterwards saves the whole record, which must keep the proven number, and then
+        // needs no second SMS.
         OpenFromMenu(window, "OnClickLinkAccount");
         ProveEmail(window);
     }
     world.SignInAgain(anna);
     EXPECT_FALSE(anna->player.Account.Premium());
     EXPECT_TRUE(anna->player.Account.TelefonoVerificato);
-    EXPECT_TRUE(anna->player.Account.EmailVerificata);
+
+    Window window(world, anna);
+    OpenFromMenu(window, "OnClickLinkAccount");
+    window.Click("OnClickCreaAccount");
+    EXPECT_THAT(anna.dialogs, Contains("ACCOUNT PREMIUM: ACCOUNT CREATO CON SUCCESSO"));
+    EXPECT_TRUE(anna->player.Account.Premium());
+    EXPECT_TRUE(SignsInOnAnotherPhone("segreto"));
 }
 
 TEST_F(Account, ThePanelAddsMedalsKindByKindAndRenames)

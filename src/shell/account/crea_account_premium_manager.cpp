@@ -15,7 +15,7 @@ void CreaAccountPremiumManager::Start()
     }
     // A code confirmed in an earlier visit is gone, so an account that still needs a password needs a new code.
     if (account_.EmailVerificata)
-        stage_ = UsernameExist() ? TelefonoPanel : EmailPanel;
+        stage_ = UsernameExist() ? AfterEmail() : EmailPanel;
     else if (!account_.email.isEmpty())
         stage_ = VerificaEmailPanel;
 }
@@ -55,7 +55,7 @@ void CreaAccountPremiumManager::OnClickVerificaCodice(const QString& codice)
     const auto accept = [this, codice] {
         confirmedCode_ = codice;
         account_.EmailVerificata = true;
-        Save([this] { Show(TelefonoPanel); });
+        Save([this] { Show(AfterEmail()); });
     };
     // A code works once, and after a failed save this one has been used.
     if (codice == confirmedCode_)
@@ -125,6 +125,12 @@ void CreaAccountPremiumManager::OnCredentialsSet(const BackendResult<EmptyReply>
         emit core_.player.changed();
         Close();
     });
+}
+
+CreaAccountPremiumManager::Stage CreaAccountPremiumManager::AfterEmail() const
+{
+    // An unlock code has proven the number of the account's user name already.
+    return account_.TelefonoVerificato && UsernameExist() ? CreaPanel : TelefonoPanel;
 }
 
 void CreaAccountPremiumManager::Show(Stage stage)

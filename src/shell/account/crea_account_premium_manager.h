@@ -41,6 +41,7 @@ protected:
     void Start() override;
 
 private:
+    Stage AfterEmail() const;
     void Show(Stage stage);
     /// Saves the account record, and goes on only if that succeeds.
     void Save(const Action& next);
