@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_ANDROID
 #include <QJniObject>
+#include <QtCore/qcoreapplication_platform.h>
 #endif
 
 namespace zarn {
