@@ -1,6 +1,7 @@
 #include "platform/wire/account_messages.h"
 #include "server/backend/accounts.h"
 #include "server/backend/player_data.h"
+#include "shell/account/codiec_sblocco_manager.h"
 #include "shell/startup/gdpr_manager.h"
 #include "shell/startup/load_manager.h"
 #include "support/window/window.h"
@@ -199,8 +200,9 @@ TEST_F(Account, AnUnlockCodeWithoutAProvenAddressProvesOnlyTheNumber)
         window.Click("OnClickVerifica");
         ASSERT_FALSE(anna.toasts.isEmpty());
         EXPECT_EQ(anna.toasts.last(), "NUMERO VERIFICATO\n VERIFICA ANCHE LA TUA EMAIL PER L'ACCOUNT PREMIUM");
+        window.Screenshot("account-unlocked-number");
         EXPECT_TRUE(window.Find("Verificato_Username")->property("on").toBool());
-        window.PressEscape();
+        EXPECT_FALSE(anna.Popup<CodiecSbloccoManager>());
         window.PressEscape();
 
         // Proving the address afterwards saves the whole record, which must keep the proven number, and then

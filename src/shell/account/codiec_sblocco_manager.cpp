@@ -57,6 +57,7 @@ void CodiecSbloccoManager::OnUnlocked()
         core_.dialogs.Toast("ACCOUNT VERIFICATO\n LE FUNZIONI SARANNO DISPONIBILI Al PROSSIMO RIAVVIO", 3);
     else
         core_.dialogs.Toast("NUMERO VERIFICATO\n VERIFICA ANCHE LA TUA EMAIL PER L'ACCOUNT PREMIUM", 4);
+    Close();
 }
 
 } // namespace zarn
