@@ -21,8 +21,8 @@ constexpr char Tables[] = R"(
         state INTEGER NOT NULL);
     CREATE INDEX custom_avatars_by_player ON custom_avatars (player))";
 
-// A picture is sent first and paid for with the next call, so the operator sees it, and its owner may show it, only
-// once it is paid for.
+// A picture is sent first and paid for with the next call, so the operator and its owner see it only once it is paid
+// for. A picture that was never paid for gives way to the next one sent.
 constexpr char PaidColumn[] = "ALTER TABLE custom_avatars ADD COLUMN paid INTEGER NOT NULL DEFAULT 1";
 
 struct PictureRow {
@@ -56,6 +56,7 @@ void UploadAvatar(Call& call)
     const QString player = call.OwnId();
     RequireEntitled(call);
     const QByteArray png = UploadedPng(call.fields, "AVATAR");
+    call.db.Run("DELETE FROM custom_avatars WHERE player = ? AND NOT paid", player);
     Require(!call.db.Exists("SELECT 1 FROM custom_avatars WHERE player = ? AND state != ?", player,
                             AvatarDataModel::Approvato),
             "An earlier picture is waiting or was rejected");
@@ -84,7 +85,7 @@ std::vector<AvatarDataModel> LoadAvatar(Call& call)
 {
     std::vector<AvatarDataModel> pictures;
     for (const auto& row :
-         call.db.All<PictureRow>("SELECT * FROM custom_avatars WHERE player = ? ORDER BY id", call.OwnId()))
+         call.db.All<PictureRow>("SELECT * FROM custom_avatars WHERE player = ? AND paid ORDER BY id", call.OwnId()))
         pictures.push_back({row.id, row.png.toBase64(), row.state});
     return pictures;
 }

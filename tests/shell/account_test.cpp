@@ -306,9 +306,7 @@ TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
     ASSERT_TRUE(photo.save(folder.filePath("photo.png")));
 
     Window window(world, anna);
-    const auto send = [&] {
-        window.Click("OnClickLoadImage");
-        anna->gallery.Chosen(QUrl::fromLocalFile(folder.filePath("photo.png")));
+    const auto confirm = [&] {
         window.Click("ConfermaButton");
         window.Screenshot("avatar-warnings");
         if (!window.IsEnabled("OnClickInvia"))
@@ -316,21 +314,37 @@ TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
         window.Click("OnClickInvia");
         window.Click("OnClickConferma");
         world.Run(2);
+    };
+    const auto send = [&] {
+        window.Click("OnClickLoadImage");
+        anna->gallery.Chosen(QUrl::fromLocalFile(folder.filePath("photo.png")));
+        confirm();
+    };
+    const auto expectWaiting = [&] {
         EXPECT_TRUE(window.Shows("IN VERIFICA"));
         EXPECT_FALSE(window.IsVisible("OnClickLoadImage"));
         window.PressEscape();
     };
     OpenFromMenu(window, "OnClickPersonalizzaAvatar");
     send();
+    expectWaiting();
     ASSERT_TRUE(world.server.Admin({"avatars", folder.path()}).ok);
     EXPECT_EQ(QImage(folder.filePath("1.png")).size(), QSize(256, 256));
     ASSERT_TRUE(world.server.Admin({"approve-avatar", "1"}).ok);
+
+    // A picture whose fee was not taken stays out of sight, and sending it again takes its place.
     OpenFromMenu(window, "OnClickPersonalizzaAvatar");
+    anna.http.Fail("COMPRA_AVATAR_4104");
     send();
+    EXPECT_EQ(anna.toasts.last(), "NON POSSIBILE, RIPROVA");
+    EXPECT_EQ(world.server.Admin({"avatars"}).text, "No picture is waiting");
+    anna.http.Heal();
+    confirm();
+    expectWaiting();
     EXPECT_EQ(world.ServerBalances(anna).Gemme, 0);
     EXPECT_FALSE(anna.http.Sent("UploadAvatar").back().body.contains("Via Roma"));
 
-    ASSERT_TRUE(world.server.Admin({"reject-avatar", "2"}).ok);
+    ASSERT_TRUE(world.server.Admin({"reject-avatar", "3"}).ok);
     OpenFromMenu(window, "OnClickPersonalizzaAvatar");
     window.Screenshot("avatar-reviewed");
     window.Click("EliminaButton", 1);

@@ -82,19 +82,24 @@ void ImpostazioniAvatarPersonalizzato::Send(int price)
 {
     ShowAvvertenze(false);
     SetBusy(true);
-    const Future<bool> posted = core_.web.UploadImageToDataBase(customTexture_);
 
-    // A picture that arrived is paid for, whether or not this popup is still open.
-    posted.Then(&core_.cloud, [&core = core_, price](bool arrived) {
+    // A picture that arrived is paid for, whether or not this popup is still open. Until it is, nobody sees it, and
+    // the next one sent takes its place.
+    const Future<bool> paid;
+    core_.web.UploadImageToDataBase(customTexture_).Then(&core_.cloud, [&core = core_, price, paid](bool arrived) {
         if (!arrived)
-            return;
+            return paid.Resolve(false);
         core.images.ForgetAll();
-        core.cloud.CompraAvatar(price);
+        core.cloud.CompraAvatar(price).Then(&core.cloud, [&core, paid](bool done) {
+            if (!done)
+                core.dialogs.Toast("NON POSSIBILE, RIPROVA", 3);
+            paid.Resolve(done);
+        });
     });
 
-    posted.Then(this, [this](bool arrived) {
+    paid.Then(this, [this](bool done) {
         SetBusy(false);
-        if (!arrived)
+        if (!done)
             return;
         customTexture_ = {};
         LoadAvatars();
