@@ -80,6 +80,7 @@ SceneFrame {
                             ? [[0.5, 1], [0, 0.68], [0.17, 0], [0.83, 0], [1, 0.68]] : [[0, 0.5], [1, 0.5]]
 
                         controller: scene.controller
+                        speaksLeft: places[index % places.length][0] > 0.5
                         x: (room.width - width) * places[index % places.length][0]
                         y: (room.height - height) * places[index % places.length][1]
                         z: entry.Balloon !== "" || entry.ShowsStatistics ? 1 : 0
