@@ -89,6 +89,11 @@ TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
 
     Window other(world, bruno);
     ClickToTheList(other, "Monte");
+    // A client that skips the panel is turned away by the service.
+    const QString table = anna.Rooms().CurrentRoom().name;
+    bruno.GetApp().lobby.connection.JoinTavolo(table);
+    world.Run(1);
+    EXPECT_FALSE(bruno.Rooms().InRoom());
     for (const QString& typed : {password + "0", password}) {
         EXPECT_EQ(bruno.SceneName(), "Tavoli");
         other.Click("OnClickEntra");
@@ -97,6 +102,32 @@ TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
         other.Click("OnClickEntraButtonPassword");
     }
     EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+TEST_F(Tables, AModeratorEntersAPrivateOneWithoutItsPassword)
+{
+    Client& carla = *AddPlayers(world, 1).front();
+    const PoteriPlayer powers{.Password = true};
+    carla->player.Poteri = powers;
+    world.server.SetUserData(carla.Id(), UserDataKey::Poteri, ToJson(powers));
+    Window window(world, anna);
+    ClickToTheList(window, "Classica");
+    window.Click("OnClickCreaTavolo");
+    window.Click("OnClickCreaTavoloPrivato");
+    window.Click("OnClickConfermaPassword");
+
+    // Bruno has no such power, even if his own client says so.
+    for (Client* player : {&bruno, &carla}) {
+        Window other(world, *player);
+        (*player)->player.Poteri.Password = true;
+        ClickToTheList(other, "Classica");
+        other.Click("OnClickEntra");
+        other.Type("password", "x");
+        other.Click("OnClickEntraButtonPassword");
+        world.Run(1);
+    }
+    EXPECT_EQ(bruno.SceneName(), "Tavoli");
+    EXPECT_EQ(carla.SceneName(), "Salotto");
 }
 
 TEST_F(Tables, AFriendsOnlyOneAdmitsTheMastersFriends)
