@@ -130,6 +130,39 @@ TEST_F(Tables, AModeratorEntersAPrivateOneWithoutItsPassword)
     EXPECT_EQ(carla.SceneName(), "Salotto");
 }
 
+TEST_F(Tables, NineDigitStakesAreShownWhole)
+{
+    for (Client* player : players) {
+        ModalitaModel& starter = (*player)->title.ListaVarianti[Classica].Modalita.front();
+        ASSERT_EQ(starter.Mode(), ModalitaGioco::Starter);
+        starter.Posta = {.IngressoGemme = 123'456'789,
+                         .IngresssoChips = 100'000'000,
+                         .CashBackGemme = 50'000'000,
+                         .PostaChips = 12'345'678,
+                         .CauzioneGemme = 250'000'000};
+        (*player)->currencies.Gemme.SetValue(999'999'999);
+        (*player)->currencies.Chips.SetValue(999'999'999);
+    }
+    Window window(world, anna);
+    ClickToTheList(window, "Classica");
+    window.Click("OnClickCreaTavolo");
+    // The caller wins twice the cashback, and twelve times the stake at most.
+    EXPECT_TRUE(window.Shows("223.456.789"));
+    EXPECT_TRUE(window.Shows("148.148.136"));
+    window.Screenshot("create-table-nine-digits");
+    window.Click("OnClickCreaTavoloLibero");
+    ASSERT_EQ(anna.SceneName(), "Salotto");
+    window.Screenshot("waiting-room-nine-digits");
+
+    Window other(world, bruno);
+    ClickToTheList(other, "Classica");
+    other.Screenshot("tables-nine-digits");
+    other.Click("OnClickInfoPosta");
+    EXPECT_TRUE(other.Shows("373.456.789")) << "the gems needed to sit down";
+    EXPECT_TRUE(other.Shows("246.913.560")) << "the chips needed";
+    other.Screenshot("stakes-nine-digits");
+}
+
 TEST_F(Tables, AFriendsOnlyOneAdmitsTheMastersFriends)
 {
     Window window(world, anna);
