@@ -161,6 +161,10 @@ TEST_F(Tables, NineDigitStakesAreShownWhole)
     EXPECT_TRUE(other.Shows("373.456.789")) << "the gems needed to sit down";
     EXPECT_TRUE(other.Shows("246.913.560")) << "the chips needed";
     other.Screenshot("stakes-nine-digits");
+    other.PressEscape();
+    other.Click("OnClickModalita");
+    EXPECT_TRUE(other.Shows("12.345.678"));
+    other.Screenshot("modes-nine-digits");
 }
 
 TEST_F(Tables, AFriendsOnlyOneAdmitsTheMastersFriends)
