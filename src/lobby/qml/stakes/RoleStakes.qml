@@ -28,7 +28,10 @@ Section {
             Label {
                 required property var modelData
 
+                // As tall as the first line of amounts beside it.
                 Layout.alignment: Qt.AlignTop
+                Layout.preferredHeight: Theme.bodySize * 1.45
+                verticalAlignment: Text.AlignVCenter
                 color: Theme.goldLight
                 strong: true
                 text: modelData.Chiamata
