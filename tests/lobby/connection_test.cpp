@@ -20,6 +20,10 @@ TEST_F(Connection, APlayerWhoGivesUpHisTableReturnsToTheList)
     World::RoomLink(bruno).Cut();
     world.Run(1);
     Window window(world, bruno);
+    const Riconnesione* panel = bruno.Popup<Riconnesione>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Message(), "VERIFICA LA TUA CONNESSIONE\nCONNESSIONE INTERROTTA");
+    EXPECT_EQ(panel->State(), "Disconnesso");
 
     bruno.device.reachability = Reachability::NotReachable;
     window.Click("OnClickRiconnessione");

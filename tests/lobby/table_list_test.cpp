@@ -89,6 +89,11 @@ TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
 
     Window other(world, bruno);
     ClickToTheList(other, "Monte");
+    // A client that skips the panel is turned away by the service.
+    const QString table = anna.Rooms().CurrentRoom().name;
+    bruno.GetApp().lobby.connection.JoinTavolo(table);
+    world.Run(1);
+    EXPECT_FALSE(bruno.Rooms().InRoom());
     for (const QString& typed : {password + "0", password}) {
         EXPECT_EQ(bruno.SceneName(), "Tavoli");
         other.Click("OnClickEntra");
@@ -97,6 +102,69 @@ TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
         other.Click("OnClickEntraButtonPassword");
     }
     EXPECT_EQ(bruno.SceneName(), "Salotto");
+}
+
+TEST_F(Tables, AModeratorEntersAPrivateOneWithoutItsPassword)
+{
+    Client& carla = *AddPlayers(world, 1).front();
+    const PoteriPlayer powers{.Password = true};
+    carla->player.Poteri = powers;
+    world.server.SetUserData(carla.Id(), UserDataKey::Poteri, ToJson(powers));
+    Window window(world, anna);
+    ClickToTheList(window, "Classica");
+    window.Click("OnClickCreaTavolo");
+    window.Click("OnClickCreaTavoloPrivato");
+    window.Click("OnClickConfermaPassword");
+
+    // Bruno has no such power, even if his own client says so.
+    for (Client* player : {&bruno, &carla}) {
+        Window other(world, *player);
+        (*player)->player.Poteri.Password = true;
+        ClickToTheList(other, "Classica");
+        other.Click("OnClickEntra");
+        other.Type("password", "x");
+        other.Click("OnClickEntraButtonPassword");
+        world.Run(1);
+    }
+    EXPECT_EQ(bruno.SceneName(), "Tavoli");
+    EXPECT_EQ(carla.SceneName(), "Salotto");
+}
+
+TEST_F(Tables, NineDigitStakesAreShownWhole)
+{
+    for (Client* player : players) {
+        ModalitaModel& starter = (*player)->title.ListaVarianti[Classica].Modalita.front();
+        ASSERT_EQ(starter.Mode(), ModalitaGioco::Starter);
+        starter.Posta = {.IngressoGemme = 123'456'789,
+                         .IngresssoChips = 100'000'000,
+                         .CashBackGemme = 50'000'000,
+                         .PostaChips = 12'345'678,
+                         .CauzioneGemme = 250'000'000};
+        (*player)->currencies.Gemme.SetValue(999'999'999);
+        (*player)->currencies.Chips.SetValue(999'999'999);
+    }
+    Window window(world, anna);
+    ClickToTheList(window, "Classica");
+    window.Click("OnClickCreaTavolo");
+    // The caller wins twice the cashback, and twelve times the stake at most.
+    EXPECT_TRUE(window.Shows("223.456.789"));
+    EXPECT_TRUE(window.Shows("148.148.136"));
+    window.Screenshot("create-table-nine-digits");
+    window.Click("OnClickCreaTavoloLibero");
+    ASSERT_EQ(anna.SceneName(), "Salotto");
+    window.Screenshot("waiting-room-nine-digits");
+
+    Window other(world, bruno);
+    ClickToTheList(other, "Classica");
+    other.Screenshot("tables-nine-digits");
+    other.Click("OnClickInfoPosta");
+    EXPECT_TRUE(other.Shows("373.456.789")) << "the gems needed to sit down";
+    EXPECT_TRUE(other.Shows("246.913.560")) << "the chips needed";
+    other.Screenshot("stakes-nine-digits");
+    other.PressEscape();
+    other.Click("OnClickModalita");
+    EXPECT_TRUE(other.Shows("12.345.678"));
+    other.Screenshot("modes-nine-digits");
 }
 
 TEST_F(Tables, AFriendsOnlyOneAdmitsTheMastersFriends)

@@ -18,6 +18,24 @@ struct WaitingRoom : testing::Test {
         SeatAt(world, {players.begin(), players.begin() + count}, table);
     }
 
+    /// Anna and Bruno in the waiting room of a two-player table.
+    void SeatTwo(bool expulsion = false)
+    {
+        for (Client* player : {&anna, &bruno}) {
+            ConnectManager& connection = player->GetApp().lobby.connection;
+            connection.ConnectTo(VarianteGioco::Briscola);
+            world.Run(1);
+            if (player == &anna)
+                connection.CreateTavolo({.Variante = VarianteGioco::Briscola,
+                                         .Modalita = ModalitaGioco::Starter,
+                                         .Impostazioni = {.Mani = 20, .ConsentiEspulsione = expulsion}});
+            else
+                connection.JoinTavolo(anna.Rooms().CurrentRoom().name);
+            world.Run(1);
+            (*player)->navigator.LoadScene("Salotto");
+        }
+    }
+
     static ChatManager& ChatOf(const Client& client) { return *client.Scene<Screen>()->Widget<ChatManager>(); }
 
     World world;
@@ -89,6 +107,18 @@ TEST_F(WaitingRoom, AnExpelledPlayerCannotComeBackButAModeratorStays)
 
     bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);
     EXPECT_TRUE(bruno.Popup<Indesiderato>());
+}
+
+TEST_F(WaitingRoom, AnExpelledPlayerOfATwoPlayerTableGoesBackToItsList)
+{
+    SeatTwo(true);
+    const QString table = anna.Rooms().CurrentRoom().name;
+    Window window(world, anna);
+    window.Click("OnClickCkickOff");
+    EXPECT_TRUE(world.RunUntilScene(bruno, "TavoliBriscola", 1));
+    EXPECT_TRUE(bruno->dialogs.TavoliIndesiderato.contains(table));
+    EXPECT_EQ(anna.Rooms().CurrentRoom().PlayerCount(), 1);
+    EXPECT_EQ(anna.SceneName(), "Salotto");
 }
 
 TEST_F(WaitingRoom, ABlockedNewcomerIsSentAwayWhereTheModeSaysSo)
@@ -183,19 +213,7 @@ TEST_F(WaitingRoom, TheChatOfATwoPlayerTableHasItsOwnRules)
     anna->player.Chat.Sospesa = true;
     anna->player.Poteri.ConsentiBadWords = true;
     anna->title.BadWords.Items = {"ab"};
-    for (Client* player : {&anna, &bruno}) {
-        ConnectManager& connection = player->GetApp().lobby.connection;
-        connection.ConnectTo(VarianteGioco::Briscola);
-        world.Run(1);
-        if (player == &anna)
-            connection.CreateTavolo({.Variante = VarianteGioco::Briscola,
-                                     .Modalita = ModalitaGioco::Starter,
-                                     .Impostazioni = {.Mani = 20}});
-        else
-            connection.JoinTavolo(anna.Rooms().CurrentRoom().name);
-        world.Run(1);
-    }
-    anna->navigator.LoadScene("Salotto");
+    SeatTwo();
     Window(world, anna).Screenshot("waiting-room-two-players");
     EXPECT_FALSE(ChatOf(anna).ChatAbilitata()) << "the waiting room's chat is the same for both games";
 

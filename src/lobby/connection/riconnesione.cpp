@@ -2,6 +2,65 @@
 
 namespace zarn {
 
+QString CauseText(DisconnectCause cause)
+{
+    switch (cause) {
+    case DisconnectCause::Requested:
+        return "DISCONNESSO";
+    case DisconnectCause::ServerUnreachable:
+        return "SERVER NON RAGGIUNGIBILE";
+    case DisconnectCause::ConnectionLost:
+        return "CONNESSIONE INTERROTTA";
+    case DisconnectCause::Timeout:
+        return "IL SERVER NON RISPONDE";
+    case DisconnectCause::InvalidTicket:
+        return "SESSIONE SCADUTA, ACCEDI DI NUOVO";
+    case DisconnectCause::InvalidMessage:
+        return "MESSAGGIO NON VALIDO";
+    case DisconnectCause::TooMuchTraffic:
+        return "TROPPI MESSAGGI IN POCO TEMPO";
+    case DisconnectCause::Replaced:
+        return "SEI ENTRATO DA UN ALTRO DISPOSITIVO";
+    }
+    return "CONNESSIONE INTERROTTA";
+}
+
+QString StateText(ClientState state)
+{
+    switch (state) {
+    case ClientState::Disconnected:
+        return "Disconnesso";
+    case ClientState::Connecting:
+        return "Connessione in corso";
+    case ClientState::ConnectedToMaster:
+        return "Connesso";
+    case ClientState::JoiningLobby:
+        return "Ingresso nella sala";
+    case ClientState::JoinedLobby:
+        return "Nella sala";
+    case ClientState::Joining:
+        return "Ingresso al tavolo";
+    case ClientState::Joined:
+        return "Al tavolo";
+    case ClientState::Leaving:
+        return "Uscita dal tavolo";
+    }
+    return "Connesso";
+}
+
+QString ReachabilityText(Reachability reachability)
+{
+    switch (reachability) {
+    case Reachability::NotReachable:
+        return "Assente";
+    case Reachability::ReachableViaCarrierDataNetwork:
+        return "Dati mobili";
+    case Reachability::ReachableViaLocalAreaNetwork:
+        return "Wi-Fi o rete locale";
+    }
+    return "Assente";
+}
+
 Riconnesione::Riconnesione(Lobby& lobby, Arguments arguments)
     : Screen(lobby.core.navigator), lobby_(lobby), cause_(arguments.cause)
 {}

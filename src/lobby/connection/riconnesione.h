@@ -4,6 +4,11 @@
 
 namespace zarn {
 
+// What the player reads of the connection.
+QString CauseText(DisconnectCause cause);
+QString StateText(ClientState state);
+QString ReachabilityText(Reachability reachability);
+
 /// Covers the scene after the connection has dropped, until the player is back in the lobby or at his table.
 class Riconnesione : public Screen {
     Q_OBJECT
@@ -22,9 +27,9 @@ public:
 
     Riconnesione(Lobby& lobby, Arguments arguments);
 
-    QString Message() const { return "VERIFICA LA TUA CONNESSIONE\n" + NameOf(cause_); }
-    QString State() const { return NameOf(lobby_.rooms.State()); }
-    QString InternetState() const { return NameOf(lobby_.core.platform.device.InternetReachability()); }
+    QString Message() const { return "VERIFICA LA TUA CONNESSIONE\n" + CauseText(cause_); }
+    QString State() const { return StateText(lobby_.rooms.State()); }
+    QString InternetState() const { return ReachabilityText(lobby_.core.platform.device.InternetReachability()); }
     bool Connecting() const { return lobby_.rooms.IsConnected(); }
     bool HasTable() const { return !lobby_.rooms.CurrentRoom().name.isEmpty(); }
 

@@ -117,7 +117,8 @@ void CreaTavoloManager::CreaTavolo(bool soloAmici)
     if (!password_.isEmpty())
         options.Password = PasswordDigest(password_, core.platform.secureRandom);
     core.selection.Modalita = table.Modalita;
-    SetBusy(lobby_.connection.CreateTavolo(table));
+    // The service checks the password too, so that a client that skips the panel stays out.
+    SetBusy(lobby_.connection.CreateTavolo(table, password_));
 }
 
 } // namespace zarn

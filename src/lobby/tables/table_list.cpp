@@ -51,6 +51,12 @@ void TableList::Start()
     Listen(rooms, &RoomClient::StateChanged, &Screen::changed);
     Listen(rooms, &RoomClient::Disconnected, [this] { SetBusy(false); });
     Listen(rooms, &RoomClient::JoinedRoom, &TableList::OnJoinedRoom);
+    Listen(rooms, &RoomClient::PasswordRevealed, [this](const QString& room, const QString& password) {
+        if (!revealing_.isEmpty() && room == revealing_ && room == stanza_.info.name) {
+            revealing_.clear();
+            OnEntra(password);
+        }
+    });
     Listen(rooms, &RoomClient::JoinRoomFailed, [this] {
         SetBusy(false);
         lobby.connection.Connect();
@@ -114,8 +120,11 @@ void TableList::OnClickInfoPosta(const QString& idTavolo)
 void TableList::OnClickEntraButtonPassword(const QString& password)
 {
     OnCloseInputPanel();
-    if (core.player.Poteri.Password || MatchesDigest(password, stanza_.settings.Impostazioni.Password))
-        OnEntra();
+    if (MatchesDigest(password, stanza_.settings.Impostazioni.Password))
+        return OnEntra(password);
+    // A moderator gets in all the same, with the password that the service tells him.
+    if (core.player.Poteri.Password && lobby.rooms.AskPassword(stanza_.info.name))
+        revealing_ = stanza_.info.name;
 }
 
 void TableList::OnCloseInputPanel()

@@ -65,6 +65,8 @@ private:
     ListedRoom stanza_;
     bool passwordPanel_ = false;
     QString knownPassword_;
+    /// The room whose password a moderator has asked the service for.
+    QString revealing_;
 };
 
 } // namespace zarn

@@ -8,16 +8,6 @@
 namespace zarn {
 namespace {
 
-QUrl RoomsAddress(const QUrl& standard, const QString& server)
-{
-    QUrl url = standard;
-    if (!server.isEmpty())
-        url = server.contains(u"://") ? QUrl(server) : QUrl(standard.scheme() + "://" + server);
-    url.setScheme(url.scheme() == u"https" || url.scheme() == u"wss" ? "wss" : "ws");
-    url.setPath(QDir::cleanPath(url.path() + room_protocol::Path));
-    return url;
-}
-
 class WebSocketLink final : public MessageLink {
 public:
     WebSocketLink(const QUrl& url, Listener& listener, QObject* parent) : listener_(listener), socket_(new QWebSocket)
@@ -79,6 +69,16 @@ private:
 };
 
 } // namespace
+
+QUrl RoomsAddress(const QUrl& standard, const QString& server)
+{
+    QUrl url = standard;
+    if (!server.isEmpty())
+        url = server.contains(u"://") ? QUrl(server) : QUrl(standard.scheme() + "://" + server);
+    url.setScheme(url.scheme() == u"https" || url.scheme() == u"wss" ? "wss" : "ws");
+    url.setPath(QDir::cleanPath(url.path() + room_protocol::Path));
+    return url;
+}
 
 std::unique_ptr<MessageLink> WebSocketConnector::Open(const QString& server, MessageLink::Listener& listener)
 {

@@ -7,6 +7,10 @@
 
 namespace zarn {
 
+/// The room service's address. `server` is a whole address, or a host with an optional port that is reached as securely
+/// as `standard`, the web server's; empty for that one.
+QUrl RoomsAddress(const QUrl& standard, const QString& server);
+
 /// Reaches the room service over WebSocket. It outlives its links.
 class WebSocketConnector final : public RoomConnector {
 public:

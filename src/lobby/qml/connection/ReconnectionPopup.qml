@@ -7,16 +7,6 @@ PopupFrame {
     id: popup
 
     required property Riconnesione controller
-    readonly property var networkNames: ({
-        NotReachable: "Assente",
-        ReachableViaCarrierDataNetwork: "Dati mobili",
-        ReachableViaLocalAreaNetwork: "Wi-Fi o rete locale"
-    })
-    readonly property var stateNames: ({
-        Disconnected: "Disconnesso",
-        Connecting: "Connessione in corso",
-        Joining: "Ritorno al tavolo"
-    })
 
     screen: controller
     title: "Connessione persa"
@@ -33,10 +23,10 @@ PopupFrame {
             caption: "Stato"
 
             Spinner { visible: popup.controller.connecting; implicitWidth: 28; implicitHeight: 28 }
-            Label { text: popup.stateNames[popup.controller.state] ?? "Connesso" }
+            Label { text: popup.controller.state }
         }
 
-        Fact { caption: "Rete"; Label { text: popup.networkNames[popup.controller.internetState] } }
+        Fact { caption: "Rete"; Label { text: popup.controller.internetState } }
     }
 
     RowLayout {

@@ -12,34 +12,68 @@ Section {
     Layout.fillWidth: true
     spacing: 4
 
-    RowLayout {
-        Label { Layout.preferredWidth: 64; color: Theme.faint; size: Theme.captionSize; text: "Asta" }
-        Label { Layout.preferredWidth: 250; color: Theme.gain; size: Theme.captionSize; text: "Vinci" }
-        Label { Layout.preferredWidth: 150; color: Theme.loss; size: Theme.captionSize; text: "Perdi" }
-        Label { color: Theme.faint; size: Theme.captionSize; text: "Abbandono" }
-    }
+    // Column by column, each under its caption.
+    GridLayout {
+        Layout.fillWidth: true
+        flow: GridLayout.TopToBottom
+        rows: role.rows.length + 1
+        columnSpacing: Theme.gap
+        rowSpacing: 4
 
-    Repeater {
-        model: role.rows
+        Label { color: Theme.faint; size: Theme.captionSize; text: "Asta" }
 
-        RowLayout {
-            id: row
+        Repeater {
+            model: role.rows
 
-            required property var modelData
+            Label {
+                required property var modelData
 
-            Label { Layout.preferredWidth: 64; color: Theme.goldLight; strong: true; text: row.modelData.Chiamata }
-
-            Row {
-                Layout.preferredWidth: 250
-                spacing: Theme.tight
-
-                Amount { visible: value > 0; art: "gem"; value: row.modelData.GemmeVinci }
-                Amount { value: row.modelData.Chips }
+                // As tall as the first line of amounts beside it.
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredHeight: Theme.bodySize * 1.45
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.goldLight
+                strong: true
+                text: modelData.Chiamata
             }
+        }
 
-            Amount { Layout.preferredWidth: 150; value: row.modelData.Chips }
-            Amount { visible: value > 0; art: "gem"; value: row.modelData.GemmeAbbandono }
-            Amount { value: row.modelData.Chips }
+        Label { color: Theme.gain; size: Theme.captionSize; text: "Vinci" }
+
+        Repeater {
+            model: role.rows
+
+            MoneyCell {
+                required property var modelData
+
+                gems: modelData.GemmeVinci
+                chips: modelData.Chips
+            }
+        }
+
+        Label { color: Theme.loss; size: Theme.captionSize; text: "Perdi" }
+
+        Repeater {
+            model: role.rows
+
+            MoneyCell {
+                required property var modelData
+
+                chips: modelData.Chips
+            }
+        }
+
+        Label { color: Theme.faint; size: Theme.captionSize; text: "Abbandono" }
+
+        Repeater {
+            model: role.rows
+
+            MoneyCell {
+                required property var modelData
+
+                gems: modelData.GemmeAbbandono
+                chips: modelData.Chips
+            }
         }
     }
 }

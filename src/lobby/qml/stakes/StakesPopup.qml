@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zarn.Lobby
 import Zarn.Shell
 
@@ -16,20 +17,44 @@ PopupFrame {
     iconName: "paid"
     panelWidth: 1220
 
+    // Nine-digit stakes may need more room than the screen has.
+    Flickable {
+        id: view
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: content.implicitHeight
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: contentHeight > height
+
+        T.ScrollBar.vertical: ScrollMark {}
+
     RowLayout {
+        id: content
+
+        width: view.width
         spacing: Theme.gap
 
         Section {
-            Layout.preferredWidth: 380
+            Layout.preferredWidth: Math.max(300, implicitWidth)
+            Layout.maximumWidth: 400
             Layout.fillHeight: true
             caption: "Il tavolo"
 
             Fact { caption: "Posta"; Amount { value: popup.options.PostaChips } }
 
+            // The two entry fees stand one above the other, whatever their length.
             Fact {
+                visible: popup.options.IngressoGemme > 0
                 caption: "Ingresso"
 
-                Amount { visible: value > 0; art: "gem"; value: popup.options.IngressoGemme }
+                Amount { art: "gem"; value: popup.options.IngressoGemme }
+            }
+
+            Fact {
+                caption: popup.options.IngressoGemme > 0 ? "" : "Ingresso"
+
                 Amount { value: popup.options.IngressoChips }
             }
 
@@ -50,10 +75,12 @@ PopupFrame {
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: Theme.gap
 
             RoleStakes { Layout.fillHeight: true; caption: "Chiamante"; rows: popup.controller.Rows(true) }
             RoleStakes { Layout.fillHeight: true; caption: "Compagno e avversari"; rows: popup.controller.Rows(false) }
         }
+    }
     }
 }

@@ -15,7 +15,7 @@ RowLayout {
     spacing: Theme.gap
 
     Column {
-        Layout.preferredWidth: 120
+        Layout.preferredWidth: Math.max(120, implicitWidth)
 
         Amount { art: "gem"; value: row.options.IngressoGemme + row.options.CauzioneGemme }
         Amount { value: row.options.IngressoChips }

@@ -47,7 +47,12 @@ ListRow {
         Label { size: Theme.largeSize; text: row.entry.Mano + "/" + row.options.Mani }
     }
 
-    Stat { Layout.preferredWidth: 140; caption: "Posta"; Amount { value: row.options.PostaChips } }
+    Stat {
+        Layout.preferredWidth: Math.max(140, implicitWidth)
+        caption: "Posta"
+
+        Amount { value: row.options.PostaChips }
+    }
 
     TableButtons { entry: row.entry; controller: row.controller }
 }

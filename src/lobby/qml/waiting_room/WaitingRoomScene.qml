@@ -80,6 +80,7 @@ SceneFrame {
                             ? [[0.5, 1], [0, 0.68], [0.17, 0], [0.83, 0], [1, 0.68]] : [[0, 0.5], [1, 0.5]]
 
                         controller: scene.controller
+                        speaksLeft: places[index % places.length][0] > 0.5
                         x: (room.width - width) * places[index % places.length][0]
                         y: (room.height - height) * places[index % places.length][1]
                         z: entry.Balloon !== "" || entry.ShowsStatistics ? 1 : 0
@@ -87,43 +88,62 @@ SceneFrame {
                 }
             }
 
-            ListRow {
+            // The table's terms; they take a second line when the amounts are long.
+            Well {
                 Layout.fillWidth: true
-                implicitHeight: 88
+                implicitHeight: Math.max(88, terms.implicitHeight + 2 * Theme.gap)
+                radius: Theme.radius - 4
 
-                Stat {
-                    visible: scene.fivePlayers
-                    caption: "Asta"
+                Flow {
+                    id: terms
 
-                    Label {
-                        color: scene.controller.coloreChiamata
-                        size: Theme.largeSize
-                        strong: true
-                        text: scene.options.StartAsta
+                    anchors.left: parent.left
+                    anchors.right: info.left
+                    anchors.margins: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap + Theme.tight
+
+                    Stat {
+                        visible: scene.fivePlayers
+                        caption: "Asta"
+
+                        Label {
+                            color: scene.controller.coloreChiamata
+                            size: Theme.largeSize
+                            strong: true
+                            text: scene.options.StartAsta
+                        }
                     }
+
+                    Stat { caption: "Mani"; Label { size: Theme.largeSize; text: scene.options.Mani } }
+                    Stat { caption: "Punti"; Tick { height: 34; on: scene.options.MostraPunti } }
+                    Stat { visible: scene.options.AstaDiretta; caption: "Diretta"; Tick { height: 34; on: true } }
+                    Stat { caption: "Posta"; Amount { height: 34; value: scene.options.PostaChips } }
+
+                    Stat {
+                        caption: "Ingresso"
+
+                        Row {
+                            height: 34
+                            spacing: Theme.tight
+
+                            Amount { art: "gem"; value: scene.options.IngressoGemme }
+                            Amount { value: scene.options.IngressoChips }
+                        }
+                    }
+
+                    Stat { caption: "Cauzione"; Amount { height: 34; art: "gem"; value: scene.options.CauzioneGemme } }
                 }
 
-                Stat { caption: "Mani"; Label { size: Theme.largeSize; text: scene.options.Mani } }
-                Stat { caption: "Punti"; Tick { height: 34; on: scene.options.MostraPunti } }
-                Stat { visible: scene.options.AstaDiretta; caption: "Diretta"; Tick { height: 34; on: true } }
-                Stat { Layout.fillWidth: true; caption: "Posta"; Amount { value: scene.options.PostaChips } }
-
-                Stat {
-                    Layout.fillWidth: true
-                    caption: "Ingresso"
-
-                    Row {
-                        spacing: Theme.tight
-
-                        Amount { art: "gem"; value: scene.options.IngressoGemme }
-                        Amount { value: scene.options.IngressoChips }
-                    }
-                }
-
-                Stat { caption: "Cauzione"; Amount { art: "gem"; value: scene.options.CauzioneGemme } }
                 IconButton {
+                    id: info
+
                     objectName: "OnClickInfoPosta"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: scene.fivePlayers
+                    width: visible ? implicitWidth : 0
                     iconName: "paid"
                     onClicked: scene.controller.OnClickInfoPosta()
                 }

@@ -9,6 +9,8 @@ Item {
     required property var entry
     required property SalottoManager controller
     readonly property bool taken: entry.Actor !== 0
+    /// A seat on the right of the table faces left.
+    property bool speaksLeft: false
 
     width: 220
     height: 170
@@ -75,10 +77,10 @@ Item {
         bronzi: seat.entry.Statistiche.Bronzi
     }
 
+    // The kick button faces out from the table, and the chat balloon in.
     IconButton {
         objectName: "OnClickCkickOff"
-        anchors.left: face.right
-        anchors.leftMargin: -Theme.tight
+        x: seat.speaksLeft ? face.x + face.width - Theme.tight : face.x - width + Theme.tight
         visible: seat.entry.Kickable
         iconName: "person_remove"
         tint: Theme.wine
@@ -87,8 +89,7 @@ Item {
 
     IconButton {
         objectName: "OClickChat"
-        anchors.right: face.left
-        anchors.rightMargin: -Theme.tight
+        x: seat.speaksLeft ? face.x - width + Theme.tight : face.x + face.width - Theme.tight
         visible: seat.entry.ShowsStatistics && !seat.entry.Mine
         iconName: "flag"
         onClicked: seat.controller.OClickChat(seat.entry.Actor)
@@ -109,9 +110,10 @@ Item {
         }
     }
 
+    // Beside the face, so that the name and the medals stay in sight.
     Balloon {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: plate.y + plate.height + 4
+        x: seat.speaksLeft ? face.x - width + Theme.tight : face.x + face.width - Theme.tight
+        y: face.y + Theme.tight
         text: seat.entry.Balloon
     }
 }
