@@ -9,7 +9,8 @@ Item {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.headerHeight + Theme.gap + toast.controller.lane * (Theme.touch + Theme.gap)
+        // In the band of the scene's header, where it hides the least of a popup or a table.
+        y: (Theme.headerHeight - Theme.touch) / 2 + toast.controller.lane * (Theme.touch + Theme.tight)
         width: 720
         height: row.implicitHeight + 2 * Theme.gap
         tint: Theme.sea
