@@ -8,8 +8,8 @@ Item {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        // In the band of the scene's header, where it hides the least of a popup or a table.
-        y: (Theme.headerHeight - Theme.touch) / 2 + toast.controller.lane * (Theme.touch + Theme.tight)
+        y: (toast.controller.overPopup ? (Theme.headerHeight - Theme.touch) / 2 : Theme.headerHeight + Theme.gap)
+           + toast.controller.lane * (Theme.touch + Theme.gap)
         width: message.width + 2 * Theme.margin
         height: Math.max(Theme.touch, message.height + Theme.margin)
         radius: Theme.touch / 2
