@@ -59,10 +59,12 @@ TEST_F(Wheels, EveryResultStopsOnItsSectorAndPaysOnce)
         Rig(index++);
         window->Click("Spin");
         EXPECT_EQ(AwaitStop(Fortune()), sector);
-        window->Settle(0.6);
-        EXPECT_EQ(window->IsVisible("FloatChip"), sector != 0);
+        // A picture settles for a second, which the win's banner outlasts.
         if (win >= 200000)
             window->Screenshot(sector == 0 ? "wheel-jackpot" : "wheel-win");
+        else
+            window->Settle(0.6);
+        EXPECT_EQ(window->IsVisible("FloatChip"), sector != 0);
         world.Run(2);
         EXPECT_FALSE(world.Await(client->cloud.WinRuota(win)));
         chips += win - 2000;

@@ -104,6 +104,24 @@ TEST_F(SignIn, EachRefusalHasItsMessageAndStoresNothing)
     EXPECT_EQ(client.credentials.password, "");
 }
 
+TEST_F(SignIn, ABannedPlayerReadsWhyAndStaysAtTheSignIn)
+{
+    world.server.Ban(anna, "Linguaggio offensivo al tavolo", world.clock.WallClock().addDays(7));
+    AtSignIn();
+    Window window(world, client);
+    window.Type("Telefono", "3331234567");
+    window.Type("PasswordTelefono", "segreto");
+    window.Click("OnClickWithTelefono");
+    EXPECT_TRUE(window.Shows("ACCOUNT BANNATO"));
+    EXPECT_TRUE(window.Text("body").contains("Linguaggio offensivo al tavolo"));
+    window.Screenshot("sign-in-banned");
+
+    window.Click("OnClickClose");
+    EXPECT_FALSE(window.IsVisible("body"));
+    EXPECT_EQ(client.SceneName(), "Loading");
+    EXPECT_TRUE(window.IsEnabled("OnClickWithTelefono"));
+}
+
 TEST_F(SignIn, ALoadThatStopsEarlyNamesTheKeyAndCanBeTriedAgain)
 {
     world.server.SetUserData(anna, "LimitaTavolo", "forse");

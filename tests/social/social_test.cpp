@@ -1,5 +1,6 @@
 #include "community/friends/amici_manager.h"
 #include "community/voice/voice_manager.h"
+#include "support/client/briscola_player.h"
 #include "support/client/seating.h"
 #include "support/client/tournaments.h"
 #include "support/window/window.h"
@@ -183,6 +184,22 @@ TEST_F(SocialScreens, TheVoicePanelIsForAccountsWithVoiceAndFollowsTheConnection
     anna.Rooms().LeaveRoom();
     world.Run(1);
     EXPECT_FALSE(shownAsJoined);
+}
+
+TEST_F(SocialScreens, AtTheTableTheVoicePanelShowsTheConnectionUntilThePlayerClosesIt)
+{
+    anna->player.Account.Voice = true;
+    StartBriscola(world, anna, massimo);
+    world.Run(6); // the deal
+    Window window(world, anna);
+    ASSERT_TRUE(window.IsVisible("VoicePanel"));
+    EXPECT_TRUE(window.IsVisible("On"));
+    window.Screenshot("voice");
+
+    window.Click("OnClickCloseVoice");
+    EXPECT_FALSE(window.IsVisible("VoicePanel"));
+    Window other(world, massimo);
+    EXPECT_FALSE(other.IsVisible("VoicePanel")) << "his account has no voice";
 }
 
 TEST_F(SocialScreens, ABlockedPlayerIsKeptAwayFromTheNextSignInUntilHeIsUnblocked)

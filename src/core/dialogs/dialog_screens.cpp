@@ -13,6 +13,7 @@ BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     };
     while (std::ranges::any_of(navigator.Popups(), holdsLane))
         ++lane_;
+    overPopup_ = std::ranges::any_of(navigator.Popups(), &Screen::IsModal);
 }
 
 void BriscolaMessage::Start()

@@ -12,6 +12,8 @@ class BriscolaMessage : public Screen {
     Q_PROPERTY(QString message READ Message CONSTANT)
     /// Toasts that are shown together each take a lane of their own.
     Q_PROPERTY(int lane MEMBER lane_ CONSTANT)
+    /// A popup was open when it came, so it goes over the header rather than over the popup's title.
+    Q_PROPERTY(bool overPopup MEMBER overPopup_ CONSTANT)
 
 public:
     static constexpr char Path[] = "Message/PrefabBriscolaMessage";
@@ -33,6 +35,7 @@ protected:
 private:
     Arguments arguments_;
     int lane_ = 0;
+    bool overPopup_ = false;
 };
 
 /// A toast with a sender, which can be closed early once it has had time to be read.

@@ -236,18 +236,20 @@ void Window::Screenshot(const QString& name)
     // Pictures are asked for when their views appear.
     Settle();
     AfterAction();
-    EXPECT_FALSE(Grab().isNull());
+    Settle(0);
+    EXPECT_FALSE(Get().grabWindow().isNull());
 
     const QString folder = qEnvironmentVariable("ZARN_SCREENSHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // All three within two seconds, so that a banner which shows for that long is in each of them.
     for (const QSize size : {QSize(1600, 720), QSize(1024, 768), DesignSize}) {
         Get().resize(size);
         QCoreApplication::processEvents();
-        Settle(0);
+        Settle(0.3);
         const QString file = QString("%1/%2-%3x%4.png").arg(folder, name).arg(size.width()).arg(size.height());
-        EXPECT_TRUE(Grab().save(file, nullptr, 80)) << file.toStdString();
+        EXPECT_TRUE(Get().grabWindow().save(file, nullptr, 80)) << file.toStdString();
     }
 }
 

@@ -9,7 +9,8 @@ Item {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.headerHeight + Theme.gap + toast.controller.lane * (Theme.touch + Theme.gap)
+        y: (toast.controller.overPopup ? (Theme.headerHeight - Theme.touch) / 2 : Theme.headerHeight + Theme.gap)
+           + toast.controller.lane * (Theme.touch + Theme.gap)
         width: 720
         height: row.implicitHeight + 2 * Theme.gap
         tint: Theme.sea

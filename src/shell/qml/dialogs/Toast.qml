@@ -8,7 +8,8 @@ Item {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.headerHeight + Theme.gap + toast.controller.lane * (Theme.touch + Theme.gap)
+        y: (toast.controller.overPopup ? (Theme.headerHeight - Theme.touch) / 2 : Theme.headerHeight + Theme.gap)
+           + toast.controller.lane * (Theme.touch + Theme.gap)
         width: message.width + 2 * Theme.margin
         height: Math.max(Theme.touch, message.height + Theme.margin)
         radius: Theme.touch / 2
