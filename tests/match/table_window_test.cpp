@@ -1,6 +1,8 @@
+#include "economy/shop/shop_screens.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
 #include "match/rules/compagno.h"
+#include "match/table/player_menu.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 
@@ -159,6 +161,59 @@ TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
     ASSERT_TRUE(AwaitChoice());
     EXPECT_EQ(Game().dealer, NextSeat(report.seen.partita.dealer));
     EXPECT_TRUE(window.IsVisible("OnClickPassa"));
+}
+
+/// Anna at a table whose other four are scripted, pressing the controls round the game.
+struct TableControls : testing::Test {
+    void SetUp() override
+    {
+        table.Script({.naps = 0}, 1);
+        table.world.Run(3);
+        window.Click("OnClickStart");
+        ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
+        table.world.Run(2);
+    }
+
+    SimulatedTable table{{.variante = Classica, .seed = 5}};
+    Client& anna = *table.players[0];
+    Window window{table.world, anna};
+};
+
+TEST_F(TableControls, ThePlayerMenuTopsUpChipsAtTheShopsPriceAndOpensTheGemShop)
+{
+    window.Click("OnClickMenuPlayer");
+    const auto buttons = window.FindAll("OnClickButton");
+    ASSERT_EQ(buttons.size(), anna->title.PlayerButtons.Items.size());
+    ASSERT_GE(buttons.size(), 2U);
+    window.Screenshot("table-player-menu");
+
+    const Amounts before = table.world.ServerBalances(anna);
+    window.Click("OnClickButton", 0);
+    window.Click("OnClickConferma");
+    table.world.Run(1);
+    const JsonButtonPlayer& first = anna->title.PlayerButtons.Items[0];
+    const Amounts after = table.world.ServerBalances(anna);
+    EXPECT_EQ(after.Chips - before.Chips, first.Quantita);
+    EXPECT_LT(after.Gemme, before.Gemme);
+    EXPECT_EQ(anna->currencies.Chips.Amount(), after.Chips);
+
+    window.Click("OnClickButton", int(buttons.size()) - 1);
+    EXPECT_TRUE(anna.Popup<ShopManager>());
+    window.PressEscape();
+    window.Click("OnClickCloseButton");
+    EXPECT_FALSE(anna.Popup<MenuPLayerManager>());
+
+    // The player's own seat opens the same menu; a chips amount that the shop does not sell is not offered.
+    anna->title.PlayerButtons.Items = {{"Ricarica", "paid", ChipsCode, 12345}};
+    window.Click(window.FindAll("OnClickMenuButton").back());
+    ASSERT_TRUE(anna.Popup<MenuPLayerManager>());
+    EXPECT_FALSE(window.IsEnabled("OnClickButton"));
+    window.Click("OnClickCloseButton");
+
+    anna->title.PlayerButtons.Items.clear();
+    window.Click("OnClickMenuPlayer");
+    EXPECT_TRUE(window.Shows("Nessuna voce disponibile."));
+    EXPECT_EQ(table.world.ServerBalances(anna), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, TableWindow, testing::ValuesIn(FivePlayerVariants),
