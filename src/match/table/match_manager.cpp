@@ -401,7 +401,8 @@ void MatchManager::ShowRisultato()
         {conto, partita_, cassa_.Settled(), Owned([this] {
              match_.Partite.push_back({partita_, cassa_.Ref(), tavolo_.players, tavolo_.me, Chat().ChatList()});
              navigator.LoadScene("EndMatch");
-         })});
+         }),
+         partita_.chiamante ? tavolo_.PlayerAt(*partita_.chiamante).nickName : QString()});
 }
 
 void MatchManager::AnnullaPartita()
