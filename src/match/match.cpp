@@ -27,6 +27,7 @@ Match::Match(Core& core, Economy& economy, Lobby& lobby) : core(core), economy(e
     screens.AddPopup<RimborsoManager>("RefundPopup", core);
 
     screens.AddScene<FinePartitaManager>("EndMatch", "EndMatchScene", *this);
+    screens.AddPopup<FineSessioneManager>("SessionEndPopup", core.navigator);
     screens.AddPopup<ScoreManager>("ScoreSheetPopup", *this);
     screens.AddPopup<DettaglioCarteMannager>("CardRecapPopup", *this);
 }
