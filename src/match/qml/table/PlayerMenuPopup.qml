@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Zarn.Platform
 import Zarn.Match
 import Zarn.Shell
 

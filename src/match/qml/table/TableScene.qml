@@ -75,12 +75,24 @@ Item {
             : scene.table.Fase === "Attesa" ? "IN ATTESA DEI GIOCATORI"
             : scene.turn.playing ? "TOCCA A TE" : ""
 
-        SequentialAnimation on pulse {
+        SequentialAnimation {
             running: banner.blinks
             loops: Animation.Infinite
 
-            NumberAnimation { to: 0.25; duration: Theme.slow * 2; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: Theme.slow * 2; easing.type: Easing.InOutSine }
+            NumberAnimation {
+                target: banner
+                property: "pulse"
+                to: 0.25
+                duration: Theme.slow * 2
+                easing.type: Easing.InOutSine
+            }
+            NumberAnimation {
+                target: banner
+                property: "pulse"
+                to: 1
+                duration: Theme.slow * 2
+                easing.type: Easing.InOutSine
+            }
             PauseAnimation { duration: Theme.slow }
         }
     }
