@@ -33,7 +33,7 @@ Item {
             id: spread
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.43 - height / 2
+            y: parent.height * 0.445 - height / 2
             spacing: Theme.gap
 
             Heading {
@@ -61,7 +61,7 @@ Item {
                         required property int modelData
                         required property int index
 
-                        height: 170
+                        height: 150
                         cardId: modelData
                         faceUp: false
                         rotation: (index - (popup.controller.carteChiamante.length - 1) / 2) * 3
