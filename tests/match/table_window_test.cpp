@@ -288,6 +288,7 @@ struct ScriptedTableWindow : testing::Test {
 
 TEST_F(ScriptedTableWindow, ALayDownShowsTheCallersCardsOnTheTableAndGivesHimEveryPointLeft)
 {
+    // This deal makes Anna the caller, and by her sixth trick she holds every trump that is left.
     Deal(74);
     ASSERT_TRUE(AwaitAnna([](MatchManager& match) { return match.Turn()->Calamano(); }));
     ASSERT_EQ(Game().chiamante, Seat{0});
@@ -321,6 +322,7 @@ TEST_F(ScriptedTableWindow, ALayDownShowsTheCallersCardsOnTheTableAndGivesHimEve
 
 TEST_F(ScriptedTableWindow, APezzenteShowsInPlaceOfTheBidAndTheSameDealerDealsAgain)
 {
+    // This deal gives Anna a hand without a point.
     Deal(15466);
     ASSERT_TRUE(AwaitAnna([](MatchManager& match) { return match.Turn()->Pezzente(); }));
     const Partita before = Game();
