@@ -5,6 +5,7 @@
 #include "match/ending/score_screens.h"
 #include "match/table/match_manager.h"
 #include "match/table/moderator_screens.h"
+#include "match/table/player_menu.h"
 
 namespace zarn {
 
@@ -19,12 +20,14 @@ Match::Match(Core& core, Economy& economy, Lobby& lobby) : core(core), economy(e
     screens.AddScene<MatchManager>("Game", "TableScene", *this);
     screens.AddPopup<ModeratoreMenu>("ModeratorPopup", core);
     screens.AddPopup<SpiaPanelManager>("CardListPopup", core.navigator);
+    screens.AddPopup<MenuPLayerManager>("PlayerMenuPopup", core);
 
     screens.AddPopup<RisultatoManager>("ResultPopup", core);
     screens.AddPopup<Abbandono>("AbandonmentPopup", core);
     screens.AddPopup<RimborsoManager>("RefundPopup", core);
 
     screens.AddScene<FinePartitaManager>("EndMatch", "EndMatchScene", *this);
+    screens.AddPopup<FineSessioneManager>("SessionEndPopup", core.navigator);
     screens.AddPopup<ScoreManager>("ScoreSheetPopup", *this);
     screens.AddPopup<DettaglioCarteMannager>("CardRecapPopup", *this);
 }

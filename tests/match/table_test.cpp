@@ -340,6 +340,18 @@ TEST_F(Table, ATeamGameAddsItsChipsToTheMancheAndTheLastPublishesIt)
     EXPECT_EQ(Decode<int>(Player(1).http.LastArgument("PUBBLICA_PUNTI_TORNEO_4302"), "Punti"), 500 + chips);
     EXPECT_THAT(Player(0).http.Sent("PUBBLICA_PUNTI_TORNEO_4302"), IsEmpty());
     EXPECT_EQ(Player(0)->player.StatisticaTeam[Classica].Completate, 1);
+
+    // The last game of the manche closes it with its score, and the way out of the table.
+    ASSERT_TRUE(World().RunUntil([&] { return Player(1).Popup<FineSessioneManager>() != nullptr; }));
+    Window window(World(), Player(1));
+    while (Player(1).GetApp().ads.Showing() && !HasFailure())
+        window.PressEscape();
+    EXPECT_EQ(window.Text("Punti"), Grouped(500 + chips));
+    EXPECT_TRUE(window.Shows("Torneo a squadre · Classica"));
+    window.Screenshot("session-end");
+    window.Click("OnClickClose");
+    EXPECT_TRUE(World().RunUntilScene(Player(1), "TavoliTeam"));
+    EXPECT_FALSE(Player(0).Popup<FineSessioneManager>());
 }
 
 TEST_F(Table, AfterAGameEachPlayerGoesHisOwnWayOnceOneIsExpelled)

@@ -1,6 +1,9 @@
+#include "community/chat/chat_manager.h"
+#include "economy/shop/shop_screens.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
 #include "match/rules/compagno.h"
+#include "match/table/player_menu.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 
@@ -145,6 +148,22 @@ TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
     EXPECT_EQ(window.FindAll("Pronto").size(), 4);
     window.Click("OnClickMenu", 2);
     Shoot("end");
+    // Friendship and the black list, asked of the same player.
+    window.Click("OnClickAddFriend");
+    window.Click("OnClickConferma");
+    const QString friendId = anna.http.LastFields("InviaRichiestaAmicizia.php")["DESTINATARIO_PLAYFABID"];
+    EXPECT_THAT(table.players,
+                testing::Contains(testing::Truly([&](Client* p) { return p != &anna && p->Id() == friendId; })));
+    EXPECT_FALSE(window.IsEnabled("OnClickAddFriend"));
+    // The end screen asks, and so does the black list itself.
+    window.Click("OnClickBLackList");
+    window.Click("OnClickConferma");
+    EXPECT_TRUE(window.Shows("BLOCCA GIOCATORE"));
+    window.Click("OnClickConferma");
+    table.world.Run(1);
+    EXPECT_THAT(anna->player.BlackList.Items,
+                testing::Contains(testing::Field(&GiocatoreBloccato::PlayFabId, friendId)));
+    EXPECT_TRUE(anna.toasts.filter("INSERITO IN BLACK LIST").size() == 1) << anna.toasts.join(", ").toStdString();
     window.Click("OnClickScore");
     EXPECT_EQ(window.Find("Punti")->property("value"), stakes / table.settings.Impostazioni.PostaChips);
     Shoot("score");
@@ -159,6 +178,164 @@ TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
     ASSERT_TRUE(AwaitChoice());
     EXPECT_EQ(Game().dealer, NextSeat(report.seen.partita.dealer));
     EXPECT_TRUE(window.IsVisible("OnClickPassa"));
+}
+
+/// Anna at a table whose other four are scripted, pressing the controls round the game.
+struct TableControls : testing::Test {
+    void SetUp() override
+    {
+        table.Script({.naps = 0}, 1);
+        table.world.Run(3);
+        window.Click("OnClickStart");
+        ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
+        table.world.Run(2);
+    }
+
+    SimulatedTable table{{.variante = Classica, .seed = 5}};
+    Client& anna = *table.players[0];
+    Window window{table.world, anna};
+};
+
+TEST_F(TableControls, ThePlayerMenuTopsUpChipsAtTheShopsPriceAndOpensTheGemShop)
+{
+    window.Click("OnClickMenuPlayer");
+    const auto buttons = window.FindAll("OnClickButton");
+    ASSERT_EQ(buttons.size(), anna->title.PlayerButtons.Items.size());
+    ASSERT_GE(buttons.size(), 2U);
+    window.Screenshot("table-player-menu");
+
+    const Amounts before = table.world.ServerBalances(anna);
+    window.Click("OnClickButton", 0);
+    window.Click("OnClickConferma");
+    table.world.Run(1);
+    const JsonButtonPlayer& first = anna->title.PlayerButtons.Items[0];
+    const Amounts after = table.world.ServerBalances(anna);
+    EXPECT_EQ(after.Chips - before.Chips, first.Quantita);
+    EXPECT_LT(after.Gemme, before.Gemme);
+    EXPECT_EQ(anna->currencies.Chips.Amount(), after.Chips);
+
+    window.Click("OnClickButton", int(buttons.size()) - 1);
+    EXPECT_TRUE(anna.Popup<ShopManager>());
+    window.PressEscape();
+    window.Click("OnClickCloseButton");
+    EXPECT_FALSE(anna.Popup<MenuPLayerManager>());
+
+    // The player's own seat opens the same menu; a chips amount that the shop does not sell is not offered.
+    anna->title.PlayerButtons.Items = {{"Ricarica", "paid", ChipsCode, 12345}};
+    window.Click(window.FindAll("OnClickMenuButton").back());
+    ASSERT_TRUE(anna.Popup<MenuPLayerManager>());
+    EXPECT_FALSE(window.IsEnabled("OnClickButton"));
+    window.Click("OnClickCloseButton");
+
+    anna->title.PlayerButtons.Items.clear();
+    window.Click("OnClickMenuPlayer");
+    EXPECT_TRUE(window.Shows("Nessuna voce disponibile."));
+    EXPECT_EQ(table.world.ServerBalances(anna), after);
+}
+
+TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
+{
+    Client& bruno = *table.players[1];
+    for (const char* line : {"Ciao a tutti", "sei un xqzt"})
+        bruno.Scene<Screen>()->Widget<ChatManager>()->OnClickInvia(line);
+    table.world.Run(2);
+
+    // Bruno sits at Anna's right.
+    const Seat brunoSeat{1};
+    const int position = [&] {
+        for (int p = 1; p < SeatCount; ++p)
+            if (NextSeat(table.At(0)->Tavolo().me, p) == brunoSeat)
+                return p;
+        return 0;
+    }();
+    ASSERT_EQ(position, 1);
+    QQuickItem* face = nullptr;
+    for (QQuickItem* item : window.FindAll("OnClickMenuButton"))
+        if (item->mapToScene({}).x() > window.Get().width() * 0.75 && item->mapToScene({}).y() < 500)
+            face = item;
+    ASSERT_TRUE(face);
+    window.Click(face);
+    window.Click("OnClickSegnala");
+    EXPECT_TRUE(window.Shows("SEGNALA ABUSO CHAT"));
+    window.Click("OnClickConferma");
+    EXPECT_EQ(anna.http.LastFields("AddSegnalazione.php")["CHAT"], "Ciao a tutti;sei un xqzt");
+    EXPECT_EQ(anna.http.LastFields("AddSegnalazione.php")["SEGNALATO_PLAYFABID"], bruno.Id());
+}
+
+/// All five play by script while Anna's window shows the table. The dealer's shuffle is seeded from the millisecond of
+/// the clock, so the moment of the deal picks the hands.
+struct ScriptedTableWindow : testing::Test {
+    void Deal(int milliseconds)
+    {
+        table.world.clock.SetWallClock(table.world.clock.WallClock().addMSecs(milliseconds));
+        // Slow enough for the test to press Anna's controls first.
+        table.Script({.thinkSeconds = 1, .whims = 0, .naps = 0, .playsOn = false}, 0);
+    }
+
+    bool AwaitAnna(const std::function<bool(MatchManager&)>& condition)
+    {
+        const bool reached = table.world.RunUntil([&] { return table.At(0) && condition(*table.At(0)); }, 600);
+        table.world.Run(0.05);
+        return reached;
+    }
+
+    const Partita& Game(int seat = 0) { return table.At(seat)->Tavolo().partita; }
+
+    SimulatedTable table{{.variante = Classica, .seed = 5}};
+    Client& anna = *table.players[0];
+    Window window{table.world, anna};
+};
+
+TEST_F(ScriptedTableWindow, ALayDownShowsTheCallersCardsOnTheTableAndGivesHimEveryPointLeft)
+{
+    // This deal makes Anna the caller, and by her sixth trick she holds every trump that is left.
+    Deal(74);
+    ASSERT_TRUE(AwaitAnna([](MatchManager& match) { return match.Turn()->Calamano(); }));
+    ASSERT_EQ(Game().chiamante, Seat{0});
+    const Partita before = Game();
+    const std::vector<Carta> hand = before.CarteDi(Seat{0});
+    int taken = 0;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        taken += before[Seat(seat)].punti;
+    const int callerBefore = before[Seat{0}].punti;
+    window.Click("OnClickCalamano");
+    EXPECT_FALSE(window.IsVisible("OnClickCalamano"));
+
+    ASSERT_TRUE(table.world.RunUntil([&] { return anna.Popup<RisultatoManager>() != nullptr; }));
+    EXPECT_EQ(anna.Popup<RisultatoManager>()->property("carteChiamante").toList().size(), qsizetype(hand.size()));
+    EXPECT_TRUE(window.IsVisible("PanelCarteChiamante"));
+    EXPECT_FALSE(window.IsVisible("headline"));
+    EXPECT_TRUE(window.Shows(anna->player.DisplayName + " scopre le sue carte"));
+    window.Settle(3);
+    window.Screenshot("table-laid-down");
+
+    window.Click("OnClickCloseCarteChiamante");
+    EXPECT_FALSE(window.IsVisible("PanelCarteChiamante"));
+    EXPECT_TRUE(window.IsVisible("headline"));
+    const GameReport report = table.PlayGame();
+    EXPECT_THAT(report.violations, testing::IsEmpty());
+    const Partita& seen = report.seen.partita;
+    EXPECT_EQ(seen.epilogo, Epilogo::Calamano);
+    EXPECT_EQ(seen.mani.size(), before.mani.size());
+    EXPECT_EQ(seen[Seat{0}].punti, callerBefore + (120 - taken));
+}
+
+TEST_F(ScriptedTableWindow, APezzenteShowsInPlaceOfTheBidAndTheSameDealerDealsAgain)
+{
+    // This deal gives Anna a hand without a point.
+    Deal(15466);
+    ASSERT_TRUE(AwaitAnna([](MatchManager& match) { return match.Turn()->Pezzente(); }));
+    const Partita before = Game();
+    window.Settle(0.5);
+    window.Screenshot("table-pezzente");
+    EXPECT_FALSE(window.IsVisible("UIButtonChiama"));
+    window.Click("OnClickPezzente");
+
+    ASSERT_TRUE(table.world.RunUntil([&] { return Game().fase == Fase::Asta && Game().mazzo != before.mazzo; }));
+    EXPECT_EQ(Game().dealer, before.dealer);
+    EXPECT_THAT(anna.toasts, testing::Contains("Giocatore senza punti"));
+    for (int seat = 1; seat < SeatCount; ++seat)
+        EXPECT_EQ(Game(seat).mazzo, Game().mazzo) << seat;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, TableWindow, testing::ValuesIn(FivePlayerVariants),

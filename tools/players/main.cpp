@@ -9,7 +9,12 @@
 int main(int argc, char* argv[])
 {
     using namespace zarn;
-    constexpr std::array names{"Peppino", "Assunta", "Gennaro", "Rosalia", "Tonino", "Concetta"};
+    constexpr std::array<tools::Persona, 6> personas{{{"Peppino", false},
+                                                      {"Assunta", true},
+                                                      {"Gennaro", false},
+                                                      {"Rosalia", true},
+                                                      {"Tonino", false},
+                                                      {"Concetta", true}}};
 
     const QCoreApplication application(argc, argv);
     const tools::CommandLine options("Scripted players who take the free seats of waiting tables.",
@@ -31,7 +36,7 @@ int main(int argc, char* argv[])
             clock, [&network](const HttpRequest& request) { return network.Send(request); },
             std::make_unique<WebSocketConnector>(server), server, seeds.Next());
         client.http.recording = false;
-        visitors.emplace_back(client, names[number % names.size()], scripted);
+        visitors.emplace_back(client, personas[number % personas.size()], scripted);
     }
     return QCoreApplication::exec();
 }

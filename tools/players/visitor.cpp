@@ -30,8 +30,8 @@ bool IsTournamentEntrance(Screen* screen)
 
 } // namespace
 
-Visitor::Visitor(test::Client& client, QString name, std::set<QString>& scripted)
-    : Owner(client.platform.scheduler), client_(client), name_(std::move(name)), scripted_(scripted)
+Visitor::Visitor(test::Client& client, Persona persona, std::set<QString>& scripted)
+    : Owner(client.platform.scheduler), client_(client), persona_(persona), scripted_(scripted)
 {
     duellist_.habits.playsAgain = true;
     Roam();
@@ -93,13 +93,18 @@ void Visitor::VisitNextLobby()
 
 void Visitor::ChooseName()
 {
-    const QStringList avatars = QDir(ShareFolder().filePath("www/ZARN/Avatar")).entryList(QDir::Files);
+    // A woman's picture for a woman's name, a man's for a man's; the default picture is nobody's.
+    QStringList avatars = QDir(ShareFolder().filePath("www/ZARN/Avatar")).entryList(QDir::Files);
+    avatars.removeIf([female = persona_.female](const QString& avatar) {
+        return avatar == DefaultAvatar || avatar.startsWith(u"Female-") != female;
+    });
     if (!avatars.isEmpty()) {
         client_->player.avatarImageUrl.Player = avatars[client_.random.Between(0, int(avatars.size()) - 1)];
         client_->cloud.AggionaAvatarUrl();
     }
     // A name that is taken is tried again with another number.
-    client_.Popup<EditNickNameManager>()->OnClickConferma(name_ + QString::number(client_.random.Between(10, 9999)));
+    client_.Popup<EditNickNameManager>()->OnClickConferma(persona_.name +
+                                                          QString::number(client_.random.Between(10, 9999)));
 }
 
 void Visitor::LookForTable()

@@ -5,12 +5,18 @@
 
 namespace zarn::tools {
 
+/// Who a visitor is: his name, and whether his avatar is a woman's.
+struct Persona {
+    const char* name;
+    bool female;
+};
+
 /// A scripted player who finds his own way from the first screen to a table at which a person is waiting, and leaves
 /// it when no person is left.
 class Visitor : public Owner {
 public:
     /// `scripted` collects the player ids of all visitors.
-    Visitor(test::Client& client, QString name, std::set<QString>& scripted);
+    Visitor(test::Client& client, Persona persona, std::set<QString>& scripted);
 
 private:
     Step Roam();
@@ -21,7 +27,7 @@ private:
     void LeaveUnlessAPersonWaits();
 
     test::Client& client_;
-    const QString name_;
+    const Persona persona_;
     std::set<QString>& scripted_;
     std::optional<test::ScriptedPlayer> player_;
     test::BriscolaPlayer duellist_{client_, client_.random.Next()};

@@ -14,6 +14,22 @@ std::vector<JsonChipShopButton> OffersOfGems(const AppTitle& title)
     return offers;
 }
 
+/// Runs the function for the offer, and shows its error if it fails.
+void Convert(Core& core, Screen& asker, const QString& function, bool generateEvent, const QString& titolo,
+             const JsonChipShopButton& offer, bool buysChips)
+{
+    const RunFunction call{function, {{"Gemme", offer.Gemme}, {"Chips", offer.Chips}}, generateEvent};
+    const WriteEventDataModel event = core.cloud.NewEvent(titolo, {offer.Gemme, offer.Chips});
+    const Amounts change = buysChips ? Amounts{-offer.Gemme, offer.Chips} : Amounts{offer.Gemme, -offer.Chips};
+
+    const auto reply = core.backend.Call(call);
+    reply.Then(&core.cloud, [&core, event, change](const BackendResult<FunctionReply>& result) {
+        if (!core.cloud.Book(bool(result), event, change))
+            core.dialogs.Toast(result.error.Message, 3);
+    });
+    reply.Then(&asker, [&asker](const BackendResult<FunctionReply>&) { asker.SetBusy(false); });
+}
+
 } // namespace
 
 ConversionScreen::ConversionScreen(Core& core, bool buysChips, std::vector<Offer> offers)
@@ -26,20 +42,6 @@ void ConversionScreen::OnClickButton(int index)
 {
     if (index >= 0 && index < std::ssize(offers_))
         Choose(offers_[index]);
-}
-
-void ConversionScreen::Convert(const QString& function, bool generateEvent, const QString& titolo, const Offer& offer)
-{
-    const RunFunction call{function, {{"Gemme", offer.Gemme}, {"Chips", offer.Chips}}, generateEvent};
-    const WriteEventDataModel event = core.cloud.NewEvent(titolo, {offer.Gemme, offer.Chips});
-    const Amounts change = buysChips_ ? Amounts{-offer.Gemme, offer.Chips} : Amounts{offer.Gemme, -offer.Chips};
-
-    const auto reply = core.backend.Call(call);
-    reply.Then(&core.cloud, [&core = core, event, change](const BackendResult<FunctionReply>& result) {
-        if (!core.cloud.Book(bool(result), event, change))
-            core.dialogs.Toast(result.error.Message, 3);
-    });
-    reply.Then(this, [this](const BackendResult<FunctionReply>&) { SetBusy(false); });
 }
 
 ConvertiChipsManager::ConvertiChipsManager(Core& core) : ConversionScreen(core, false, OffersOfGems(core.title)) {}
@@ -57,25 +59,24 @@ void ConvertiChipsManager::OnConferma(const Offer& offer)
 {
     SetBusy(true);
     After(3, [this] { SetBusy(false); });
-    Convert("CONVERTI_CHIPS_TO_GEMME_4104", core.title.GeneratePlayStreamEvent.ChipsToGemme, "CHIPS TO GEMME", offer);
+    Convert(core, *this, "CONVERTI_CHIPS_TO_GEMME_4104", core.title.GeneratePlayStreamEvent.ChipsToGemme,
+            "CHIPS TO GEMME", offer, false);
 }
 
-void AddChipsManager::Choose(const Offer& offer)
+void OfferChips(Core& core, Screen& asker, const JsonChipShopButton& offer)
 {
     const QString question =
         QString("CONFERMI\n%1 GEMME IN \n%2 CHIPS").arg(Grouped(offer.Gemme), Grouped(offer.Chips));
-    core.dialogs.Confirm("AGGIUNGI CHIPS", question, this, [this, offer] { Converti(offer); });
-}
-
-void AddChipsManager::Converti(const Offer& offer)
-{
-    SetBusy(true);
-    core.currencies.Gemme.IsDisponibile(offer.Gemme).Then(this, [this, offer](bool available) {
-        SetBusy(false);
-        if (!available)
-            return core.dialogs.Toast("GEMME NON DISPONIBILI", 2);
-        Convert("CONVERTI_GEMME_TO_CHIPS_4104", core.title.GeneratePlayStreamEvent.GemmeToChips, "GEMME TO CHIPS",
-                offer);
+    core.dialogs.Confirm("AGGIUNGI CHIPS", question, &asker, [&core, &asker, offer] {
+        asker.SetBusy(true);
+        core.currencies.Gemme.IsDisponibile(offer.Gemme).Then(&asker, [&core, &asker, offer](bool available) {
+            asker.SetBusy(false);
+            if (!available)
+                return core.dialogs.Toast("GEMME NON DISPONIBILI", 2);
+            asker.SetBusy(true);
+            Convert(core, asker, "CONVERTI_GEMME_TO_CHIPS_4104", core.title.GeneratePlayStreamEvent.GemmeToChips,
+                    "GEMME TO CHIPS", offer, true);
+        });
     });
 }
 

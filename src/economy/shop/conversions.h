@@ -22,9 +22,6 @@ protected:
     ConversionScreen(Core& core, bool buysChips, std::vector<Offer> offers);
 
     virtual void Choose(const Offer& offer) = 0;
-    /// Runs the function for the offer, and shows its error if it fails.
-    void Convert(const QString& function, bool generateEvent, const QString& titolo, const Offer& offer);
-
     Core& core;
 
 private:
@@ -47,6 +44,9 @@ private:
     void OnConferma(const Offer& offer);
 };
 
+/// Asks the player, then turns gems into chips at one of the chips shop's offers. The asker shows as busy meanwhile.
+void OfferChips(Core& core, Screen& asker, const JsonChipShopButton& offer);
+
 /// Gems into chips.
 class AddChipsManager : public ConversionScreen {
     Q_OBJECT
@@ -57,8 +57,7 @@ public:
     explicit AddChipsManager(Core& core) : ConversionScreen(core, true, core.title.ShopButtons.Items) {}
 
 private:
-    void Choose(const Offer& offer) override;
-    void Converti(const Offer& offer);
+    void Choose(const Offer& offer) override { OfferChips(core, *this, offer); }
 };
 
 } // namespace zarn

@@ -55,13 +55,21 @@ void FinePartitaManager::Start()
     ShowRows();
 
     match_.economy.objectives.CheckObbiettivo(game_.partita[game_.localSeat].ruolo, Chiamata(), TotaleCompagni());
-    if (const auto punti = FinalScoreOfSession())
-        core_.dialogs.Message("SESSIONE COMPLETATA", "PUNTI: " + Grouped(*punti), this, [this] { OnClickEsci(); });
+    if (const auto session = FinalScoreOfSession()) {
+        const QString torneo = table_.Modalita == ModalitaGioco::Torneo ? "Torneo" : "Torneo a squadre";
+        navigator.Open<FineSessioneManager>({torneo + " · " + NameOf(table_.Variante), session->punti, session->partite,
+                                             Owned([this] { OnClickEsci(); })});
+    }
     match_.economy.interstitial.Show();
     // The panel of a connection that dropped at the table has gone with that scene.
     if (!rooms_.IsConnected())
         navigator.Open<Riconnesione>({DisconnectCause::ConnectionLost});
 }
+
+FineSessioneManager::FineSessioneManager(Navigator& navigator, Arguments arguments)
+    : Screen(navigator), titolo_(std::move(arguments.titolo)), punti_(arguments.punti), partite_(arguments.partite),
+      esci_(std::move(arguments.esci))
+{}
 
 int FinePartitaManager::TotaleCompagni() const
 {
@@ -156,16 +164,16 @@ bool FinePartitaManager::MayExpel(bool master, const PoteriPlayer& poteri) const
 }
 
 /// The score of a tournament session or of a team's manche whose last game this was.
-std::optional<int> FinePartitaManager::FinalScoreOfSession() const
+auto FinePartitaManager::FinalScoreOfSession() const -> std::optional<SessionScore>
 {
     if (table_.Modalita == ModalitaGioco::Torneo) {
         const ObbiettivoTorneoDataModel& sessione = core_.player.StatisticaTorneo[table_.Variante];
         if (sessione.Giocate >= GetMaxPartite(core_.title.Torneo, table_.Variante))
-            return sessione.Punti;
+            return SessionScore{sessione.Punti, sessione.Giocate};
     } else if (const auto* torneo = core_.title.TorneoTeam.Find(table_.Variante); torneo && IsTeamTable()) {
         const StatisticaTorneoDataModel& manche = core_.player.StatisticaTeam[table_.Variante];
         if (manche.Iniziate >= torneo->MaxPartite)
-            return manche.GetPunti(*torneo);
+            return SessionScore{manche.GetPunti(*torneo), manche.Iniziate};
     }
     return std::nullopt;
 }

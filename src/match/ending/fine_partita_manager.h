@@ -6,6 +6,35 @@
 
 namespace zarn {
 
+/// The last game of a tournament session, or of a team's manche, has been played: its score, and the way out.
+class FineSessioneManager : public Screen {
+    Q_OBJECT
+    ZARN_CONTROLLER
+    Q_PROPERTY(QString titolo MEMBER titolo_ CONSTANT)
+    Q_PROPERTY(int punti MEMBER punti_ CONSTANT)
+    Q_PROPERTY(int partite MEMBER partite_ CONSTANT)
+
+public:
+    static constexpr char Path[] = "prefabEndTorneo";
+    struct Arguments {
+        QString titolo;
+        int punti = 0;
+        int partite = 0;
+        Action esci;
+    };
+
+    FineSessioneManager(Navigator& navigator, Arguments arguments);
+
+    Q_INVOKABLE void OnClickClose() { esci_(); }
+    void Back() override { OnClickClose(); }
+
+private:
+    QString titolo_;
+    int punti_;
+    int partite_;
+    Action esci_;
+};
+
 /// Where the five meet after a game. The next one starts when all have chosen to continue; a player who leaves sends
 /// the others back to the waiting room.
 class FinePartitaManager : public Screen {
@@ -52,7 +81,11 @@ private:
     PlayerRef RefOf(int seat) const;
     bool GiocatoreUscito() const;
     bool MayExpel(bool master, const PoteriPlayer& poteri) const;
-    std::optional<int> FinalScoreOfSession() const;
+    struct SessionScore {
+        int punti = 0;
+        int partite = 0;
+    };
+    std::optional<SessionScore> FinalScoreOfSession() const;
 
     void Refresh();
     void ShowRows();

@@ -20,15 +20,23 @@ void OutcomePanel::OnClickContinua()
 
 RisultatoManager::RisultatoManager(Core& core, const Arguments& arguments)
     : OutcomePanel(core, arguments.conto, 30, arguments.goOn), settled_(arguments.settled),
-      chiamata_(arguments.partita.chiamataAttuale), totaleCompagni_(TotaleCompagni(arguments.partita))
+      chiamata_(arguments.partita.chiamataAttuale), totaleCompagni_(TotaleCompagni(arguments.partita)),
+      nomeChiamante_(arguments.nomeChiamante)
 {
     if (const Partita& partita = arguments.partita; partita.epilogo == Epilogo::Calamano) {
         std::vector<Carta> carte = partita.CarteDi(*partita.chiamante);
         std::ranges::sort(carte);
         carteChiamante_ = IdsOf(carte);
+        mostraCarte_ = !carte.empty();
     }
     core.sounds.Play(arguments.conto.Vinta ? "win" : "loss");
     settled_.Then(this, [this](bool) { emit changed(); });
+}
+
+void RisultatoManager::OnClickCloseCarteChiamante()
+{
+    mostraCarte_ = false;
+    emit changed();
 }
 
 Abbandono::Abbandono(Core& core, const Arguments& arguments)

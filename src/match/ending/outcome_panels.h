@@ -36,6 +36,9 @@ class RisultatoManager : public OutcomePanel {
     Q_PROPERTY(int totaleCompagni MEMBER totaleCompagni_ CONSTANT)
     /// After a lay-down, the cards that the caller still held.
     Q_PROPERTY(QVariantList carteChiamante MEMBER carteChiamante_ CONSTANT)
+    Q_PROPERTY(QString nomeChiamante MEMBER nomeChiamante_ CONSTANT)
+    /// The caller's cards lie on the table before the result shows.
+    Q_PROPERTY(bool mostraCarte READ MostraCarte NOTIFY changed)
 
 public:
     static constexpr char Path[] = "Risultato/prefabRisultato";
@@ -44,18 +47,24 @@ public:
         Partita partita;
         Future<bool> settled;
         Action goOn;
+        QString nomeChiamante;
     };
 
     RisultatoManager(Core& core, const Arguments& arguments);
 
-    /// Once the backend has answered, either way.
-    bool MayClose() const override { return settled_.Peek() != nullptr; }
+    /// Once the backend has answered, either way, and the caller's cards are put away.
+    bool MayClose() const override { return settled_.Peek() != nullptr && !mostraCarte_; }
+
+    bool MostraCarte() const { return mostraCarte_; }
+    Q_INVOKABLE void OnClickCloseCarteChiamante();
 
 private:
     Future<bool> settled_;
     int chiamata_;
     int totaleCompagni_;
+    QString nomeChiamante_;
     QVariantList carteChiamante_;
+    bool mostraCarte_ = false;
 };
 
 class Abbandono : public OutcomePanel {

@@ -8,6 +8,7 @@
 #include "match/rules/compagno.h"
 #include "match/rules/gioco.h"
 #include "match/table/moderator_screens.h"
+#include "match/table/player_menu.h"
 #include "match/table/table_snapshot.h"
 
 namespace zarn {
@@ -70,11 +71,18 @@ QVariant MatchManager::Snapshot() const
 
 void MatchManager::OnClickMenuButton(int position)
 {
+    if (position == 0)
+        return OnClickMenuPlayer();
     const Seat seat = NextSeat(tavolo_.me, position);
     if (core_.player.Poteri.Menu_Moderatore)
         navigator.Open<ModeratoreMenu>({&tavolo_, seat});
     if (core_.player.Poteri.Spia)
         navigator.Open<SpiaPanelManager>({tavolo_.PlayerAt(seat).nickName, partita_.CarteDi(seat)});
+}
+
+void MatchManager::OnClickMenuPlayer()
+{
+    navigator.Open<MenuPLayerManager>();
 }
 
 void MatchManager::OnClickSegnala(int position)
@@ -393,7 +401,8 @@ void MatchManager::ShowRisultato()
         {conto, partita_, cassa_.Settled(), Owned([this] {
              match_.Partite.push_back({partita_, cassa_.Ref(), tavolo_.players, tavolo_.me, Chat().ChatList()});
              navigator.LoadScene("EndMatch");
-         })});
+         }),
+         partita_.chiamante ? tavolo_.PlayerAt(*partita_.chiamante).nickName : QString()});
 }
 
 void MatchManager::AnnullaPartita()

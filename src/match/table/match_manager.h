@@ -41,8 +41,9 @@ public:
     bool MaySpyMonte() const { return core_.player.Poteri.SpiaMonte && partita_.variante == VarianteGioco::Monte; }
     bool MayMute() const { return !muted_; }
 
-    // Seats are given by their position on the screen.
+    // Seats are given by their position on the screen. The player's own seat opens his menu.
     Q_INVOKABLE void OnClickMenuButton(int position);
+    Q_INVOKABLE void OnClickMenuPlayer();
     Q_INVOKABLE void OnClickSegnala(int position);
     Q_INVOKABLE void OnClickSpiaMonte();
     Q_INVOKABLE void OnClickOrder();

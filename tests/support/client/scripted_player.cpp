@@ -41,6 +41,9 @@ Action ScriptedPlayer::NextAction()
     // A two-player table is a BriscolaPlayer's business.
     if (client_.SceneName() == "Briscola")
         return {};
+    // After a lay-down the caller's cards lie on the table, and the result shows once they are put away.
+    if (auto* result = qobject_cast<RisultatoManager*>(front); result && result->MostraCarte())
+        return [result] { result->OnClickCloseCarteChiamante(); };
     if (auto* panel = qobject_cast<OutcomePanel*>(front))
         return panel->MayClose() ? [panel] { panel->OnClickContinua(); } : Action();
     if (qobject_cast<Matchmaking*>(front))

@@ -24,7 +24,9 @@ std::vector<Client*> AddPlayers(World& world, int count)
         const std::size_t number = world.clients.size();
         Client& client =
             world.AddPlayer(number < PlayerNames.size() ? PlayerNames[number] : "Ospite" + QString::number(number));
-        client->player.avatarImageUrl.Player = avatars.at(qsizetype(number * 5 + 3) % avatars.size());
+        client->player.avatarImageUrl.Player = number < PlayerAvatars.size()
+                                                   ? QString(PlayerAvatars[number])
+                                                   : avatars.at(qsizetype(number * 5 + 3) % avatars.size());
         client->cloud.AggionaAvatarUrl();
         players.push_back(&client);
     }

@@ -6,6 +6,9 @@ namespace zarn::test {
 
 /// Names of players, some as long as a name can be.
 inline constexpr std::array PlayerNames{"Anna", "WMassimiliano88", "Carla", "Domenico1957", "Elisabetta", "Franco"};
+/// Their pictures, a woman's for a woman.
+inline constexpr std::array PlayerAvatars{"Female-Giulia", "Gondoliere",  "Female-Contessa",
+                                          "Beppe",         "Female-Diva", "Capitano"};
 
 /// Runs until the client is in the scene. Throws when it does not get there.
 void Reach(World& world, const Client& client, const QString& scene);

@@ -1,56 +1,129 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Match
 import Zarn.Shell
 
-OutcomeFrame {
+Item {
     id: popup
 
     required property RisultatoManager controller
     readonly property bool won: controller.conto.Vinta
 
-    countdown: controller.timer
-    headline: won ? "HAI VINTO" : "HAI PERSO"
-    art: won ? "trophy" : ""
-    tint: won ? Theme.feltLight : Qt.darker(Theme.wine, 1.4)
-    celebrates: won
-    mayContinue: controller.mayClose
-    onContinued: controller.OnClickContinua()
+    // After a lay-down the caller's cards lie face up on the table, turning one after the other, before the result.
+    Item {
+        id: laidDown
 
-    RowLayout {
-        spacing: Theme.tight + 4
+        objectName: "PanelCarteChiamante"
+        anchors.fill: parent
+        visible: popup.controller.mostraCarte
 
-        Figure {
-            caption: "Chiamante e compagno"
-
-            Label { size: Theme.titleSize; strong: true; text: popup.controller.totaleCompagni }
+        Rectangle {
+            anchors.centerIn: spread
+            width: spread.width + 2 * Theme.margin
+            height: spread.height + 2 * Theme.margin
+            radius: Theme.radius + 6
+            color: Theme.feltDeep
+            opacity: 0.85
+            border.color: Theme.gold
+            border.width: 2
         }
 
-        Figure {
-            caption: "Chiamata"
+        ColumnLayout {
+            id: spread
 
-            Label { color: Theme.goldLight; size: Theme.titleSize; strong: true; text: popup.controller.chiamata }
-        }
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.445 - height / 2
+            spacing: Theme.gap
 
-        Figure {
-            caption: "Avversari"
+            Heading {
+                Layout.alignment: Qt.AlignHCenter
+                size: Theme.titleSize
+                text: "CALAMANO"
+            }
 
-            Label { size: Theme.titleSize; strong: true; text: 120 - popup.controller.totaleCompagni }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                color: Theme.goldLight
+                text: popup.controller.nomeChiamante + " scopre le sue carte"
+            }
+
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: popup.controller.carteChiamante.length > 6 ? -36 : 8
+
+                Repeater {
+                    model: popup.controller.carteChiamante
+
+                    CardView {
+                        id: card
+
+                        required property int modelData
+                        required property int index
+
+                        height: 150
+                        cardId: modelData
+                        faceUp: false
+                        rotation: (index - (popup.controller.carteChiamante.length - 1) / 2) * 3
+
+                        SequentialAnimation {
+                            running: laidDown.visible
+
+                            PauseAnimation { duration: Theme.normal + card.index * 180 }
+                            PropertyAction { target: card; property: "faceUp"; value: true }
+                        }
+                    }
+                }
+            }
+
+            GameButton {
+                objectName: "OnClickCloseCarteChiamante"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 320
+                iconName: "emoji_events"
+                text: "RISULTATO"
+                onClicked: popup.controller.OnClickCloseCarteChiamante()
+            }
         }
     }
 
-    RowLayout {
-        Layout.alignment: Qt.AlignHCenter
-        visible: popup.controller.carteChiamante.length > 0
-        spacing: Theme.gap
+    OutcomeFrame {
+        anchors.fill: parent
+        visible: !popup.controller.mostraCarte
+        countdown: popup.controller.timer
+        headline: popup.won ? "HAI VINTO" : "HAI PERSO"
+        art: popup.won ? "trophy" : ""
+        tint: popup.won ? Theme.feltLight : Qt.darker(Theme.wine, 1.4)
+        celebrates: popup.won && visible
+        mayContinue: popup.controller.mayClose
+        onContinued: popup.controller.OnClickContinua()
 
-        Heading { size: Theme.largeSize; text: "Calamano" }
-        CardRow { cardHeight: 96; cards: popup.controller.carteChiamante }
-    }
+        RowLayout {
+            spacing: Theme.tight + 4
 
-    AccountLines {
-        conto: popup.controller.conto
-        chipsCaption: popup.won ? "Chips vinte" : "Chips perse"
-        gemsCaption: "Ingresso e cashback"
+            Figure {
+                caption: "Chiamante e compagno"
+
+                Label { size: Theme.titleSize; strong: true; text: popup.controller.totaleCompagni }
+            }
+
+            Figure {
+                caption: "Chiamata"
+
+                Label { color: Theme.goldLight; size: Theme.titleSize; strong: true; text: popup.controller.chiamata }
+            }
+
+            Figure {
+                caption: "Avversari"
+
+                Label { size: Theme.titleSize; strong: true; text: 120 - popup.controller.totaleCompagni }
+            }
+        }
+
+        AccountLines {
+            conto: popup.controller.conto
+            chipsCaption: popup.won ? "Chips vinte" : "Chips perse"
+            gemsCaption: "Ingresso e cashback"
+        }
     }
 }

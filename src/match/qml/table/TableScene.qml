@@ -59,7 +59,14 @@ Item {
     }
 
     Pill {
+        id: banner
+
+        // A wait for the others blinks; the player's own turn stands still.
+        readonly property bool blinks: visible && !scene.turn.playing
+        property real pulse: 1
+
         objectName: "BlinkMessage"
+        opacity: blinks ? pulse : 1
         anchors.horizontalCenter: parent.horizontalCenter
         y: (scene.turn.playing ? 420 : 480) * scene.stretch - height / 2
         color: scene.turn.playing ? Theme.gold : Theme.feltDeep
@@ -67,6 +74,27 @@ Item {
         text: scene.table.InAttesaDelChiamante ? "IN ATTESA DEL CHIAMANTE"
             : scene.table.Fase === "Attesa" ? "IN ATTESA DEI GIOCATORI"
             : scene.turn.playing ? "TOCCA A TE" : ""
+
+        SequentialAnimation {
+            running: banner.blinks
+            loops: Animation.Infinite
+
+            NumberAnimation {
+                target: banner
+                property: "pulse"
+                to: 0.25
+                duration: Theme.slow * 2
+                easing.type: Easing.InOutSine
+            }
+            NumberAnimation {
+                target: banner
+                property: "pulse"
+                to: 1
+                duration: Theme.slow * 2
+                easing.type: Easing.InOutSine
+            }
+            PauseAnimation { duration: Theme.slow }
+        }
     }
 
     Item {

@@ -13,6 +13,11 @@ Item {
     Row {
         BackButton { screen: tools.controller }
         IconButton { objectName: "OnClickVolume"; iconName: "settings"; onClicked: tools.controller.OnClickVolume() }
+        IconButton {
+            objectName: "OnClickMenuPlayer"
+            iconName: "menu"
+            onClicked: tools.controller.OnClickMenuPlayer()
+        }
     }
 
     RowLayout {
