@@ -34,7 +34,7 @@ void ConversionScreen::Convert(const QString& function, bool generateEvent, cons
     const WriteEventDataModel event = core.cloud.NewEvent(titolo, {offer.Gemme, offer.Chips});
     const Amounts change = buysChips_ ? Amounts{-offer.Gemme, offer.Chips} : Amounts{offer.Gemme, -offer.Chips};
 
-    const auto reply = core.backend.Call(call);
+    const auto reply = core.cloud.Moving(call);
     reply.Then(&core.cloud, [&core = core, event, change](const BackendResult<FunctionReply>& result) {
         if (!core.cloud.Book(bool(result), event, change))
             core.dialogs.Toast(result.error.Message, 3);
