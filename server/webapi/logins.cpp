@@ -27,6 +27,7 @@ constexpr char Tables[] = R"(
         device_digest BLOB NOT NULL,
         time TEXT NOT NULL,
         PRIMARY KEY (reporter, player)))";
+constexpr char ReporterName[] = "ALTER TABLE device_logins ADD COLUMN reporter_display_name TEXT NOT NULL DEFAULT ''";
 
 void Login2(Call& call)
 {
@@ -40,16 +41,16 @@ void Login2(Call& call)
 void SaveLogin(Call& call)
 {
     const Fields& form = call.fields;
-    call.db.Run("REPLACE INTO device_logins VALUES (?, ?, ?, ?, ?, ?)", call.OwnId("MASTER_PLAYFABID"),
+    call.db.Run("REPLACE INTO device_logins VALUES (?, ?, ?, ?, ?, ?, ?)", call.OwnId("MASTER_PLAYFABID"),
                 Digest(form.Text("MASTER_CUSTOMID")), form.PlayerId("PLAYFABID"), form.Text("DISPLAYNAME"),
-                Digest(form.Text("CUSTOMID")), call.now);
+                Digest(form.Text("CUSTOMID")), call.now, form.Text("MASTER_DISPLAYNAME"));
 }
 
 } // namespace
 
 void AddLogins(Services& services)
 {
-    services.db.Migrate("logins", {Tables});
+    services.db.Migrate("logins", {Tables, ReporterName});
     services.routes.Post("/ZARN/Api/Users/Login2.php", Login2);
     services.routes.Post("/ZARN/Api/Users/SaveLogin.php", SaveLogin);
 }

@@ -35,6 +35,9 @@ constexpr char Verdicts[] = R"(
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         gems INTEGER NOT NULL))";
 
+// The game of the table that a chat report is about; 0 for an auction report, which names none.
+constexpr char MatchNumber[] = "ALTER TABLE reports ADD COLUMN match_id INTEGER NOT NULL DEFAULT 0";
+
 struct WaitingReport {
     int Id = 0;
     QString Time;
@@ -42,10 +45,11 @@ struct WaitingReport {
     QString Subject;
     QString Reporter;
     QString Evidence;
+    int Match = 0;
     /// What the subject wrote at that table according to the chat log: the evidence is only the reporter's word.
     QString Logged;
 };
-BOOST_DESCRIBE_STRUCT(WaitingReport, (), (Id, Time, Kind, Subject, Reporter, Evidence, Logged))
+BOOST_DESCRIBE_STRUCT(WaitingReport, (), (Id, Time, Kind, Subject, Reporter, Evidence, Match, Logged))
 
 constexpr int LongestSuspensionDays = 3650;
 constexpr qsizetype LongestEvidence = 64 * 1024;
@@ -58,19 +62,21 @@ void SaveChat(Call& call)
 }
 
 /// A second report of the same player at the same table only brings newer evidence.
-void FileReport(Call& call, const char* kind, const QString& evidence)
+void FileReport(Call& call, const char* kind, const QString& evidence, int match = 0)
 {
     const QString reporter = call.OwnId("SEGNALANTE_PLAYFABID");
     const QString subject = call.KnownPlayer("SEGNALATO_PLAYFABID");
     Require(reporter != subject, "A player cannot report himself");
-    call.db.Run(R"(INSERT INTO reports (time, kind, reporter, subject, room, evidence) VALUES (?, ?, ?, ?, ?, ?)
-                   ON CONFLICT DO UPDATE SET evidence = excluded.evidence WHERE verdict IS NULL)",
-                call.now, kind, reporter, subject, call.fields.Text("ID_TAVOLO"), evidence);
+    call.db.Run(
+        R"(INSERT INTO reports (time, kind, reporter, subject, room, evidence, match_id) VALUES (?, ?, ?, ?, ?, ?, ?)
+                   ON CONFLICT DO UPDATE SET evidence = excluded.evidence, match_id = excluded.match_id
+                   WHERE verdict IS NULL)",
+        call.now, kind, reporter, subject, call.fields.Text("ID_TAVOLO"), evidence, match);
 }
 
 void AddSegnalazione(Call& call)
 {
-    FileReport(call, "chat", call.fields.Text("CHAT", LongestEvidence));
+    FileReport(call, "chat", call.fields.Text("CHAT", LongestEvidence), call.fields.Int("ID_MATCH", 0));
 }
 
 void Segnala91(Call& call)
@@ -134,7 +140,7 @@ QString ListWaiting(Call& call)
     QStringList lines;
     for (const WaitingReport& report : call.db.All<WaitingReport>(R"(
         SELECT id, time, kind, (SELECT display_name FROM players WHERE id = subject),
-            (SELECT display_name FROM players WHERE id = reporter), evidence,
+            (SELECT display_name FROM players WHERE id = reporter), evidence, match_id,
             (SELECT group_concat(line, ' | ') FROM chat_log WHERE player = subject AND room = reports.room)
         FROM reports WHERE verdict IS NULL ORDER BY id)"))
         lines << ToJson(report);
@@ -155,7 +161,7 @@ QString Judge(Call& call)
 
 void AddReports(Services& services)
 {
-    services.db.Migrate("reports", {Tables, Verdicts});
+    services.db.Migrate("reports", {Tables, Verdicts, MatchNumber});
     services.routes.Post("/ZARN/Api/Segnalazioni/SaveChat.php", SaveChat);
     services.routes.Post("/ZARN/Api/Segnalazioni/AddSegnalazione.php", AddSegnalazione);
     services.routes.Post("/ZARN/Api/Segnalazioni/Segnala91.php", Segnala91);

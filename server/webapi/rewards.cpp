@@ -36,6 +36,10 @@ constexpr char Tables[] = R"(
         amount INTEGER NOT NULL,
         balance INTEGER NOT NULL))";
 
+constexpr char Senders[] = R"(
+    ALTER TABLE rewards ADD COLUMN sender TEXT NOT NULL DEFAULT '';
+    ALTER TABLE rewards ADD COLUMN app TEXT NOT NULL DEFAULT '')";
+
 std::vector<RicompeseAppDataModel> GetRicompense(Call& call)
 {
     const int days = call.title.Impostazioni.GiorniRicompensa;
@@ -91,7 +95,9 @@ void Add(Call& call)
         count("SELECT games FROM games_played_prizes WHERE (player, variante, modalita) = (?, ?, ?)");
     RequireAllowed(games / mode->Posta.PremioPartite > rewarded / mode->Posta.PremioPartite, "No prize is due yet");
     call.db.Run("REPLACE INTO games_played_prizes VALUES (?, ?, ?, ?)", player, variante, modalita, games);
-    GiveReward(call, player, {call.fields.Text("TITOLO"), description, EnumTipoPremio::Gemme, gems, true});
+    GiveReward(call, player,
+               {call.fields.Text("TITOLO"), description, EnumTipoPremio::Gemme, gems, true, call.fields.Text("FROM"),
+                call.fields.Text("APP")});
 }
 
 void AddVideo(Call& call)
@@ -121,14 +127,15 @@ void GiveReward(Call& call, const QString& player, const Reward& reward)
 {
     if (reward.amount <= 0 || (reward.kind != EnumTipoPremio::Gemme && reward.kind != EnumTipoPremio::Chips))
         return;
-    call.db.Run("INSERT INTO rewards VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, NULL)", player,
-                call.now.date().toString(Qt::ISODate), reward.title, reward.description, int(reward.kind),
-                reward.amount, reward.video);
+    call.db.Run("INSERT INTO rewards (player, day, title, description, kind, amount, video, sender, app) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                player, call.now.date().toString(Qt::ISODate), reward.title, reward.description, int(reward.kind),
+                reward.amount, reward.video, reward.sender, reward.app);
 }
 
 void AddRewards(Services& services)
 {
-    services.db.Migrate("rewards", {Tables});
+    services.db.Migrate("rewards", {Tables, Senders});
     services.routes.Post("/ZARN/Api/Ricompense/GetRicompense.php", GetRicompense);
     services.routes.Post("/ZARN/Api/Ricompense/RitiraPremio.php", RitiraPremio);
     services.routes.Post("/ZARN/Api/Ricompense/Add.php", Add);

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "server/services.h"
 
+#include <QImage>
 #include <QtEndian>
 
 namespace zarn::server {
@@ -78,8 +79,10 @@ QByteArray UploadedPng(const Fields& fields, const QString& name)
         const auto side = qFromBigEndian<quint32>(png.constData() + start.size() + offset);
         return side > 0 && side <= LongestUploadSide;
     };
+    // The sides are read first, so that nothing large is decoded. Other players' clients draw what is kept here, so it
+    // must be a whole picture and not only look like the start of one.
     Require(png.size() > start.size() + 8 && png.startsWith(start) && png.right(12).contains("IEND") && fits(0) &&
-                fits(4),
+                fits(4) && !QImage::fromData(png, "PNG").isNull(),
             name + " is not a PNG of an acceptable size");
     return png;
 }

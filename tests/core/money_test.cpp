@@ -91,6 +91,36 @@ TEST_F(Money, AFailedDebitMovesNothingAndIsReportedAsAskedFor)
     EXPECT_TRUE(client.http.Sent("WriteEvent.php").empty());
 }
 
+TEST_F(Money, ACreditWhoseReplyWasLostIsReadAgainAwayFromTheTables)
+{
+    client.http.LoseReply("WIN_SOLITARIO_4104");
+    EXPECT_FALSE(world.Await(client->cloud.WinSolitario(100)));
+    world.Run(2);
+    EXPECT_EQ(World::Counters(client).Gemme, start.Gemme);
+    ASSERT_EQ(world.ServerBalances(client).Gemme, start.Gemme + 100);
+    client.http.Heal();
+
+    // A movement that crosses the reading would count twice, so the reading is dropped.
+    client.http.Delay("GetInventory", 2);
+    client->navigator.LoadScene("Menu");
+    const Future<bool> video = client->cloud.FreeGemme(25);
+    EXPECT_TRUE(world.Await(video));
+    world.Run(3);
+    EXPECT_EQ(World::Counters(client).Gemme, start.Gemme + 25);
+
+    client.http.Heal();
+    client->navigator.LoadScene("Menu");
+    world.Run(2);
+    EXPECT_EQ(World::Counters(client), world.ServerBalances(client));
+    EXPECT_EQ(World::Counters(client).Gemme, start.Gemme + 125);
+
+    // Once they agree, the menu no longer asks.
+    client.http.ForgetSent();
+    client->navigator.LoadScene("Menu");
+    world.Run(2);
+    EXPECT_TRUE(client.http.Sent("GetInventory").empty());
+}
+
 TEST_F(Money, AvailabilityIsTheServersWordAndAnErrorMeansNo)
 {
     world.server.SetBalance(client.Id(), GemmeCode, 50);

@@ -35,6 +35,7 @@ TEST_F(Prizes, APlainAndAVideoRewardAreEachCollectedOnce)
     SetGamesStarted(19);
     AddGamesPlayedPrize(50, client.Id());
     ASSERT_EQ(Box().size(), 2);
+    EXPECT_EQ(world.server.Get().db.One<QString>("SELECT sender || ' ' || app FROM rewards WHERE video"), "TIMER ZARN");
     window->Click("RicompenseButton");
     EXPECT_TRUE(window->Shows("17/06/2026"));
     window->Screenshot("rewards");

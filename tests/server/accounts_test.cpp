@@ -2,6 +2,8 @@
 #include "platform/wire/news_messages.h"
 #include "server_fixture.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 
 namespace zarn::test {
@@ -38,8 +40,19 @@ struct Accounts : ServerFixture {
     Caller bruno = SignUp("Bruno");
 };
 
-/// As much of a PNG as the server looks at.
-QByteArray Png(int side, const QByteArray& content)
+/// A whole picture, of a colour of its own for each `hue`.
+QByteArray Png(int side, int hue)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(hue, 160, 200));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+/// What looks like the start and the end of a PNG, with `content` in place of the picture.
+QByteArray ForgedPng(int side, const QByteArray& content)
 {
     const QByteArray size = QByteArray::number(side, 16).rightJustified(8, '0');
     return QByteArray::fromHex("89504e470d0a1a0a0000000d49484452" + size + size) + content + "IEND1234";
@@ -116,14 +129,15 @@ TEST_F(Accounts, OnlyAnApprovedPictureIsPublished)
     const QString review = "/ZARN/Api/Users/UploadAvatar.php";
     const QString publish = "/ZARN/CustomAvatar/Upload.php";
     const QString published = "/ZARN/CustomAvatar/" + anna.id + ".png";
-    const QByteArray picture = Png(256, "portrait");
+    const QByteArray picture = Png(256, 30);
     server.SetBalance(anna.id, GemmeCode, 1000);
     EXPECT_EQ(Upload(review, "AVATAR", picture).status, 403);
 
     server.SetUserData(anna.id, UserDataKey::Account, ToJson(ZarnAccount{.TipoAccount = "PREMIUM"}));
     const QString selfApproval = ToJson(ImpostazioniPlayer{.ApprovaSempreAvatar = true});
     EXPECT_EQ(ErrorOf(Ask(anna, SetUserData{{{UserDataKey::Impostazioni, selfApproval}}})), NotAuthorized);
-    for (const QByteArray& bad : {QByteArray("<html>"), Png(20000, "huge"), Png(256, QByteArray(600'000, 'x'))})
+    for (const QByteArray& bad : {QByteArray("<html>"), ForgedPng(20000, "huge"), ForgedPng(256, "no picture"),
+                                  ForgedPng(256, QByteArray(600'000, 'x')), Png(600, 30)})
         EXPECT_FALSE(Upload(review, "AVATAR", bad).Ok());
     ASSERT_TRUE(Upload(review, "AVATAR", picture).Ok());
     EXPECT_EQ(Upload(publish, "myimage", picture).status, 403);
@@ -143,7 +157,7 @@ TEST_F(Accounts, OnlyAnApprovedPictureIsPublished)
     EXPECT_TRUE(server.Admin({"avatars"}).text.startsWith("1 " + anna.id));
 
     ASSERT_TRUE(server.Admin({"approve-avatar", "1"}).ok);
-    EXPECT_EQ(Upload(publish, "myimage", Png(256, "another")).status, 403);
+    EXPECT_EQ(Upload(publish, "myimage", Png(256, 200)).status, 403);
     EXPECT_TRUE(Upload(publish, "myimage", picture).Ok());
     EXPECT_TRUE(Ask(anna, SetAvatarUrl{R"({"Custom":true})"}).Ok());
     EXPECT_EQ(Get({}, published).body, picture);

@@ -57,6 +57,7 @@ TEST_F(SignIn, NoSecretIsStored)
     ASSERT_TRUE(Post(bruno, "/ZARN/Api/Users/SaveLogin.php",
                      {{"MASTER_CUSTOMID", "device of Bruno"},
                       {"MASTER_PLAYFABID", bruno.id},
+                      {"MASTER_DISPLAYNAME", "Bruno"},
                       {"PLAYFABID", bruno.id},
                       {"DISPLAYNAME", "Bruno"},
                       {"CUSTOMID", "device of Bruno"}})

@@ -80,6 +80,7 @@ protected:
         return Script("Segnalazioni/AddSegnalazione", {{"SEGNALANTE_PLAYFABID", anna.id},
                                                        {"SEGNALATO_PLAYFABID", bruno.id},
                                                        {"ID_TAVOLO", "table"},
+                                                       {"ID_MATCH", 7},
                                                        {"CHAT", chat}});
     }
 
@@ -187,6 +188,7 @@ TEST_F(Social, AReportCountsOnceJudgedAndIsResetOnlyAfterItsWholePrice)
     Send(anna, Report("parolaccia"));
     EXPECT_TRUE(reports().empty());
     EXPECT_TRUE(server.Admin({"reports"}).text.contains("parolaccia"));
+    EXPECT_TRUE(server.Admin({"reports"}).text.contains(R"("Match":7)"));
 
     server.Admin({"judge-report", "1", "2"});
     EXPECT_EQ(server.Admin({"reports"}).text, "No report is waiting");

@@ -2,6 +2,8 @@
 #include "server/webapi/site_files.h"
 #include "server_fixture.h"
 
+#include <QRegularExpression>
+
 namespace zarn::test {
 namespace {
 
@@ -55,6 +57,7 @@ TEST_F(WebApi, EveryScriptActsOnlyForTheTicketsPlayer)
                                             {"STATISTICHE", "{}"}}),
         post("/ZARN/Api/Users/SaveLogin.php", {{"MASTER_CUSTOMID", "u"},
                                                {"MASTER_PLAYFABID", anna.id},
+                                               {"MASTER_DISPLAYNAME", "Anna"},
                                                {"PLAYFABID", stranger.id},
                                                {"DISPLAYNAME", ""},
                                                {"CUSTOMID", "u"}}),
@@ -78,6 +81,34 @@ TEST_F(WebApi, EveryScriptActsOnlyForTheTicketsPlayer)
         EXPECT_EQ(Send(anna, request).status, 200);
         EXPECT_EQ(Snapshot() != before, request.method == "POST");
     }
+}
+
+TEST_F(WebApi, ALoginKeepsEveryFieldButTheDeviceInClear)
+{
+    ASSERT_TRUE(Post(anna, "/ZARN/Api/Users/Login2.php",
+                     {{"UUID", "device of Anna"},
+                      {"PLAYFABID", anna.id},
+                      {"DISPLAYNAME", "Annamaria Rossi"},
+                      {"GEMME", 123456789},
+                      {"CHIPS", 987654321},
+                      {"SO", "Android 14"},
+                      {"VERSIONE", "4302"},
+                      {"AVATAR_URL", R"({"Custom":true,"Player":"Beppe","Team":""})"},
+                      {"STATISTICHE", "{}"}})
+                    .Ok());
+    ASSERT_TRUE(Post(anna, "/ZARN/Api/Users/SaveLogin.php",
+                     {{"MASTER_CUSTOMID", "device of Anna"},
+                      {"MASTER_PLAYFABID", anna.id},
+                      {"MASTER_DISPLAYNAME", "Annamaria Rossi"},
+                      {"PLAYFABID", bruno.id},
+                      {"DISPLAYNAME", "Brunello"},
+                      {"CUSTOMID", "device of Bruno"}})
+                    .Ok());
+    const QString logins = Snapshot().filter(QRegularExpression("^(last|device)_logins: ")).join(u'\n');
+    for (const char* kept : {"123456789", "987654321", "Android 14", "4302", "Beppe", "Brunello"})
+        EXPECT_TRUE(logins.contains(kept)) << kept;
+    EXPECT_EQ(logins.count("Annamaria Rossi"), 2);
+    EXPECT_FALSE(logins.contains("device of"));
 }
 
 TEST_F(WebApi, BadInputIsRefusedWithAReasonAndChangesNothing)

@@ -8,6 +8,7 @@ namespace {
 struct Menu : testing::Test {
     World world;
     Client& client = world.AddPlayer("WMassimiliano88", [this](const QString& id) {
+        world.server.SetBalance(id, GemmeCode, 123456789);
         world.server.SetBalance(id, ChipsCode, 987654321);
         world.server.SetBalance(id, GettoniCode, 1200);
     });

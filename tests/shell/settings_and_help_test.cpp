@@ -65,6 +65,33 @@ TEST_F(SideMenu, TheSettingsAreFoundAgainAfterARestart)
     EXPECT_EQ(AnnasSkins().Tavolo()->Image(), cloth);
 }
 
+TEST_F(SideMenu, ThePictureListsSpinWhileTheyLoadAndSayWhenThereIsNothing)
+{
+    anna.http.Delay("AvatarList.php", 30);
+    anna.http.Delay("ListaSfondi.php", 30);
+    anna.http.Fail("ListaTavoli.php");
+    Window window(world, anna);
+    Open(window, "OnClickImpostazioni");
+
+    window.Click("Tab1");
+    EXPECT_TRUE(window.IsVisible("AvatarLoading"));
+    EXPECT_FALSE(window.IsVisible("AvatarEmpty"));
+    window.Click("Tab2");
+    EXPECT_TRUE(window.IsVisible("SfondoLoading"));
+    EXPECT_FALSE(window.IsVisible("SfondoEmpty"));
+    EXPECT_FALSE(window.IsVisible("TavoloLoading"));
+    EXPECT_TRUE(window.IsVisible("TavoloEmpty"));
+    window.Screenshot("settings-skins-loading");
+
+    world.Run(30);
+    EXPECT_FALSE(window.IsVisible("SfondoLoading"));
+    EXPECT_FALSE(window.IsVisible("SfondoEmpty"));
+    EXPECT_TRUE(window.IsVisible("SfondoVenezia"));
+    window.Click("Tab1");
+    EXPECT_FALSE(window.IsVisible("AvatarLoading"));
+    EXPECT_TRUE(window.IsVisible("Avatar0"));
+}
+
 TEST_F(SideMenu, NewsOpenByThemselvesUntilTheyAreMarkedAsRead)
 {
     world.server.Admin({"news", "Benvenuti", "Buon divertimento ai tavoli di ZARN!"});

@@ -39,6 +39,27 @@ Future<bool> CloudManager::Succeeds(const Request& request)
     return core_.backend.Call(request).Then(this, [](const auto& result) { return bool(result); });
 }
 
+template <class Request>
+Future<BackendResult<typename Request::Reply>> CloudManager::Run(const Request& call)
+{
+    ++movesOnTheirWay_;
+    ++movesStarted_;
+    return core_.backend.Call(call).Then(this, [this](const auto& result) {
+        --movesOnTheirWay_;
+        return result;
+    });
+}
+
+Future<BackendResult<FunctionReply>> CloudManager::Moving(const RunFunction& call)
+{
+    return Run(call);
+}
+
+Future<BackendResult<EmptyReply>> CloudManager::Moving(const AddVirtualCurrency& call)
+{
+    return Run(call);
+}
+
 void CloudManager::VersaDiritto(const MatchRef& match, int gemme, int chips)
 {
     MoveLocally(match, "VERSA DIRITTO", {Minus(gemme), Minus(chips)});
@@ -163,7 +184,7 @@ Future<bool> CloudManager::Acquisto(int gemme, const QString& receipt)
                            .GenerateEvent = core_.title.GeneratePlayStreamEvent.Acquisto,
                            .Receipt = receipt};
     const WriteEventDataModel event = NewEvent("ACQUISTO", {gemme});
-    return core_.backend.Call(call).Then(this, [this, event](const BackendResult<FunctionReply>& result) {
+    return Moving(call).Then(this, [this, event](const BackendResult<FunctionReply>& result) {
         // The gems of a receipt that was granted in an earlier run are in the counter since the sign-in.
         const bool grantedBefore = result && result->Result == json::value(false);
         return grantedBefore || Book(bool(result), event, event.Movimento);
@@ -223,13 +244,16 @@ WriteEventDataModel CloudManager::NewEvent(const QString& titolo, const Amounts&
 
 Future<bool> CloudManager::Move(const RunFunction& call, WriteEventDataModel event, const Amounts& change)
 {
-    return Succeeds(call).Then(
-        this, [this, event = std::move(event), change](bool succeeded) { return Book(succeeded, event, change); });
+    return Moving(call).Then(this,
+                             [this, event = std::move(event), change](const BackendResult<FunctionReply>& result) {
+                                 return Book(bool(result), event, change);
+                             });
 }
 
 bool CloudManager::Book(bool succeeded, WriteEventDataModel event, const Amounts& change)
 {
     if (!succeeded) {
+        unsure_ = true;
         core_.web.WriteError(event);
         return false;
     }
@@ -249,8 +273,27 @@ Future<bool> CloudManager::MoveAtTable(RunFunction call, const MatchRef& match, 
     return Move(call, NewEvent(titolo, recorded, match), change);
 }
 
+void CloudManager::ReconcileBalances()
+{
+    if (!unsure_ || movesOnTheirWay_ > 0)
+        return;
+    core_.backend.Call(GetInventory{})
+        .Then(this, [this, started = movesStarted_](const BackendResult<InventoryReply>& inventory) {
+            VirtualCurrencyGroupManager& counters = core_.currencies;
+            if (!inventory || movesOnTheirWay_ > 0 || movesStarted_ != started || counters.Changing())
+                return;
+            const auto balance = [&](const VirtualCurrencyManager& counter) {
+                const auto found = inventory->VirtualCurrency.find(counter.Code);
+                return found == inventory->VirtualCurrency.end() ? counter.Amount() : found->second;
+            };
+            counters.Inizializza(balance(counters.Gemme), balance(counters.Chips), balance(counters.Gettoni));
+            unsure_ = false;
+        });
+}
+
 void CloudManager::MoveLocally(const MatchRef& match, const QString& titolo, const Amounts& change)
 {
+    ++movesStarted_;
     core_.web.WriteEvent(NewEvent(titolo, change, match));
     MoveCounters(change);
 }

@@ -3,7 +3,9 @@
 #include "core/cloud/economy_event.h"
 #include "core/records/social_records.h"
 #include "platform/base/future.h"
+#include "platform/net/game_backend.h"
 #include "platform/wire/backend_messages.h"
+#include "platform/wire/economy_messages.h"
 
 namespace zarn {
 
@@ -57,6 +59,14 @@ public:
     /// nothing and posts it as an error. Returns `succeeded`.
     bool Book(bool succeeded, WriteEventDataModel event, const Amounts& change);
 
+    /// After a movement that failed, perhaps only because its reply was lost, the counters may differ from the
+    /// backend's balances. Called when the player is away from the tables: with no movement on its way and no counter
+    /// running, they are read again from the backend.
+    void ReconcileBalances();
+    /// The backend call of a movement that is then booked; a reading of the balances must not cross it.
+    Future<BackendResult<FunctionReply>> Moving(const RunFunction& call);
+    Future<BackendResult<EmptyReply>> Moving(const AddVirtualCurrency& call);
+
     // The player's own records, each written whole as it stands in PlayerData.
     Future<bool> UpdateAccountPremium();
     Future<bool> UpdateBlackList();
@@ -75,11 +85,17 @@ private:
     void MoveLocally(const MatchRef& match, const QString& titolo, const Amounts& change);
     void MoveCounters(const Amounts& change);
     Future<bool> WriteUserData(std::map<QString, QString> data);
+    template <class Request>
+    Future<BackendResult<typename Request::Reply>> Run(const Request& call);
 
     template <class Request>
     Future<bool> Succeeds(const Request& request);
 
     Core& core_;
+    int movesOnTheirWay_ = 0;
+    /// Movements started, so that a reading of the balances that one has crossed is dropped.
+    unsigned movesStarted_ = 0;
+    bool unsure_ = false;
 };
 
 } // namespace zarn

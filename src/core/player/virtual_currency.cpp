@@ -38,11 +38,13 @@ Step VirtualCurrencyManager::Change(qint64 change)
         co_return;
     changeSeconds_ = change > 0 ? CaricaSeconds : ScaricaSeconds;
     running_ += change;
+    ++changes_;
     sounds_.Play(change > 0 ? "counter_up" : "counter_down");
     emit targetChanged();
 
     co_await Seconds(changeSeconds_);
     running_ -= change;
+    --changes_;
     amount_ = Saturated(amount_ + change);
     emit amountChanged();
 }

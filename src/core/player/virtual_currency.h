@@ -29,6 +29,7 @@ public:
     int Amount() const { return amount_; }
     /// What Amount will be once the running changes have ended.
     int Target() const;
+    bool Changing() const { return changes_ > 0; }
 
     void SetValue(int value);
     void Incrementa(int amount) { Change(amount); }
@@ -50,6 +51,7 @@ private:
     const Sounds& sounds_;
     int amount_ = 0;
     qint64 running_ = 0;
+    int changes_ = 0;
     double changeSeconds_ = 0;
 };
 
@@ -61,6 +63,7 @@ public:
 
     /// Whether both stored amounts reach the given ones; when not, and `withMessage` is set, the player is told.
     bool GemmeoChipsSufficienti(qint64 gemme, qint64 chips, bool withMessage = true) const;
+    bool Changing() const { return Gemme.Changing() || Chips.Changing() || Gettoni.Changing(); }
 
     VirtualCurrencyManager Gemme;
     VirtualCurrencyManager Chips;

@@ -22,7 +22,7 @@ void Convert(Core& core, Screen& asker, const QString& function, bool generateEv
     const WriteEventDataModel event = core.cloud.NewEvent(titolo, {offer.Gemme, offer.Chips});
     const Amounts change = buysChips ? Amounts{-offer.Gemme, offer.Chips} : Amounts{offer.Gemme, -offer.Chips};
 
-    const auto reply = core.backend.Call(call);
+    const auto reply = core.cloud.Moving(call);
     reply.Then(&core.cloud, [&core, event, change](const BackendResult<FunctionReply>& result) {
         if (!core.cloud.Book(bool(result), event, change))
             core.dialogs.Toast(result.error.Message, 3);

@@ -30,7 +30,7 @@ void Ricompensa(Core& core, const QString& codice, int amount)
 {
     const Amounts prize = codice == GemmeCode ? Amounts{.Gemme = amount} : Amounts{.Chips = amount};
     const WriteEventDataModel event = core.cloud.NewEvent("PREMIO GIORNALIERO", prize);
-    core.backend.Call(AddVirtualCurrency{codice, amount})
+    core.cloud.Moving(AddVirtualCurrency{codice, amount})
         .Then(&core.cloud, [&core, event](const BackendResult<EmptyReply>& result) {
             core.cloud.Book(bool(result), event, event.Movimento);
         });

@@ -8,7 +8,11 @@ ImpostaAvatar::ImpostaAvatar(Owner* parent, Core& core)
 
 void ImpostaAvatar::Load()
 {
+    loading_ = true;
+    emit changed();
     core_.web.Post(core_.web.Urls().AvatarImageUrl + "AvatarList.php").Then(this, [this](const HttpResponse& response) {
+        loading_ = false;
+        emit changed();
         if (!response.Ok())
             return;
         nomiAvatar_ = response.Text().split(u';');

@@ -12,6 +12,8 @@ class ImpostaAvatar : public Owner {
     Q_PROPERTY(int indiceAvatar MEMBER indiceAvatar_ NOTIFY changed)
     /// The player shows a picture of his own, so he has a choice to make between that and the stock one.
     Q_PROPERTY(bool personalizzaPanel MEMBER personalizzaPanel_ CONSTANT)
+    /// The list of names has not arrived yet.
+    Q_PROPERTY(bool loading MEMBER loading_ NOTIFY changed)
 
 public:
     ImpostaAvatar(Owner* parent, Core& core);
@@ -31,6 +33,7 @@ private:
     QStringList nomiAvatar_;
     int indiceAvatar_ = 0;
     bool personalizzaPanel_;
+    bool loading_ = false;
 };
 
 } // namespace zarn

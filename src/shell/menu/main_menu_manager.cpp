@@ -20,6 +20,7 @@ void MainMenuManager::Start()
         navigator.Open<EditNickNameManager>({"Inserisci Nick"});
     if (AppVersion < core_.title.Impostazioni.Aggiornamento.Default.Versione)
         navigator.OpenPopup("NuovaVersione/prefabNuovaVersione");
+    core_.cloud.ReconcileBalances();
     core_.web.UpdateLogin2();
 }
 

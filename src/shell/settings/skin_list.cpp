@@ -4,7 +4,11 @@ namespace zarn {
 
 void SkinList::Load(const QString& folder, const QString& script)
 {
+    loading_ = true;
+    emit changed();
     web_.Post(folder + script).Then(this, [this, folder](const HttpResponse& response) {
+        loading_ = false;
+        emit changed();
         if (!response.Ok())
             return;
         QStringList names = response.Text().split(u';');

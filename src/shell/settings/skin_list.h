@@ -11,17 +11,23 @@ class SkinList : public Owner {
     Q_OBJECT
     ZARN_CONTROLLER
     Q_PROPERTY(zarn::RowModel* choices READ Choices CONSTANT)
+    /// The list itself has not arrived yet.
+    Q_PROPERTY(bool loading READ Loading NOTIFY changed)
 
 public:
     SkinList(Owner* parent, BackEndManager& web, Skin& skin) : Owner(parent), web_(web), skin_(skin) {}
 
     RowModel* Choices() { return &rows_; }
+    bool Loading() const { return loading_; }
 
     /// `script` lists the pictures of `folder`.
     void Load(const QString& folder, const QString& script);
     /// Apart from the row, because QML releases a picture that it holds inside a `var`.
     Q_INVOKABLE QImage ImageAt(int index) const;
     Q_INVOKABLE void OnClick(int index);
+
+signals:
+    void changed();
 
 private:
     struct Choice {
@@ -41,6 +47,7 @@ private:
     Skin& skin_;
     std::vector<Choice> choices_;
     RowModel rows_{this};
+    bool loading_ = false;
 };
 
 } // namespace zarn

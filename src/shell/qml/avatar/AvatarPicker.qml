@@ -66,6 +66,16 @@ RowLayout {
         model: picker.controller.nomiAvatar
         topMargin: Math.max(0, (height - contentHeight) / 2)
 
+        Spinner { objectName: "AvatarLoading"; anchors.centerIn: parent; visible: picker.controller.loading }
+        EmptyState {
+            objectName: "AvatarEmpty"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 560)
+            visible: grid.count === 0 && !picker.controller.loading
+            iconName: "image_not_supported"
+            text: "Gli avatar non sono disponibili per ora."
+        }
+
         delegate: Pressable {
             id: choice
 

@@ -27,8 +27,18 @@ PopupFrame {
         ColumnLayout {
             spacing: Theme.gap
 
-            SkinStrip { objectName: "Sfondo"; caption: "Sfondo dei menu"; list: popup.controller.sfondi }
-            SkinStrip { objectName: "Tavolo"; caption: "Tavolo da gioco"; list: popup.controller.tavoli }
+            SkinStrip {
+                objectName: "Sfondo"
+                caption: "Sfondo dei menu"
+                emptyText: "Nessuno sfondo disponibile per ora."
+                list: popup.controller.sfondi
+            }
+            SkinStrip {
+                objectName: "Tavolo"
+                caption: "Tavolo da gioco"
+                emptyText: "Nessun tavolo disponibile per ora."
+                list: popup.controller.tavoli
+            }
         }
     }
 }

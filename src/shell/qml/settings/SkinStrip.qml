@@ -10,6 +10,7 @@ ColumnLayout {
 
     required property SkinList list
     property string caption
+    property string emptyText
 
     spacing: Theme.tight
 
@@ -25,6 +26,16 @@ ColumnLayout {
         model: strip.list.choices
         orientation: ListView.Horizontal
         spacing: Theme.tight
+
+        Spinner { objectName: strip.objectName + "Loading"; anchors.centerIn: parent; visible: strip.list.loading }
+        EmptyState {
+            objectName: strip.objectName + "Empty"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 560)
+            visible: view.count === 0 && !strip.list.loading
+            iconName: "image_not_supported"
+            text: strip.emptyText
+        }
 
         delegate: Pressable {
             id: choice
