@@ -61,10 +61,11 @@ struct Boards : ServerFixture {
         return rows;
     }
 
-    /// Nothing runs in between, as when the server is down.
+    /// Nothing runs in between, as when the server is down. The periods that ended at midnight are awarded by the time
+    /// that the games begun before it are over.
     void JumpTo(QDate day)
     {
-        clock.SetWallClock({day, QTime(0, 0), Qt::UTC});
+        clock.SetWallClock({day, QTime(2, 0), Qt::UTC});
         clock.RunFor(std::chrono::minutes(3));
     }
 
