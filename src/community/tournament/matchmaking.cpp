@@ -137,6 +137,8 @@ void RandomRoomTeam::Start()
 {
     core.selection.Modalita = ModalitaGioco::TorneoTeam;
     Matchmaking::Start();
+    // However the table is left, the player is back at the list, still connected.
+    Listen(lobby.rooms, &RoomClient::LeftRoom, [this] { Close(); });
     // The delay keeps players who press together from choosing their table.
     const int delay = core.platform.random.Between(0, std::max(1, core.title.TorneoTeam.JoinDelay) - 1);
     After(delay, [this] {
