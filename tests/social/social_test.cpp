@@ -320,8 +320,10 @@ TEST_F(SocialScreens, AFounderDissolvesHisTeamOnlyOnceHeHasConfirmed)
     window.Click("OnClickSciogliTeam");
     window.Screenshot("team-dissolve");
     window.PressEscape();
+    window.Click("Back");
     EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::Loaded);
 
+    window.Click("OnClickTeam");
     window.Click("OnClickSciogliTeam");
     window.Click("OnClickConferma");
     EXPECT_EQ(anna.SceneName(), "Menu");

@@ -66,17 +66,17 @@ void TeamManager::OnClickCreaTeam()
 
 void TeamManager::OnClickEsciDalTeam()
 {
-    Leave();
+    LeaveTeam();
 }
 
 void TeamManager::OnClickSciogliTeam()
 {
     core_.dialogs.Confirm("SCIOGLI TEAM",
                           "I GIOCATORI USCIRANNO DAL TEAM E IL SUO BUDGET ANDRÀ PERSO.\nDESIDERI SCIOGLIERE IL TEAM?",
-                          this, [this] { Leave(); });
+                          this, [this] { LeaveTeam(); });
 }
 
-void TeamManager::Leave()
+void TeamManager::LeaveTeam()
 {
     SetBusy(true);
     EliminaGiocatore(core_, core_.player.Id()).Then(this, [this](bool left) {

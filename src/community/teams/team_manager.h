@@ -57,7 +57,7 @@ protected:
 
 private:
     void ShowMyTeam();
-    void Leave();
+    void LeaveTeam();
     void LoadPlayer();
     void LoadRichieste();
 
