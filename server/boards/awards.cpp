@@ -26,6 +26,28 @@ constexpr char Tables[] = R"(
         UNIQUE (player, year, variante, kind));
     CREATE INDEX honours_by_rank ON honours (year, variante, kind, medals DESC))";
 
+// A gift or a pass is something that the operators hand over themselves.
+constexpr char HandOvers[] = R"(
+    CREATE TABLE prizes_to_hand_over (
+        id INTEGER PRIMARY KEY,
+        time TEXT NOT NULL,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        position TEXT NOT NULL,
+        board TEXT NOT NULL,
+        prize TEXT NOT NULL,
+        handed_over INTEGER NOT NULL DEFAULT 0))";
+
+struct WaitingPrize {
+    int id = 0;
+    QString time;
+    QString player;
+    QString name;
+    QString position;
+    QString board;
+    QString prize;
+};
+BOOST_DESCRIBE_STRUCT(WaitingPrize, (), (id, time, player, name, position, board, prize))
+
 /// One position of a board that has ended.
 struct Award {
     Board board;
@@ -81,21 +103,41 @@ void GiveMedals(Call& call, const Award& award, const QString& player)
     AddHonour(call, award, player, std::nullopt);
 }
 
-/// The player has the medals, and one of `shares` equal parts of the amounts.
+QString TitleOf(const Award& award)
+{
+    const QString period = award.board.period == Period::Weekly    ? "della settimana"
+                           : award.board.period == Period::Monthly ? "del mese"
+                                                                   : "della stagione";
+    return QString("%1° posto %2").arg(award.position + 1).arg(period);
+}
+
+QString DescriptionOf(const Award& award)
+{
+    return "Classifica " + NameOf(award.board.variante) + ' ' + NameOf(award.board.modalita);
+}
+
+void HandOver(Call& call, const Award& award, const QString& player, const QString& prize)
+{
+    call.db.Run("INSERT INTO prizes_to_hand_over (time, player, position, board, prize) VALUES (?, ?, ?, ?, ?)",
+                call.now, player, TitleOf(award), DescriptionOf(award), prize);
+}
+
+/// The player has the medals and the passes, and one of `shares` equal parts of the amounts.
 void Give(Call& call, const Award& award, const QString& player, int shares = 1)
 {
-    const Board& board = award.board;
-    const QString period = board.period == Period::Weekly    ? "della settimana"
-                           : board.period == Period::Monthly ? "del mese"
-                                                             : "della stagione";
-    const QString title = QString("%1° posto %2").arg(award.position + 1).arg(period);
-    const QString description = "Classifica " + NameOf(board.variante) + ' ' + NameOf(board.modalita);
+    const QString title = TitleOf(award);
+    const QString description = DescriptionOf(award);
     GiveReward(call, player, {title, description, EnumTipoPremio::Gemme, award.prize.Gemme / shares});
     GiveReward(call, player, {title, description, EnumTipoPremio::Chips, award.prize.Chips / shares});
+    if (award.prize.GoldenPass)
+        HandOver(call, award, player, "GOLDEN PASS");
+    if (award.prize.SilverPass)
+        HandOver(call, award, player, "SILVER PASS");
     if (award.HasMedal())
         GiveMedals(call, award, player);
 }
 
+/// A team's gift goes to its founder.
 void GiveToTeam(Call& call, const Award& award, const QString& founder)
 {
     const auto team = TeamOf(call.db, founder);
@@ -105,6 +147,15 @@ void GiveToTeam(Call& call, const Award& award, const QString& founder)
     const std::vector<QString> members = MembersOf(call.db, founder);
     for (const QString& member : members)
         Give(call, award, member, int(members.size()));
+    if (!award.prize.Regalo.isEmpty())
+        HandOver(call, award, founder, award.prize.Regalo);
+}
+
+void GiveToPlayer(Call& call, const Award& award, const QString& player)
+{
+    Give(call, award, player);
+    if (!award.prize.Regalo.isEmpty())
+        HandOver(call, award, player, award.prize.Regalo);
 }
 
 void AwardEndedBoards(Call& call)
@@ -118,7 +169,7 @@ void AwardEndedBoards(Call& call)
             if (board.kind == BoardKind::Teams)
                 GiveToTeam(call, award, entry.PlayFabId);
             else
-                Give(call, award, entry.PlayFabId);
+                GiveToPlayer(call, award, entry.PlayFabId);
         }
     }
 }
@@ -146,11 +197,34 @@ std::vector<MedagliereDB> GetClassifica(Call& call)
         RollOfHonourLength);
 }
 
+/// As JSON, so that nothing a player wrote can act on the operator's terminal.
+QString ListPrizes(Call& call)
+{
+    QStringList lines;
+    for (const WaitingPrize& prize : call.db.All<WaitingPrize>(
+             "SELECT prizes_to_hand_over.id, time, player, ifnull(display_name, ''), position, board, prize "
+             "FROM prizes_to_hand_over JOIN players ON players.id = player WHERE NOT handed_over "
+             "ORDER BY prizes_to_hand_over.id"))
+        lines << ToJson(prize);
+    return lines.isEmpty() ? "No prize is waiting" : lines.join(u'\n');
+}
+
+QString HandedOver(Call& call)
+{
+    const int handed = call.db.Run("UPDATE prizes_to_hand_over SET handed_over = 1 WHERE id = ? AND NOT handed_over",
+                                   call.fields.Int("PRIZE"));
+    Require(handed == 1, "No such prize is waiting");
+    return "The prize has been handed over";
+}
+
 } // namespace
 
 void AddAwards(Services& services)
 {
-    services.db.Migrate("awards", {Tables});
+    services.db.Migrate("awards", {Tables, HandOvers});
+    services.admin.Add("prizes", "Lists the gifts and passes that have been won and wait to be handed over.",
+                       ListPrizes);
+    services.admin.Add("hand-over PRIZE", "Notes that a gift or a pass has reached its winner.", HandedOver);
     services.routes.Post("/ZARN/Api/Albo/GetClassifica.php", GetClassifica);
     LookForEndedBoards(services, 0);
 }

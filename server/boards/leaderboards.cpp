@@ -6,6 +6,8 @@ namespace zarn::server {
 namespace {
 
 constexpr int MaxEntries = 100;
+/// A game that begins before midnight counts for its own day, and is over well within this.
+constexpr qint64 SecondsForLateGames = 2 * 3600;
 
 // A score's id grows with every write, so the index by rank holds the whole order.
 constexpr char Tables[] = R"(
@@ -73,9 +75,14 @@ int BoardId(Database& db, const QString& board, int version)
     return db.One<int>("SELECT id FROM boards WHERE name = ? AND version = ?", board, version).value_or(0);
 }
 
+int BoardIdOn(const Call& call, const QString& board, QDate day)
+{
+    return BoardId(call.db, board, VersionOn(board, day));
+}
+
 int CurrentBoardId(const Call& call, const QString& board)
 {
-    return BoardId(call.db, board, VersionOn(board, call.now.date()));
+    return BoardIdOn(call, board, call.now.date());
 }
 
 /// The board and the version that a request asks for.
@@ -135,14 +142,20 @@ std::optional<int> ScoreOf(const Call& call, const QString& board, const QString
 
 void SetScore(Call& call, const QString& board, const QString& player, int value)
 {
-    if (ScoreOf(call, board, player) == value)
+    SetScoreOn(call, board, player, value, call.now.date());
+}
+
+void SetScoreOn(Call& call, const QString& board, const QString& player, int value, QDate day)
+{
+    const auto had = call.db.One<int>("SELECT value FROM scores WHERE player = ? AND board = ?", player,
+                                      BoardIdOn(call, board, day));
+    if (had == value)
         return;
-    const QDate today = call.now.date();
     std::optional<int> lastDay;
     if (const std::optional<Period> period = BoardNamed(board).period)
-        lastDay = DayNumber(PeriodAround(*period, today).last);
-    call.db.Run("INSERT OR IGNORE INTO boards VALUES (NULL, ?, ?, ?)", board, VersionOn(board, today), lastDay);
-    call.db.Run("REPLACE INTO scores VALUES (NULL, ?, ?, ?)", CurrentBoardId(call, board), player, value);
+        lastDay = DayNumber(PeriodAround(*period, day).last);
+    call.db.Run("INSERT OR IGNORE INTO boards VALUES (NULL, ?, ?, ?)", board, VersionOn(board, day), lastDay);
+    call.db.Run("REPLACE INTO scores VALUES (NULL, ?, ?, ?)", BoardIdOn(call, board, day), player, value);
 }
 
 void AddScore(Call& call, const QString& board, const QString& player, qint64 change)
@@ -158,7 +171,7 @@ void RemoveScore(Call& call, const QString& board, const QString& player)
 std::vector<EndedBoard> TakeEndedBoards(Call& call)
 {
     return call.db.All<EndedBoard>("UPDATE boards SET open_until = NULL WHERE open_until < ? RETURNING name, version",
-                                   DayNumber(call.now.date()));
+                                   DayNumber(call.now.addSecs(-SecondsForLateGames).date()));
 }
 
 std::vector<LeaderboardEntry> Standings(Database& db, const QString& board, int version, int first, int count)

@@ -26,6 +26,8 @@ const Board& BoardNamed(const QString& name);
 // These work on the current version. Of two players with one value, he who reached it first is ahead.
 std::optional<int> ScoreOf(const Call& call, const QString& board, const QString& player);
 void SetScore(Call& call, const QString& board, const QString& player, int value);
+/// On the version of the period that holds `day`, which may have ended.
+void SetScoreOn(Call& call, const QString& board, const QString& player, int value, QDate day);
 void AddScore(Call& call, const QString& board, const QString& player, qint64 change);
 void RemoveScore(Call& call, const QString& board, const QString& player);
 
@@ -35,7 +37,8 @@ struct EndedBoard {
 };
 BOOST_DESCRIBE_STRUCT(EndedBoard, (), (name, version))
 
-/// The versions whose period is over. Each is given once, however long ago it ended.
+/// The versions whose period is over, a while after its last midnight so that the games begun before it count. Each is
+/// given once, however long ago it ended.
 std::vector<EndedBoard> TakeEndedBoards(Call& call);
 
 /// At most `count` entries, from position `first`.

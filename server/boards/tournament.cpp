@@ -76,10 +76,11 @@ std::optional<int> PointsIn(const Call& call, const QString& player, const Tourn
     return sum ? std::optional(Saturated(*sum)) : std::nullopt;
 }
 
-void Publish(Call& call, const QString& player, VarianteGioco variante, Period period)
+/// On the boards of the session's own day, which may be those of a period that has just ended.
+void Publish(Call& call, const QString& player, const TournamentDay& day, Period period)
 {
-    if (const auto points = PointsIn(call, player, {variante, call.now.date()}, period))
-        SetScore(call, BoardName::Tournament(variante, period), player, *points);
+    if (const auto points = PointsIn(call, player, day, period))
+        SetScoreOn(call, BoardName::Tournament(day.variante, period), player, *points, day.date);
 }
 
 void CountGame(Call& call, const QString& player, const TournamentDay& day, int won, int points)
@@ -125,7 +126,7 @@ void CountAbandonedGame(Call& call, const QString& leaver, const TournamentDay& 
     // His own client has gone, and would leave the session unpublished.
     if (IsUsedUp(call, leaver, day)) {
         for (const auto& [period, name] : EnumMembers<Period>())
-            Publish(call, leaver, day.variante, period);
+            Publish(call, leaver, day, period);
     }
 }
 
@@ -158,11 +159,13 @@ void OnStatisticPosted(Call& call, const StatisticValue& statistic)
     if (!statistic.StatisticName.startsWith(u"PUNTI_TORNEO_"))
         return;
     const Board& board = BoardNamed(statistic.StatisticName);
-    const QDate today = call.now.date();
-    RequireAllowed(IsUsedUp(call, call.player, {board.variante, today}) ||
-                       IsUsedUp(call, call.player, {board.variante, today.addDays(-1)}),
-                   "The session is not over");
-    Publish(call, call.player, board.variante, *board.period);
+    // The latest session that is over: today's, or yesterday's if it ended after midnight.
+    for (const QDate day : {call.now.date(), call.now.date().addDays(-1)}) {
+        const TournamentDay session{board.variante, day};
+        if (IsUsedUp(call, call.player, session))
+            return Publish(call, call.player, session, *board.period);
+    }
+    RequireAllowed(false, "The session is not over");
 }
 
 void NoteReentry(FunctionCall& call)

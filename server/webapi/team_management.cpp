@@ -4,6 +4,7 @@
 #include "platform/wire/social_messages.h"
 #include "server/backend/accounts.h"
 #include "server/backend/wallet.h"
+#include "server/boards/leaderboards.h"
 #include "server/services.h"
 #include "server/webapi/friends.h"
 #include "server/webapi/site_files.h"
@@ -80,12 +81,24 @@ std::vector<PlayerTeamDataModel> GetPlayers(Call& call)
                                             call.fields.PlayerId("FONDATORE_PLAYFABID"));
 }
 
+/// A founder who leaves dissolves his team: its members, its invitations, its budget and its standing of the week go
+/// with it. Its honours stay, under the name that won them.
+void Dissolve(Call& call)
+{
+    for (const VarianteGioco variante : FivePlayerVariants)
+        RemoveScore(call, BoardName::WeeklyTeams(variante), call.player);
+    call.db.Run("DELETE FROM teams WHERE founder = ?", call.player);
+}
+
 void EliminaGiocatore(Call& call)
 {
     const QString member = call.KnownPlayer("PLAYFABID");
+    const bool isFounder = IsMember(call.db, member, member);
+    if (member == call.player && isFounder)
+        return Dissolve(call);
     const bool mayRemove = call.title.TorneoTeam.AbilitaEliminaGiocatore && IsMember(call.db, call.player, member);
     RequireAllowed(member == call.player || mayRemove, "Only the member himself or his founder may remove him");
-    Require(!IsMember(call.db, member, member), "A founder cannot leave his team");
+    Require(!isFounder, "A founder is not removed from his team");
     call.db.Run("DELETE FROM team_members WHERE player = ?", member);
 }
 

@@ -109,6 +109,18 @@ TEST_F(TeamTournament, TheListShowsTheTeamOfEachSeat)
     EXPECT_FALSE(window.IsVisible("TavoloTeam"));
 }
 
+TEST_F(TeamTournament, LeavingTheTableInAnyWayEndsTheSearch)
+{
+    Search(anna);
+    ASSERT_TRUE(anna.Rooms().InRoom());
+    ASSERT_TRUE(anna.Popup<RandomRoomTeam>());
+    anna.Rooms().LeaveRoom();
+    world.Run(1);
+    EXPECT_FALSE(anna.Popup<RandomRoomTeam>());
+    EXPECT_EQ(anna.SceneName(), "TavoliTeam");
+    EXPECT_TRUE(anna.Rooms().IsConnected());
+}
+
 TEST_F(TeamTournament, TheBoardsShowTodayYesterdayTheTeamsAndTheMembers)
 {
     const QString daily = BoardName::DailyManche(Monte);

@@ -61,10 +61,11 @@ struct Boards : ServerFixture {
         return rows;
     }
 
-    /// Nothing runs in between, as when the server is down.
+    /// Nothing runs in between, as when the server is down. The periods that ended at midnight are awarded by the time
+    /// that the games begun before it are over.
     void JumpTo(QDate day)
     {
-        clock.SetWallClock({day, QTime(0, 0), Qt::UTC});
+        clock.SetWallClock({day, QTime(2, 0), Qt::UTC});
         clock.RunFor(std::chrono::minutes(3));
     }
 
@@ -108,6 +109,31 @@ TEST_F(Boards, AWeekIsAwardedOnceAtItsEnd)
     EXPECT_THAT(Top("CHIPS_Monte_Starter"), IsEmpty());
     EXPECT_THAT(Top("TOTALE_CHIPS_Monte_Starter"), ElementsAre("1 Anna 5000", "2 Bruno 1000"));
     EXPECT_THAT(Top("SettimanaPrecedente"), ElementsAre("1 Anna 1", "2 Bruno 1"));
+}
+
+TEST_F(Boards, GiftsAndPassesWaitForAnOperatorToHandThemOver)
+{
+    server.EditTitleData("04104_PRIZE_TABLE_MONTE", [](json::value& table) {
+        json::array& starter = table.at("ModalitaItems").at(0).at("PrizeItems").as_array();
+        starter.at(0).as_object()["Regalo"] = "Un mazzo da collezione";
+        starter.at(0).as_object()["GoldenPass"] = true;
+        starter.at(1).as_object()["SilverPass"] = true;
+    });
+    Win(anna, 5000);
+    Win(bruno, 1000);
+    EXPECT_EQ(server.Admin({"prizes"}).text, "No prize is waiting");
+    JumpTo({2026, 3, 9});
+    const QStringList waiting = server.Admin({"prizes"}).text.split('\n');
+    ASSERT_EQ(waiting.size(), 3);
+    for (const char* expected : {R"("name":"Anna","position":"1° posto della settimana")", R"("prize":"GOLDEN PASS")",
+                                 R"("prize":"Un mazzo da collezione")"})
+        EXPECT_TRUE(waiting.filter("Anna").join(' ').contains(expected)) << expected;
+    EXPECT_TRUE(waiting.filter("Bruno").join(' ').contains(R"("prize":"SILVER PASS")"));
+
+    EXPECT_TRUE(server.Admin({"hand-over", "2"}).ok);
+    EXPECT_FALSE(server.Admin({"hand-over", "2"}).ok);
+    EXPECT_EQ(server.Admin({"prizes"}).text.split('\n').size(), 2);
+    EXPECT_FALSE(server.Admin({"prizes"}).text.contains(waiting.at(1)));
 }
 
 TEST_F(Boards, PeriodsThatEndedLongAgoAreAwardedAllTheSame)

@@ -1,6 +1,9 @@
+#include "core/records/boards.h"
 #include "core/records/report_state.h"
 #include "core/records/social_records.h"
+#include "platform/wire/leaderboard_messages.h"
 #include "platform/wire/social_messages.h"
+#include "server/boards/leaderboards.h"
 #include "server_fixture.h"
 
 namespace zarn::test {
@@ -159,12 +162,31 @@ TEST_F(Social, ATeamHasOneNameOneFounderAndAtMostFiveMembers)
         EXPECT_EQ(Send(player, Accept(player)).status, 200);
     }
     EXPECT_EQ(Send(carla, Accept(carla)).status, 400);
-    EXPECT_EQ(Send(anna, Query("Team/EliminaGiocatore", {{"PLAYFABID", anna.id}}, "DELETE")).status, 400);
     EXPECT_EQ(Send(bruno, Query("Team/EliminaGiocatore", {{"PLAYFABID", bruno.id}}, "DELETE")).status, 200);
     server.Admin({"block-team", "Anna"});
     EXPECT_EQ(Send(carla, Accept(carla)).status, 403);
     server.Admin({"approve-team", "Anna"});
     EXPECT_EQ(Send(carla, Accept(carla)).status, 200);
+}
+
+TEST_F(Social, AFounderWhoLeavesDissolvesHisTeamAndMayFoundAnother)
+{
+    Invite(carla);
+    server.Get().Transact(
+        [&](server::Call& call) { SetScore(call, BoardName::WeeklyTeams(VarianteGioco::Monte), anna.id, 700); });
+    const auto teamOf = [&](const Caller& player) {
+        return Send(player, Query("Team/GetMyTeam", {{"PLAYFABID", player.id}}, "GET")).Text();
+    };
+    ASSERT_EQ(Send(anna, Query("Team/EliminaGiocatore", {{"PLAYFABID", anna.id}}, "DELETE")).status, 200);
+
+    for (const Caller& player : {anna, bruno})
+        EXPECT_EQ(teamOf(player), "null") << player.id.toStdString();
+    EXPECT_EQ(Send(carla, Query("Team/CountRichieste", {{"PLAYER_PLAYFABID", carla.id}}, "GET")).Text(), "0");
+    EXPECT_TRUE(Read<LeaderboardReply>(Ask(anna, GetLeaderboard{BoardName::WeeklyTeams(VarianteGioco::Monte)}))
+                    .Leaderboard.empty());
+    EXPECT_EQ(Found(anna, "Assi").Text(), "");
+    server.Admin({"approve-team", "Anna"});
+    EXPECT_EQ(Read<InventoryReply>(Ask(anna, GetTeamBudget{anna.id})).VirtualCurrency[TeamBudgetCode], 0);
 }
 
 TEST_F(Social, AHandOutNeverExceedsTheBudget)

@@ -1,5 +1,6 @@
 #include "core/records/boards.h"
 #include "core/records/dates.h"
+#include "core/records/rewards.h"
 #include "platform/wire/leaderboard_messages.h"
 #include "server_fixture.h"
 
@@ -39,11 +40,15 @@ struct Tournament : ServerFixture {
         return Script(caller, script, {{"PLAYFABID", caller.id}}).body;
     }
 
-    QStringList Board(const QString& period)
+    /// The board of the period before the present one, with `previous`.
+    QStringList Board(const QString& period, bool previous = false)
     {
+        const QString name = "PUNTI_TORNEO_Monte_" + period;
+        const auto versions = Read<VersionsReply>(Ask(anna, GetStatisticVersions{name})).Versions;
         QStringList rows;
         for (const LeaderboardEntry& entry :
-             Read<LeaderboardReply>(Ask(anna, GetLeaderboard{"PUNTI_TORNEO_Monte_" + period})).Leaderboard)
+             Read<LeaderboardReply>(Ask(anna, GetLeaderboard{name, 10, previous ? versions.at(0) : versions.at(1)}))
+                 .Leaderboard)
             rows.append(entry.DisplayName + ' ' + QString::number(entry.StatValue));
         return rows;
     }
@@ -81,15 +86,29 @@ TEST_F(Tournament, DaysAddUpAndOnlyTheServersOwnSumsArePublished)
     EXPECT_THAT(Board("Weekly"), ElementsAre("Anna 2"));
 }
 
-TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightStaysOutOfTheNewWeek)
+TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightCountsForItsOwnWeekAndItsPrize)
 {
     MoveTo({2026, 3, 8});
     ASSERT_TRUE(Count(anna, anna, 1, 10));
     MoveTo({2026, 3, 9});
     ASSERT_TRUE(Count(anna, anna, 1, 10, 1));
-    ASSERT_TRUE(Publish(20));
+    ASSERT_TRUE(Count(anna, anna, 1, 5)) << "today's session has begun";
+    ASSERT_TRUE(Publish(25));
     EXPECT_THAT(Board("Weekly"), IsEmpty());
-    EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":0,"Settimana":0,"Mese":20,"Stagione":20}])");
+    EXPECT_THAT(Board("Daily"), IsEmpty()) << "today's session is not over";
+    EXPECT_THAT(Board("Weekly", true), ElementsAre("Anna 20"));
+    EXPECT_THAT(Board("Daily", true), ElementsAre("Anna 20"));
+    EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":5,"Settimana":5,"Mese":25,"Stagione":25}])");
+
+    const auto rewards = [&] {
+        return Read<std::vector<RicompeseAppDataModel>>(
+                   Post(anna, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", anna.id}}))
+            .size();
+    };
+    clock.RunFor(std::chrono::minutes(90));
+    EXPECT_EQ(rewards(), 0U) << "games begun on Sunday may still be under way";
+    clock.RunFor(std::chrono::minutes(40));
+    EXPECT_EQ(rewards(), 2U) << "the week's gems and chips";
 }
 
 TEST_F(Tournament, OnlyTheMasterPenalisesALeaverAndOnlyOnce)

@@ -327,6 +327,27 @@ TEST_F(SocialScreens, AMemberSeesHisTeamsBoardAndLeaves)
     EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::NoRecord);
 }
 
+TEST_F(SocialScreens, AFounderDissolvesHisTeamOnlyOnceHeHasConfirmed)
+{
+    FoundTeam(world, {&anna, &carla}, "Assi", "Sempre");
+    ToMenu(anna);
+    Window window(world, anna);
+    window.Click("OnClickTeam");
+    EXPECT_FALSE(window.IsVisible("OnClickEsciDalTeam"));
+    window.Click("OnClickSciogliTeam");
+    window.Screenshot("team-dissolve");
+    window.PressEscape();
+    window.Click("Back");
+    EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::Loaded);
+
+    window.Click("OnClickTeam");
+    window.Click("OnClickSciogliTeam");
+    window.Click("OnClickConferma");
+    EXPECT_EQ(anna.SceneName(), "Menu");
+    EXPECT_EQ(anna->player.Team.IdTeam, 0);
+    EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::NoRecord);
+}
+
 TEST_F(SocialScreens, ASuspendedPlayerPaysOnceAndChatsAgain)
 {
     Window window(world, carla);

@@ -66,6 +66,18 @@ void TeamManager::OnClickCreaTeam()
 
 void TeamManager::OnClickEsciDalTeam()
 {
+    LeaveTeam();
+}
+
+void TeamManager::OnClickSciogliTeam()
+{
+    core_.dialogs.Confirm("SCIOGLI TEAM",
+                          "I GIOCATORI USCIRANNO DAL TEAM E IL SUO BUDGET ANDRÀ PERSO.\nDESIDERI SCIOGLIERE IL TEAM?",
+                          this, [this] { LeaveTeam(); });
+}
+
+void TeamManager::LeaveTeam()
+{
     SetBusy(true);
     EliminaGiocatore(core_, core_.player.Id()).Then(this, [this](bool left) {
         SetBusy(false);

@@ -16,6 +16,7 @@ class TeamManager : public Screen {
     Q_PROPERTY(QVariant team READ Team NOTIFY changed)
     Q_PROPERTY(bool hasTeam READ HasTeam NOTIFY changed)
     Q_PROPERTY(bool mayLeave READ MayLeave NOTIFY changed)
+    Q_PROPERTY(bool mayDissolve READ MayDissolve NOTIFY changed)
     Q_PROPERTY(int budget READ BadgetAmount NOTIFY changed)
     Q_PROPERTY(int countRichieste READ CountRichieste NOTIFY changed)
     Q_PROPERTY(int tab MEMBER tab_ NOTIFY changed)
@@ -31,6 +32,7 @@ public:
     QVariant Team() const { return ToVariant(core_.player.Team); }
     bool HasTeam() const { return core_.player.Team.IdTeam != 0 || created_; }
     bool MayLeave() const { return core_.player.Team.IdTeam != 0 && !core_.player.Team.IsFondatore; }
+    bool MayDissolve() const { return core_.player.Team.IdTeam != 0 && core_.player.Team.IsFondatore; }
     int BadgetAmount() const { return badgetAmount_; }
     int CountRichieste() const { return core_.player.CountRichiesteTeam; }
     RowModel* Players() { return &players_; }
@@ -42,6 +44,8 @@ public:
     Q_INVOKABLE void OnClickTab(int tab);
     Q_INVOKABLE void OnClickCreaTeam();
     Q_INVOKABLE void OnClickEsciDalTeam();
+    /// The founder leaves, and his team ends.
+    Q_INVOKABLE void OnClickSciogliTeam();
     Q_INVOKABLE void OnClickClassifica() { navigator.OpenPopup("Team/ClassificaPlayerMyTeam"); }
     /// Opens the menu of that row of the roster.
     Q_INVOKABLE void OnClickMenu(int index);
@@ -53,6 +57,7 @@ protected:
 
 private:
     void ShowMyTeam();
+    void LeaveTeam();
     void LoadPlayer();
     void LoadRichieste();
 

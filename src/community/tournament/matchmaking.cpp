@@ -137,6 +137,13 @@ void RandomRoomTeam::Start()
 {
     core.selection.Modalita = ModalitaGioco::TorneoTeam;
     Matchmaking::Start();
+    // However its table is left, the player is back at the list, still connected. A room that he was still leaving
+    // when the search began is not its table.
+    Listen(lobby.rooms, &RoomClient::JoinedRoom, [this] { joined_ = true; });
+    Listen(lobby.rooms, &RoomClient::LeftRoom, [this] {
+        if (joined_)
+            Close();
+    });
     // The delay keeps players who press together from choosing their table.
     const int delay = core.platform.random.Between(0, std::max(1, core.title.TorneoTeam.JoinDelay) - 1);
     After(delay, [this] {

@@ -88,6 +88,8 @@ private:
     bool KeepsBlockedPlayersApart() const override;
     void CreaPlayerProperty() override;
     void OnPlayersChanged() override;
+
+    bool joined_ = false;
 };
 
 } // namespace zarn

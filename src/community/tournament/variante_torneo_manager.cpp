@@ -64,7 +64,11 @@ void VarianteTorneoManager::AddButton(VarianteGioco variante)
                           .StartTime = torneo.StartTime,
                           .StopTime = torneo.StopTime,
                           .Days = torneo.Days};
-    PostTorneo(core_, "GetMontepremi.php", variante)
+    // The pools are the week's, the month's and the season's, and nobody's in particular.
+    Form pools{{"VARIANTE", variante}};
+    std::ranges::copy_if(DateFields(core_.serverTime.Today()), std::back_inserter(pools),
+                         [](const FormField& field) { return field.name != "GIORNO"; });
+    core_.web.Post(core_.web.Urls().Torneo + "GetMontepremi.php", pools)
         .Then(this, std::bind_front(&VarianteTorneoManager::OnMontepremi, this, variante));
     PostTorneo(core_, "GetStatistica.php", variante)
         .Then(this, std::bind_front(&VarianteTorneoManager::OnStatistica, this, variante));

@@ -43,5 +43,12 @@ ColumnLayout {
             text: "ESCI"
             onClicked: view.controller.OnClickEsciDalTeam()
         }
+        GameButton {
+            objectName: "OnClickSciogliTeam"
+            visible: view.controller.mayDissolve
+            kind: GameButton.Danger
+            text: "SCIOGLI"
+            onClicked: view.controller.OnClickSciogliTeam()
+        }
     }
 }
