@@ -138,6 +138,40 @@ TEST_F(Wheels, AWinSurvivesLeavingAndAFailedCredit)
     ExpectMoved(0, 3000);
 }
 
+TEST_F(Wheels, AFailedWinnersLoadShowsTheListReadBefore)
+{
+    window->Click("RuotaButton");
+    const auto openWinners = [&] {
+        window->Click("OnCliskShow");
+        world.Run(1);
+        return client.Popup<VincitoriRuotaManager>()->property("winners").value<RowModel*>()->rowCount();
+    };
+    client.http.Fail("GetWinner.php");
+    EXPECT_EQ(openWinners(), 0);
+    EXPECT_TRUE(window->Shows("Ancora nessuna grande vincita."));
+    window->PressEscape();
+
+    client.http.Heal();
+    Rig(5);
+    const auto winJackpot = [&] {
+        window->Click("Spin");
+        AwaitStop(Fortune());
+        world.Run(11);
+    };
+    winJackpot();
+    EXPECT_EQ(openWinners(), 1);
+    window->PressEscape();
+
+    // The second win is on the server, but the list cannot be read.
+    winJackpot();
+    client.http.Fail("GetWinner.php");
+    EXPECT_EQ(openWinners(), 1);
+    EXPECT_TRUE(window->Shows("WMassimiliano88"));
+    window->PressEscape();
+    client.http.Heal();
+    EXPECT_EQ(openWinners(), 2);
+}
+
 TEST(DailyWheel, DrawsByRunningWeightAndShortensLargeAmounts)
 {
     const std::vector<SlotPremioDataModel> items{
@@ -180,6 +214,30 @@ TEST_F(Wheels, TheDailyWheelPaysMoreAtEachSpinAndComesOnceADay)
     world.Run(24 * 3600);
     OfferDailyPrize();
     EXPECT_TRUE(client.Popup<PremioGiornalieroManager>());
+}
+
+TEST_F(Wheels, ARefusedDailyCreditIsOnlyReportedAndTheNextSpinPaysDouble)
+{
+    OfferDailyPrize();
+    ASSERT_TRUE(client.Popup<PremioGiornalieroManager>());
+    PremioGiornalieroManager& popup = *client.Popup<PremioGiornalieroManager>();
+    client.http.Fail("AddVirtualCurrency");
+    window->Click("OnClickSpin");
+    const int refused = AwaitStop(*popup.GetWheel());
+    world.Run(4.5);
+    ExpectMoved(0, 0);
+    EXPECT_TRUE(client.toasts.isEmpty());
+    const SlotPremioDataModel& lost = client->title.PremioGiornaliero.Items.at(refused);
+    const auto error = client.http.LastFields("WriteError.php");
+    EXPECT_EQ(error.at("TITOLO"), "PREMIO GIORNALIERO");
+    EXPECT_EQ(error.at(lost.IdPremio == 0 ? "GEMME" : "CHIPS"), QString::number(lost.Quantita));
+
+    client.http.Heal();
+    window->Click("OnClickRichiediAnnuncio");
+    WatchVideo();
+    window->Click("OnClickSpin");
+    const SlotPremioDataModel& slot = client->title.PremioGiornaliero.Items.at(AwaitStop(*popup.GetWheel()));
+    ExpectMoved(slot.IdPremio == 0 ? 2 * slot.Quantita : 0, slot.IdPremio == 0 ? 0 : 2 * slot.Quantita);
 }
 
 TEST_F(Wheels, TheDailyPrizeWaitsForTheNicknameAndCanBeClosedAfterARefusal)
