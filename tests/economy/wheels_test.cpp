@@ -172,6 +172,24 @@ TEST_F(Wheels, AFailedWinnersLoadShowsTheListReadBefore)
     EXPECT_EQ(openWinners(), 2);
 }
 
+TEST_F(Wheels, SwitchedOffMiniGamesAreLockedAndTheJackpotStillShows)
+{
+    ImpostazioniApplicazione& settings = client->title.Impostazioni;
+    settings.MiniGame.Ruota.Abilitato = false;
+    settings.MiniGame.Solitario.Abilitato = false;
+    settings.FreeGemme.Abilitato = false;
+    OpenMenu();
+    window->Screenshot("menu-locked");
+    EXPECT_TRUE(window->IsVisible("RuotaButton"));
+    EXPECT_FALSE(window->IsEnabled("RuotaButton"));
+    EXPECT_TRUE(window->IsVisible("SolitarioButton"));
+    EXPECT_FALSE(window->IsEnabled("SolitarioButton"));
+    EXPECT_FALSE(window->IsVisible("FreeGemmeButton"));
+    EXPECT_EQ(window->FindAll("LockImage").size(), 2);
+    EXPECT_TRUE(window->Shows("250.000"));
+    EXPECT_EQ(client.SceneName(), "Menu");
+}
+
 TEST(DailyWheel, DrawsByRunningWeightAndShortensLargeAmounts)
 {
     const std::vector<SlotPremioDataModel> items{
