@@ -1,3 +1,4 @@
+#include "core/records/wheel_rules.h"
 #include "economy/wheel/premio_giornaliero_manager.h"
 #include "economy/wheel/ruota_della_fortuna.h"
 #include "economy/wheel/win_banners.h"
@@ -74,6 +75,25 @@ TEST_F(Wheels, EveryResultStopsOnItsSectorAndPaysOnce)
     window->Click("OnCliskShow");
     EXPECT_TRUE(window->Shows("WMassimiliano88"));
     window->Screenshot("wheel-winners");
+}
+
+TEST_F(Wheels, TheLastRaiseMayPassTheHighestBetByLessThanAStep)
+{
+    ImpostazioniRuota& ruota = client->title.Impostazioni.MiniGame.Ruota;
+    ruota.MaxBet = 2500;
+    ruota.BetStep = 1000;
+    window->Click("RuotaButton");
+    const RuotaDellaFortuna& scene = *client.Scene<RuotaDellaFortuna>();
+    EXPECT_EQ(scene.TotalBet(), 1000);
+    for (const int bet : {2000, 3000}) {
+        window->Click("OnCLickRight");
+        EXPECT_EQ(scene.TotalBet(), bet);
+    }
+    EXPECT_FALSE(window->IsEnabled("OnCLickRight"));
+    window->Click("OnCLickLeft");
+    window->Click("OnCLickLeft");
+    EXPECT_EQ(scene.TotalBet(), 1000);
+    EXPECT_FALSE(window->IsEnabled("OnCLickLeft"));
 }
 
 TEST_F(Wheels, AFailureTurnsNothingAndAPaidSpinIsUsedByTheNextPress)
@@ -196,8 +216,30 @@ TEST(DailyWheel, DrawsByRunningWeightAndShortensLargeAmounts)
         {.Frequenza = 0}, {.Frequenza = 2}, {.Frequenza = 0}, {.Frequenza = 1}};
     for (const auto& [draw, slot] : {std::pair(0, 0), {1, 1}, {2, 1}, {3, 3}})
         EXPECT_EQ(GetSettore(items, draw), slot) << draw;
+    const std::vector<SlotPremioDataModel> even(8);
+    for (const auto& [draw, slot] : {std::pair(0, 0), {1, 0}, {2, 1}, {8, 7}})
+        EXPECT_EQ(GetSettore(even, draw), slot) << draw;
+    EXPECT_EQ(GetSettore(std::vector<SlotPremioDataModel>(8, {.Frequenza = 0}), 0), 0);
+
     EXPECT_EQ(ConvertiInKili(9999), "9.999");
+    EXPECT_EQ(ConvertiInKili(10000), "10\nK");
     EXPECT_EQ(ConvertiInKili(12999), "12\nK");
+}
+
+TEST(DailyWheel, TheNthSpinPaysNTimesTheSlotTruncated)
+{
+    struct Case {
+        double multiplier;
+        int quantita;
+        int spin;
+        int amount;
+    };
+    for (const auto& [multiplier, quantita, spin, amount] :
+         {Case{1, 500, 1, 500}, Case{1, 500, 3, 1500}, Case{1.5, 3, 1, 4}, Case{1.5, 3, 2, 9}}) {
+        const PremioGiornalieroDataModel wheel{.MoltiplicatoreSpin = multiplier};
+        EXPECT_EQ(SlotAmount(wheel, {.Quantita = quantita}, spin), amount)
+            << multiplier << " × " << quantita << " × " << spin;
+    }
 }
 
 TEST_F(Wheels, TheDailyWheelPaysMoreAtEachSpinAndComesOnceADay)
