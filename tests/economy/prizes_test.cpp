@@ -1,4 +1,5 @@
 #include "economy/objectives/objective_screens.h"
+#include "economy/prizes/ricompense_app_manager.h"
 #include "economy_fixture.h"
 
 namespace zarn::test {
@@ -73,6 +74,39 @@ TEST_F(Prizes, ARewardStaysWithItsOwnerUntilItIsCreditedOrExpires)
     EXPECT_EQ(Box().size(), 1);
     world.Run(24 * 3600);
     EXPECT_TRUE(Box().empty());
+}
+
+TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndALostClaimKeepsItsOwnHidden)
+{
+    Gift("CP", "1000");
+    SetGamesStarted(19);
+    AddGamesPlayedPrize(50, client.Id());
+    const std::vector<RicompeseAppDataModel> box = Box();
+    ASSERT_EQ(box.size(), 2);
+    const int video = std::ranges::find_if(box, &RicompeseAppDataModel::Video)->IdRicompensa;
+    const auto offers = [&](const char* button) { return window->IsVisible(button); };
+
+    window->Click("RicompenseButton");
+    client.Popup<RicompenseAppManager>()->OnClickRichiediVideo(video);
+    EXPECT_FALSE(offers("OnClickRitira") || offers("OnClickRichiediVideo") || offers("OnClickGuarda"));
+    world.Run(TrialAds::LoadSeconds + 0.1);
+    EXPECT_TRUE(offers("OnClickGuarda"));
+    EXPECT_FALSE(offers("OnClickRitira") || offers("OnClickRichiediVideo"));
+    window->PressEscape();
+
+    client.GetApp().ads.failLoads = true;
+    window->Click("RicompenseButton");
+    window->Click("OnClickRichiediVideo");
+    world.Run(1);
+    EXPECT_TRUE(offers("OnClickRitira") && offers("OnClickRichiediVideo"));
+    EXPECT_FALSE(offers("OnClickGuarda"));
+
+    client.http.Fail("RitiraPremio.php");
+    window->Click("OnClickRitira");
+    EXPECT_FALSE(offers("OnClickRitira"));
+    EXPECT_TRUE(offers("OnClickRichiediVideo"));
+    ExpectMoved(0, 0);
+    EXPECT_EQ(Box().size(), 2);
 }
 
 TEST_F(Prizes, AClientAddsOnlyThePrizeThatItsGamesHaveEarned)

@@ -1,3 +1,4 @@
+#include "core/dialogs/dialog_screens.h"
 #include "economy/shop/shop_screens.h"
 #include "economy_fixture.h"
 
@@ -87,6 +88,23 @@ TEST_F(Shop, ConvertsBothWaysAndOnlyAsOffered)
     world.server.SetBalance(client.Id(), GemmeCode, 249);
     convert(0);
     EXPECT_EQ(client.toasts.last(), "GEMME NON DISPONIBILI");
+}
+
+TEST_F(Shop, ChipsExactlyEqualToThePriceAreEnough)
+{
+    for (const int chips : {99999, 100000}) {
+        world.server.SetBalance(client.Id(), ChipsCode, chips);
+        Restart();
+        client.toasts.clear();
+        window->Click("OnClickAddGM");
+        window->Click("OnClickButton", 0);
+        EXPECT_EQ(client.Popup<YesNoManager>() != nullptr, chips == 100000) << chips;
+        EXPECT_EQ(client.toasts, chips == 100000 ? QStringList() : QStringList{"CHIPS INSUFFICIENTI"}) << chips;
+    }
+    window->Click("OnClickConferma");
+    world.Run(2);
+    EXPECT_EQ(world.ServerBalances(client).Chips, 0);
+    EXPECT_EQ(World::Counters(client).Chips, 0);
 }
 
 } // namespace

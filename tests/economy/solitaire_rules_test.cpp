@@ -1,4 +1,5 @@
 #include "economy/solitaire/solitario.h"
+#include "platform/base/shuffle.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,23 @@ TEST(SolitaireRules, ACardThatHasGoneHomeCannotBeTakenBack)
     ASSERT_TRUE(game.CanUndo());
     EXPECT_EQ(game.Touch({33}), ToFoundation);
     EXPECT_FALSE(game.CanUndo());
+}
+
+TEST(SolitaireShuffle, EachPassMovesEveryCardAndGoesOnFromTheLastOrder)
+{
+    SolitaireDeal deck = UnshuffledDeal();
+    std::vector<SolitaireDeal> deals;
+    for (int pass = 0; pass < 3; ++pass) {
+        const SolitaireDeal before = deck;
+        // The same millisecond each time.
+        SeededRandom byMillisecond(417);
+        SattoloPass(deck, byMillisecond);
+        for (std::size_t place = 0; place < deck.size(); ++place)
+            EXPECT_NE(deck[place], before[place]) << "pass " << pass << ", place " << place;
+        EXPECT_TRUE(std::ranges::is_permutation(deck, UnshuffledDeal()));
+        EXPECT_THAT(deals, testing::Not(testing::Contains(deck)));
+        deals.push_back(deck);
+    }
 }
 
 } // namespace

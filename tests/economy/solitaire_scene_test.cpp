@@ -1,4 +1,5 @@
 #include "economy/solitaire/game_manager.h"
+#include "economy/solitaire/risultato_solitario_manager.h"
 #include "support/window/window.h"
 
 #include <algorithm>
@@ -11,6 +12,33 @@ SolitaireDeal EasyDeal()
 {
     SolitaireDeal deal = UnshuffledDeal();
     std::ranges::reverse(deal);
+    return deal;
+}
+
+/// Once its eight face-down tops are turned, every pile shows a Tre, Cinque, Sette or Cavallo, and none of them can go
+/// anywhere: the aces and the other cards stay buried.
+SolitaireDeal StuckDeal()
+{
+    const auto id = [](int value, int seme) { return value * 4 + seme + 1; };
+    std::vector<int> tops;
+    for (const int value : {2, 4, 6, 8}) {
+        for (int seme = 0; seme < 4; ++seme)
+            tops.push_back(id(value, seme));
+    }
+    std::vector<int> buried;
+    for (const int card : UnshuffledDeal()) {
+        if (std::ranges::find(tops, card) == tops.end())
+            buried.push_back(card);
+    }
+    // The tops of the piles that get no face-up card are dealt 17th, 18th, 20th and so on.
+    constexpr std::array FaceDownTops{17, 18, 20, 23, 24, 27, 29, 30};
+    SolitaireDeal deal{};
+    auto nextTop = tops.begin();
+    auto nextBuried = buried.begin();
+    for (int turn = 0; turn < CarteNelMazzo; ++turn) {
+        const bool top = turn >= 32 || std::ranges::find(FaceDownTops, turn) != FaceDownTops.end();
+        deal[turn] = top ? *nextTop++ : *nextBuried++;
+    }
     return deal;
 }
 
@@ -181,6 +209,54 @@ TEST_F(SolitaireScene, ALossShowsAnAdAndOnlyAShuffledWinIsStored)
     }
     ASSERT_EQ(client.http.Sent("Solitario/").size(), 1);
     EXPECT_EQ(client.http.LastFields("Solitario/Add.php")["CARTE"], DealToString(Scene().Game().Deal()));
+}
+
+TEST_F(SolitaireScene, TurningTheLastTopsLosesAndTheMenuFollowsTheAd)
+{
+    SetFrequenza(1);
+    client.GetApp().economy.solitaireDeals.CountFinishedGame();
+    client->web.AddSequenzaSolitario(DealToString(StuckDeal()));
+    client.http.Delay("Solitario/Get.php", 2);
+    client->navigator.LoadScene("Menu");
+    world.Run(0.5);
+    window.Click("SolitarioButton");
+    world.Run(1.5);
+    EXPECT_TRUE(window.IsVisible("waitCursor"));
+    Deal();
+    EXPECT_FALSE(window.IsVisible("waitCursor"));
+    ASSERT_EQ(Scene().Game().Deal(), StuckDeal());
+    client.http.ForgetSent();
+
+    const SolitaireDeal deal = StuckDeal();
+    for (const int turn : {17, 18, 20, 23, 24, 27, 29}) {
+        Touch(deal[turn]);
+        EXPECT_EQ(Scene().GetPhase(), GameManager::Phase::Playing);
+    }
+    Touch(deal[30]);
+    EXPECT_TRUE(window.Shows("Non ci sono più mosse possibili."));
+    EXPECT_FALSE(window.IsVisible("OnClickRichiediVideo"));
+    window.Click("OnClickCloseHaiPerso");
+    EXPECT_TRUE(client.GetApp().ads.Showing());
+    window.Click("CloseAd");
+    world.Run(1.5);
+    EXPECT_TRUE(window.IsVisible("OnClickNew"));
+    EXPECT_TRUE(client.http.Sent("Solitario/Add.php").empty());
+    ExpectGained(0);
+}
+
+TEST_F(SolitaireScene, TheDoublingVideoLoadsUnderASpinnerAndMayFailToCome)
+{
+    OpenWith(EasyDeal());
+    WinEasyDeal();
+    RisultatoSolitarioManager& result = *client.Popup<RisultatoSolitarioManager>();
+    client.GetApp().ads.failLoads = true;
+    result.OnClickRichiediVideo();
+    EXPECT_TRUE(result.Busy());
+    world.Run(TrialAds::LoadSeconds + 0.1);
+    EXPECT_FALSE(result.Busy());
+    EXPECT_FALSE(window.IsVisible("OnClickRichiediVideo"));
+    window.Click("OnClickRitira");
+    ExpectGained(100);
 }
 
 TEST_F(SolitaireScene, ABadStoredDealIsReplacedByAShuffle)

@@ -1,3 +1,4 @@
+#include "core/records/wheel_rules.h"
 #include "economy/wheel/premio_giornaliero_manager.h"
 #include "economy/wheel/ruota_della_fortuna.h"
 #include "economy/wheel/win_banners.h"
@@ -78,6 +79,25 @@ TEST_F(Wheels, EveryResultStopsOnItsSectorAndPaysOnce)
     window->Screenshot("wheel-winners");
 }
 
+TEST_F(Wheels, TheLastRaiseMayPassTheHighestBetByLessThanAStep)
+{
+    ImpostazioniRuota& ruota = client->title.Impostazioni.MiniGame.Ruota;
+    ruota.MaxBet = 2500;
+    ruota.BetStep = 1000;
+    window->Click("RuotaButton");
+    const RuotaDellaFortuna& scene = *client.Scene<RuotaDellaFortuna>();
+    EXPECT_EQ(scene.TotalBet(), 1000);
+    for (const int bet : {2000, 3000}) {
+        window->Click("OnCLickRight");
+        EXPECT_EQ(scene.TotalBet(), bet);
+    }
+    EXPECT_FALSE(window->IsEnabled("OnCLickRight"));
+    window->Click("OnCLickLeft");
+    window->Click("OnCLickLeft");
+    EXPECT_EQ(scene.TotalBet(), 1000);
+    EXPECT_FALSE(window->IsEnabled("OnCLickLeft"));
+}
+
 TEST_F(Wheels, AFailureTurnsNothingAndAPaidSpinIsUsedByTheNextPress)
 {
     Rig(2);
@@ -140,14 +160,88 @@ TEST_F(Wheels, AWinSurvivesLeavingAndAFailedCredit)
     ExpectMoved(0, 3000);
 }
 
+TEST_F(Wheels, AFailedWinnersLoadShowsTheListReadBefore)
+{
+    window->Click("RuotaButton");
+    const auto openWinners = [&] {
+        window->Click("OnCliskShow");
+        world.Run(1);
+        return client.Popup<VincitoriRuotaManager>()->property("winners").value<RowModel*>()->rowCount();
+    };
+    client.http.Fail("GetWinner.php");
+    EXPECT_EQ(openWinners(), 0);
+    EXPECT_TRUE(window->Shows("Ancora nessuna grande vincita."));
+    window->PressEscape();
+
+    client.http.Heal();
+    Rig(5);
+    const auto winJackpot = [&] {
+        window->Click("Spin");
+        AwaitStop(Fortune());
+        world.Run(11);
+    };
+    winJackpot();
+    EXPECT_EQ(openWinners(), 1);
+    window->PressEscape();
+
+    // The second win is on the server, but the list cannot be read.
+    winJackpot();
+    client.http.Fail("GetWinner.php");
+    EXPECT_EQ(openWinners(), 1);
+    EXPECT_TRUE(window->Shows("WMassimiliano88"));
+    window->PressEscape();
+    client.http.Heal();
+    EXPECT_EQ(openWinners(), 2);
+}
+
+TEST_F(Wheels, SwitchedOffMiniGamesAreLockedAndTheJackpotStillShows)
+{
+    ImpostazioniApplicazione& settings = client->title.Impostazioni;
+    settings.MiniGame.Ruota.Abilitato = false;
+    settings.MiniGame.Solitario.Abilitato = false;
+    settings.FreeGemme.Abilitato = false;
+    OpenMenu();
+    window->Screenshot("menu-locked");
+    EXPECT_TRUE(window->IsVisible("RuotaButton"));
+    EXPECT_FALSE(window->IsEnabled("RuotaButton"));
+    EXPECT_TRUE(window->IsVisible("SolitarioButton"));
+    EXPECT_FALSE(window->IsEnabled("SolitarioButton"));
+    EXPECT_FALSE(window->IsVisible("FreeGemmeButton"));
+    EXPECT_EQ(window->FindAll("LockImage").size(), 2);
+    EXPECT_TRUE(window->Shows("250.000"));
+    EXPECT_EQ(client.SceneName(), "Menu");
+}
+
 TEST(DailyWheel, DrawsByRunningWeightAndShortensLargeAmounts)
 {
     const std::vector<SlotPremioDataModel> items{
         {.Frequenza = 0}, {.Frequenza = 2}, {.Frequenza = 0}, {.Frequenza = 1}};
     for (const auto& [draw, slot] : {std::pair(0, 0), {1, 1}, {2, 1}, {3, 3}})
         EXPECT_EQ(GetSettore(items, draw), slot) << draw;
+    const std::vector<SlotPremioDataModel> even(8);
+    for (const auto& [draw, slot] : {std::pair(0, 0), {1, 0}, {2, 1}, {8, 7}})
+        EXPECT_EQ(GetSettore(even, draw), slot) << draw;
+    EXPECT_EQ(GetSettore(std::vector<SlotPremioDataModel>(8, {.Frequenza = 0}), 0), 0);
+
     EXPECT_EQ(ConvertiInKili(9999), "9.999");
+    EXPECT_EQ(ConvertiInKili(10000), "10\nK");
     EXPECT_EQ(ConvertiInKili(12999), "12\nK");
+}
+
+TEST(DailyWheel, TheNthSpinPaysNTimesTheSlotTruncated)
+{
+    struct Case {
+        double multiplier;
+        int quantita;
+        int spin;
+        int amount;
+    };
+    for (const auto& [multiplier, quantita, spin, amount] :
+         {Case{1, 500, 1, 500}, Case{1, 500, 3, 1500}, Case{1.5, 3, 1, 4}, Case{1.5, 3, 2, 9}}) {
+        const PremioGiornalieroDataModel wheel{.MoltiplicatoreSpin = multiplier};
+        EXPECT_EQ(SlotAmount(wheel, {.Quantita = quantita}, spin), amount)
+            << multiplier << " × " << quantita << " × " << spin;
+    }
 }
 
 TEST_F(Wheels, TheDailyWheelPaysMoreAtEachSpinAndComesOnceADay)
@@ -182,6 +276,30 @@ TEST_F(Wheels, TheDailyWheelPaysMoreAtEachSpinAndComesOnceADay)
     world.Run(24 * 3600);
     OfferDailyPrize();
     EXPECT_TRUE(client.Popup<PremioGiornalieroManager>());
+}
+
+TEST_F(Wheels, ARefusedDailyCreditIsOnlyReportedAndTheNextSpinPaysDouble)
+{
+    OfferDailyPrize();
+    ASSERT_TRUE(client.Popup<PremioGiornalieroManager>());
+    PremioGiornalieroManager& popup = *client.Popup<PremioGiornalieroManager>();
+    client.http.Fail("AddVirtualCurrency");
+    window->Click("OnClickSpin");
+    const int refused = AwaitStop(*popup.GetWheel());
+    world.Run(4.5);
+    ExpectMoved(0, 0);
+    EXPECT_TRUE(client.toasts.isEmpty());
+    const SlotPremioDataModel& lost = client->title.PremioGiornaliero.Items.at(refused);
+    const auto error = client.http.LastFields("WriteError.php");
+    EXPECT_EQ(error.at("TITOLO"), "PREMIO GIORNALIERO");
+    EXPECT_EQ(error.at(lost.IdPremio == 0 ? "GEMME" : "CHIPS"), QString::number(lost.Quantita));
+
+    client.http.Heal();
+    window->Click("OnClickRichiediAnnuncio");
+    WatchVideo();
+    window->Click("OnClickSpin");
+    const SlotPremioDataModel& slot = client->title.PremioGiornaliero.Items.at(AwaitStop(*popup.GetWheel()));
+    ExpectMoved(slot.IdPremio == 0 ? 2 * slot.Quantita : 0, slot.IdPremio == 0 ? 0 : 2 * slot.Quantita);
 }
 
 TEST_F(Wheels, TheDailyPrizeWaitsForTheNicknameAndCanBeClosedAfterARefusal)

@@ -54,8 +54,11 @@ void GameManager::CreaSolitario()
     game_ = Solitario();
     SetPhase(Phase::Playing);
     RequestInterstitial();
-    economy_.solitaireDeals.NextStoredDeal().Then(this,
-                                                  [this](const std::optional<SolitaireDeal>& stored) { Deal(stored); });
+    SetBusy(true);
+    economy_.solitaireDeals.NextStoredDeal().Then(this, [this](const std::optional<SolitaireDeal>& stored) {
+        SetBusy(false);
+        Deal(stored);
+    });
 }
 
 Step GameManager::Deal(std::optional<SolitaireDeal> stored)

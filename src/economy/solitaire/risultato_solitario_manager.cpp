@@ -20,7 +20,9 @@ void RisultatoSolitarioManager::OnClickRichiediVideo()
         return;
     emit changed();
 
+    SetBusy(true);
     video_.LoadAdUnit().Then(this, [this](bool loaded) {
+        SetBusy(false);
         if (loaded)
             ShowVideo();
         else

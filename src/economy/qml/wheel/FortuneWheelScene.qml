@@ -22,6 +22,9 @@ SceneFrame {
         height: bet.height
         tint: Theme.plum
 
+        // The jackpot's own lamps, always lit.
+        MarqueeLamps { count: 20 }
+
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: Theme.margin

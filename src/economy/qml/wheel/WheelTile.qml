@@ -16,5 +16,12 @@ MenuTile {
     tint: Theme.plum
     onClicked: controller.OnClick()
 
-    Icon { anchors.centerIn: parent; name: "lock"; size: Theme.touch; visible: !tile.controller.abilitato }
+    Icon {
+        objectName: "LockImage"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.tight
+        visible: !tile.controller.abilitato
+        name: "lock"
+    }
 }

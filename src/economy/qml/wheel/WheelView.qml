@@ -21,7 +21,8 @@ Item {
     readonly property real angle: wheel.startAngle + (wheel.finalAngle - wheel.startAngle) * eased
     readonly property int pegsPassed: Math.round(angle * wheel.sectors / 360)
 
-    // The lamps go by a beat of 50 ms.
+    // The outer lamps go by a beat of 50 ms: while it turns, four of them chase round; otherwise they blink at 0.3 s.
+    property int lamps: 16
     property int beat
     readonly property var chase: [0, 3, 7, 11]
     readonly property bool blink: lights.running && Math.floor(beat / 6) % 2 === 0
@@ -39,8 +40,8 @@ Item {
         id: lights
 
         from: 0
-        to: 60
-        duration: 3000
+        to: 6 * view.lamps
+        duration: 300 * view.lamps
         loops: Animation.Infinite
         running: opening.running || view.turning || view.celebrating
     }
@@ -65,15 +66,16 @@ Item {
         Art { anchors.centerIn: parent; name: "wheel_hub"; size: 120 }
 
         Repeater {
-            model: 20
+            model: view.lamps
 
             Lamp {
                 required property int index
 
                 width: 17
-                angle: index * 18
+                angle: index * 360 / view.lamps
                 distance: 276
-                lit: view.turning ? view.chase.includes((index - view.beat % 20 + 20) % 20) : view.blink
+                lit: view.turning ? view.chase.includes((index - view.beat % view.lamps + view.lamps) % view.lamps)
+                                  : view.blink
             }
         }
 
