@@ -61,6 +61,9 @@ void BriscolaMatchManager::Start()
 
 void BriscolaMatchManager::Leave()
 {
+    // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
+    if (leg_.forfaitSent)
+        entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
     // Nobody is charged for leaving during the deal of the return leg: the opponent goes back to the waiting room.
     if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
         entry_.Rimborsa(Ref());
@@ -266,11 +269,14 @@ void BriscolaMatchManager::OnClickRinuncia()
 {
     if (!MayForfeit())
         return;
+    // The forfeit counts where it falls in the order of events, as on the other client: an earlier forfeit, the last
+    // take or a cancellation may come first.
     core_.dialogs.Confirm("DICHIARA FORFAIT", "Desideri Rinunciare?", stream_.get(), [this] {
         if (!MayForfeit())
             return;
+        leg_.forfaitSent = true;
         stream_->SendEventoWithCache(eventi::Forfait{int(myId_)});
-        Forfait(myId_);
+        emit changed();
     });
 }
 
@@ -324,9 +330,9 @@ void BriscolaMatchManager::Back()
         emit changed();
     else if (Chat()->PanelOpen())
         Chat()->HideChat();
-    else if (entry_.AtStake())
+    else if (MayForfeit())
         OnClickRinuncia();
-    else
+    else if (!leg_.forfaitSent && !tavolo_.IsEnding())
         AskToLeaveBriscolaTable(duel_.lobby, stream_.get());
 }
 

@@ -46,7 +46,7 @@ public:
     QVariant Hero() const { return SeatForView(myId_); }
     QVariant Avversario() const { return SeatForView(Opponent(myId_)); }
     QString Manche() const { return NameOf(score_.Manche()); }
-    bool MayForfeit() const { return IsPlaying() && !tavolo_.IsEnding(); }
+    bool MayForfeit() const { return IsPlaying() && !tavolo_.IsEnding() && !leg_.forfaitSent; }
     bool MayRequestSalvagente() const { return IsPlaying() && salvagente_.MayRequest(); }
     bool MayWithdrawSalvagente() const { return IsPlaying() && salvagente_.MayWithdraw(); }
     bool Catenaccio() const { return !table_.Impostazioni.Password.isEmpty(); }
@@ -75,6 +75,8 @@ private:
         /// The seats that have reported the end of the deal.
         BySeat<bool> conCarte;
         bool dirittoVersato = false;
+        /// The local player has forfeited, and the match ends when his event takes its place in the order.
+        bool forfaitSent = false;
         // The master's two events have been sent.
         bool dealRaised = false;
         bool startRaised = false;
