@@ -2,22 +2,18 @@
 
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
+#include "match/table/table_snapshot.h"
 
 namespace zarn {
 namespace {
 
-struct BriscolaSeatRow : RisultatoPlayer {
+/// A seat as the shared seat view draws it, with what only this table shows.
+struct BriscolaSeatRow : SeatOnTable {
     /// Empty at a table that hides the points.
     std::optional<int> PuntiPresi;
-    QString Balloon;
-    bool Turn = false;
-    bool Dealer = false;
-    bool Salvagente = false;
-    bool Inactive = false;
     bool HasWritten = false;
 };
-BOOST_DESCRIBE_STRUCT(BriscolaSeatRow, (RisultatoPlayer),
-                      (PuntiPresi, Balloon, Turn, Dealer, Salvagente, Inactive, HasWritten))
+BOOST_DESCRIBE_STRUCT(BriscolaSeatRow, (SeatOnTable), (PuntiPresi, HasWritten))
 
 BySeat<RoomPlayer> SeatedIn(const Room& room)
 {
@@ -109,15 +105,20 @@ std::optional<Seat> BriscolaMatchManager::SeatOf(int actor) const
 
 QVariant BriscolaMatchManager::SeatForView(Seat seat) const
 {
-    const RoomPlayer* present = room_.Player(players_[seat].actor);
-    BriscolaSeatRow row{RisultatoOf(seat)};
-    if (table_.Impostazioni.MostraPunti)
-        row.PuntiPresi = tavolo_.Punti()[seat];
-    row.Balloon = balloons_.Of(players_[seat].actor);
-    row.Turn = tavolo_.Turn() == seat;
+    const RoomPlayer& player = players_[seat];
+    const RoomPlayer* present = room_.Player(player.actor);
+    BriscolaSeatRow row;
+    row.PlayFabId = player.userId;
+    row.Name = player.nickName;
+    row.Avatar = AvatarOf(player);
+    row.Premium = ProfiloOf(player).premium;
+    row.Inactive = present && present->inactive;
+    row.Acting = tavolo_.Turn() == seat;
     row.Dealer = tavolo_.Deal() && tavolo_.Deal()->Dealer() == seat;
     row.Salvagente = salvagente_.IsStanding(seat);
-    row.Inactive = present && present->inactive;
+    row.Balloon = balloons_.Of(player.actor);
+    if (table_.Impostazioni.MostraPunti)
+        row.PuntiPresi = tavolo_.Punti()[seat];
     row.HasWritten = !ChatInviata(seat).isEmpty();
     return ToVariant(row);
 }

@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Duel
+import Zarn.Match
+import Zarn.Platform
 import Zarn.Shell
 
 Item {
@@ -16,22 +18,27 @@ Item {
     BriscolaPile { x: field.pileAt(true).x; y: field.pileAt(true).y; punti: scene.hero.PuntiPresi }
     BriscolaPile { x: field.pileAt(false).x; y: field.pileAt(false).y; punti: scene.avversario.PuntiPresi }
 
-    BriscolaSeat {
-        id: farSeat
+    CountdownProgress { id: turnTime; countdown: scene.tavolo.turnTimer }
 
-        x: Theme.margin
-        y: Theme.margin
-        player: scene.avversario
-        timer: scene.tavolo.turnTimer
+    // What the shared seat view asks of a table that has no auction, no roles and no teams.
+    readonly property var seatTable: ({ Room: { Modalita: "" }, CartaChiamata: 0 })
+
+    SeatView {
+        x: 120
+        y: 108
+        entry: scene.avversario
+        table: scene.seatTable
+        time: turnTime
+        onReported: scene.controller.OnClickSegnala()
     }
 
-    BriscolaSeat {
-        id: nearSeat
-
-        x: Theme.margin
-        y: scene.height - height - Theme.margin
-        player: scene.hero
-        timer: scene.tavolo.turnTimer
+    SeatView {
+        x: 120
+        y: scene.height - 118
+        entry: scene.hero
+        table: scene.seatTable
+        time: turnTime
+        mine: true
     }
 
     BriscolaCards { id: field; anchors.fill: parent; tavolo: scene.tavolo }
@@ -113,9 +120,6 @@ Item {
         }
     }
 
-    Balloon { x: farSeat.x + farSeat.height; y: farSeat.y + farSeat.height + 4; text: scene.avversario.Balloon }
-    Balloon { x: nearSeat.x + nearSeat.height; y: nearSeat.y - height - 4; text: scene.hero.Balloon }
-
     BriscolaButtons { x: scene.width - width - Theme.gap; y: Theme.gap; controller: scene.controller }
 
     RowLayout {
@@ -152,7 +156,7 @@ Item {
     Sheet {
         anchors.fill: parent
         shown: scene.controller.spiaPanel
-        title: "Carte di " + scene.avversario.DisplayName
+        title: "Carte di " + scene.avversario.Name
         iconName: "visibility"
         onCloseRequested: scene.controller.Back()
 
