@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Layouts
 import Zarn.Duel
 import Zarn.Match
-import Zarn.Platform
 import Zarn.Shell
 
 Item {
