@@ -22,9 +22,11 @@ Item {
     // What the shared seat view asks of a table that has no auction, no roles and no teams.
     readonly property var seatTable: ({ Room: { Modalita: "" }, CartaChiamata: 0 })
 
+    // Above the cards, so that a balloon is read whole over the stock.
     SeatView {
         x: 120
         y: 108
+        z: 1
         entry: scene.avversario
         table: scene.seatTable
         time: turnTime
