@@ -46,41 +46,26 @@ Item {
     BriscolaStock { x: field.stock.x; y: field.stock.y; tavolo: scene.tavolo; manche: scene.controller.manche }
 
     // A trump over a trump. The second card is always the one that has won.
-    Icon {
+    CrashMark {
         readonly property point at: field.trickAt(field.cards.some(card => card.Winning && card.Mine))
 
         objectName: "crash"
-        x: at.x + 56 - width / 2
-        y: at.y - 90 - height / 2
-        visible: scale > 0
-        scale: scene.tavolo.ammazzata ? 1 : 0
-        name: "flash_on"
-        size: 84
-        color: Theme.gold
-        style: Text.Outline
-        styleColor: Theme.wine
-
-        Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
+        x: at.x + 56
+        y: at.y - 90
+        z: 1
+        order: scene.tavolo.ammazzata ? 1 : 0
     }
 
-    Column {
+    TimedButton {
+        objectName: "OnClickPrendi"
         x: field.middle.x + 190
         y: field.middle.y - height / 2
+        width: 240
         visible: scene.tavolo.prendiTimer.running
-        spacing: Theme.gap
-
-        CountdownProgress { id: takeTime; countdown: scene.tavolo.prendiTimer }
-
-        GameButton {
-            objectName: "OnClickPrendi"
-            width: 240
-            height: 96
-            iconName: "back_hand"
-            text: "PRENDI"
-            onClicked: scene.tavolo.OnClickPrendi()
-        }
-
-        ProgressBar { width: 240; fraction: takeTime.fraction }
+        countdown: scene.tavolo.prendiTimer
+        iconName: "back_hand"
+        text: "PRENDI"
+        onClicked: scene.tavolo.OnClickPrendi()
     }
 
     Label {
