@@ -155,6 +155,17 @@ TEST_F(DuelMatch, AForfeitThatCrossesAnotherOrTheLastTakeHasOneOutcome)
         EXPECT_EQ(World::Counters(*client), world.ServerBalances(*client));
 }
 
+TEST_F(DuelMatch, APlayerWhoLeavesBeforeHisForfeitHasComeBackHasLostAllTheSame)
+{
+    Start();
+    Forfeit(bruno);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    EXPECT_TRUE(ResultOf(anna).Rinuncia);
+    ExpectMoved(anna, Won);
+    ExpectMoved(bruno, Lost);
+}
+
 TEST_F(DuelMatch, AForfeitThatCrossesACancellationHasOneOutcome)
 {
     Start({.veloce = false});
