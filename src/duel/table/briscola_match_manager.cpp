@@ -2,6 +2,7 @@
 
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
+#include "match/table/moderator_screens.h"
 #include "match/table/table_snapshot.h"
 
 namespace zarn {
@@ -321,15 +322,21 @@ void BriscolaMatchManager::OnClickSegnala()
 
 void BriscolaMatchManager::OnClickSpia()
 {
-    spiaPanel_ = Spia();
-    emit changed();
+    if (!Spia())
+        return;
+    if (auto* open = navigator.Popup<SpiaPanelManager>())
+        open->Close();
+    std::vector<Carta> cards;
+    if (const std::optional<BriscolaDeal>& deal = tavolo_.Deal()) {
+        for (const DeckSlot slot : deal->Hand(Opponent(myId_)))
+            cards.push_back(deal->At(slot));
+    }
+    navigator.Open<SpiaPanelManager>({players_[Opponent(myId_)].nickName, cards});
 }
 
 void BriscolaMatchManager::Back()
 {
-    if (std::exchange(spiaPanel_, false))
-        emit changed();
-    else if (Chat()->PanelOpen())
+    if (Chat()->PanelOpen())
         Chat()->HideChat();
     else if (MayForfeit())
         OnClickRinuncia();

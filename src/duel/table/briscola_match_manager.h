@@ -35,7 +35,6 @@ class BriscolaMatchManager : public Screen {
     Q_PROPERTY(bool mayWithdrawSalvagente READ MayWithdrawSalvagente NOTIFY changed)
     Q_PROPERTY(bool catenaccio READ Catenaccio CONSTANT)
     Q_PROPERTY(bool spia READ Spia CONSTANT)
-    Q_PROPERTY(bool spiaPanel MEMBER spiaPanel_ NOTIFY changed)
 
 public:
     explicit BriscolaMatchManager(Duel& duel);
@@ -56,7 +55,7 @@ public:
     Q_INVOKABLE void OnCLickSalvagente();
     Q_INVOKABLE void OnSendAnnullaSalvagente();
     Q_INVOKABLE void OnClickSegnala();
-    /// The moderator's panel with the opponent's hand.
+    /// The moderator's panel with the opponent's hand as it is now.
     Q_INVOKABLE void OnClickSpia();
     Q_INVOKABLE void OnClickVolume() { navigator.OpenPopup("Impostazioni/PopUpImpostazioni"); }
     void Back() override;
@@ -142,7 +141,6 @@ private:
     /// Each leg has its own, and counts its events from 0.
     std::unique_ptr<EventStream> stream_;
     Leg leg_;
-    bool spiaPanel_ = false;
     /// No further leg will be played in this scene.
     bool sittingEnded_ = false;
 };

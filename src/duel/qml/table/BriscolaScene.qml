@@ -138,24 +138,4 @@ Item {
             WidgetSlot { screen: scene.controller; slot: "Chat" }
         }
     }
-
-    Sheet {
-        anchors.fill: parent
-        shown: scene.controller.spiaPanel
-        title: "Carte di " + scene.avversario.Name
-        iconName: "visibility"
-        onCloseRequested: scene.controller.Back()
-
-        Row {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 200
-            spacing: Theme.gap
-
-            Repeater {
-                model: scene.controller.spiaPanel ? field.cards.filter(card => card.Place === "hand" && !card.Mine) : []
-
-                CardView { required property var modelData; objectName: "spiaCard"; height: 200; cardId: modelData.Id }
-            }
-        }
-    }
 }
