@@ -49,7 +49,7 @@ SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), wo
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
         Watch(seat);
         scripted_.emplace_back(*players_[seat], random_.Next()).habits = {
-            .timeOut = 0.02, .forfeit = 0.002, .lifebuoy = lifebuoys ? 0.02 : 0.001};
+            .timeOut = 0.02, .forfeit = 0.0003, .lifebuoy = lifebuoys ? 0.004 : 0.0002};
         if (sitting.faults) {
             test::World::RoomLink(*players_[seat]).SetDelay([link = SeededRandom(random_.Next())]() mutable {
                 return ToDuration(0.4 * link.Fraction());
