@@ -107,14 +107,79 @@ TEST_F(DuelMatch, AForfeitLosesBothLegsAndLeavingAtOnceCostsNothingMore)
     RequestLifebuoy(bruno);
     world.Run(0.1);
     Forfeit(bruno);
+    EXPECT_FALSE(MatchOf(bruno).MayForfeit());
+    Await([&] { return bruno.Popup<EndMatchBriscola>() != nullptr; });
     EXPECT_EQ(ResultOf(bruno).Avversario.Punti, (PuntiBriscola{120, 120, 240}));
-    world.Run(0.1);
-    // Anna is still in the pause after the lifebuoy, and has not applied the forfeit yet.
     bruno.Popup<EndMatchBriscola>()->OnClickEsci();
     Confirm(bruno);
     Reach(world, anna, "TavoliBriscola");
     ExpectMoved(anna, Won);
     ExpectMoved(bruno, Lost);
+}
+
+TEST_F(DuelMatch, AForfeitThatCrossesAnotherOrTheLastTakeHasOneOutcome)
+{
+    Start();
+    Forfeit(anna);
+    Forfeit(bruno);
+    AwaitEndScreens();
+    EXPECT_TRUE(ResultOf(anna).Rinuncia && ResultOf(bruno).Rinuncia);
+    EXPECT_NE(ResultOf(anna).Esito, ResultOf(bruno).Esito);
+    ExpectSettledAsShown();
+
+    // Whoever has the last trick takes it as the other forfeits.
+    const std::vector<Client*> others = AddPlayers(world, 2);
+    StartBriscola(world, *others[0], *others[1]);
+    std::optional<BriscolaPlayer> first{std::in_place, *others[0], 3};
+    std::optional<BriscolaPlayer> second{std::in_place, *others[1], 4};
+    Await([&] { return TavoloOf(*others[0]).ManoAttuale() == 19; });
+    first.reset();
+    second.reset();
+    const auto taker = [&] {
+        return std::ranges::find_if(others,
+                                    [](const Client* client) { return TavoloOf(*client).PrendiTimer()->Running(); });
+    };
+    Await([&] { return taker() != others.end(); });
+    Client& winner = **taker();
+    Client& loser = &winner == others[0] ? *others[1] : *others[0];
+    TavoloOf(winner).OnClickPrendi();
+    Forfeit(loser);
+    Await([&] { return winner.Popup<EndMatchBriscola>() && loser.Popup<EndMatchBriscola>(); });
+    const RisultatoBriscola& won = ResultOf(winner);
+    const RisultatoBriscola& lost = ResultOf(loser);
+    EXPECT_EQ(won.Rinuncia, lost.Rinuncia);
+    EXPECT_EQ(won.Hero.Punti, lost.Avversario.Punti);
+    EXPECT_EQ(won.Avversario.Punti, lost.Hero.Punti);
+    world.Run(3);
+    for (const Client* client : others)
+        EXPECT_EQ(World::Counters(*client), world.ServerBalances(*client));
+}
+
+TEST_F(DuelMatch, APlayerWhoLeavesBeforeHisForfeitHasComeBackHasLostAllTheSame)
+{
+    Start();
+    Forfeit(bruno);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    EXPECT_TRUE(ResultOf(anna).Rinuncia);
+    ExpectMoved(anna, Won);
+    ExpectMoved(bruno, Lost);
+}
+
+TEST_F(DuelMatch, AForfeitThatCrossesACancellationHasOneOutcome)
+{
+    Start({.veloce = false});
+    RequestLifebuoy(anna);
+    world.Run(3);
+    RequestLifebuoy(bruno);
+    Forfeit(anna);
+    world.Run(3);
+    const bool refunded = anna.Popup<BriscolaRimborsoManager>() != nullptr;
+    EXPECT_EQ(bruno.Popup<BriscolaRimborsoManager>() != nullptr, refunded);
+    EXPECT_EQ(anna.Popup<EndMatchBriscola>() != nullptr, !refunded);
+    EXPECT_EQ(bruno.Popup<EndMatchBriscola>() != nullptr, !refunded);
+    ExpectMoved(anna, refunded ? Nothing : Lost);
+    ExpectMoved(bruno, refunded ? Nothing : Won);
 }
 
 TEST_F(DuelMatch, NothingThatFollowsAResultSettlesItAgain)
@@ -257,12 +322,15 @@ TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)
     for (const Client* client : players)
         client->Popup<EndMatchBriscola>()->OnClickContinua();
     world.Run(1);
-    bruno->navigator.LoadScene("Menu");
+    ASSERT_EQ(TavoloOf(bruno).GetPhase(), BriscolaTavolo::Phase::Dealing);
+    bruno.Scene<BriscolaMatchManager>()->Back();
+    EXPECT_EQ(bruno.dialogs.back(), "USCITA: Confermi Uscita dal Tavolo?");
+    Confirm(bruno);
+    Reach(world, bruno, "TavoliBriscola");
     Reach(world, anna, "Salotto");
     ExpectMoved(anna, Nothing);
     ExpectMoved(bruno, Nothing);
 
-    OpenBriscolaTables(world, bruno);
     bruno.Scene<TableList>()->OnClickEntra(anna.Rooms().CurrentRoom().name);
     world.Run(2);
     EXPECT_EQ(bruno.SceneName(), "Salotto");

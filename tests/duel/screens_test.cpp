@@ -1,6 +1,7 @@
 #include "duel/lobby/briscola_crea_tavolo_manager.h"
 #include "duel/lobby/briscola_tavoli_manager.h"
 #include "duel_fixture.h"
+#include "match/table/moderator_screens.h"
 
 namespace zarn::test {
 namespace {
@@ -87,7 +88,10 @@ TEST_F(DuelScreens, OnlyAnOpenTableOrAModeratorShowsTheOtherHand)
     {
         Window window(world, anna);
         window.Click("OnClickSpia");
-        EXPECT_EQ(window.FindAll("spiaCard").size(), 3);
+        MatchOf(anna).OnClickSpia();
+        const auto* panel = anna.Popup<SpiaPanelManager>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->property("cards").toList().size(), 3);
         window.Screenshot("duel-moderator");
     }
 

@@ -44,12 +44,12 @@ SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), wo
     test::StartBriscola(world_, *players_[0], *players_[1], options);
     table_ = SettingsOf(players_[0]->Rooms().CurrentRoom().properties);
 
-    // A forfeit that crosses another ending leaves each client with its own, so a table tries one or the other.
+    // Some tables are quick to call for a lifebuoy, so that forfeits cross cancellations as well as each other.
     const bool lifebuoys = random_.Fraction() < 0.3;
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
         Watch(seat);
         scripted_.emplace_back(*players_[seat], random_.Next()).habits = {
-            .timeOut = 0.02, .forfeit = lifebuoys ? 0 : 0.002, .lifebuoy = lifebuoys ? 0.02 : 0};
+            .timeOut = 0.02, .forfeit = 0.0003, .lifebuoy = lifebuoys ? 0.004 : 0.0002};
         if (sitting.faults) {
             test::World::RoomLink(*players_[seat]).SetDelay([link = SeededRandom(random_.Next())]() mutable {
                 return ToDuration(0.4 * link.Fraction());
@@ -119,10 +119,12 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
     const qint64 points = seats[0].at("points").as_int64() + seats[1].at("points").as_int64();
     if (points != (end ? PuntiTotali * (veloce ? 1 : 2) : 0))
         game.violations.append(QString("the piles hold %1 points").arg(points));
-    // Whoever forfeits stops at once, and drops the play that was on its way to him.
     const bool forfeit = end && end->Risultato().Rinuncia;
-    if (!forfeit && events_[0] != events_[1])
+    if (events_[0] != events_[1])
         game.violations.append("the clients applied other events");
+    const auto* other = players_[1]->Popup<EndMatchBriscola>();
+    if (bool(end) != bool(other) || (end && end->Risultato().Hero.Punti != other->Risultato().Avversario.Punti))
+        game.violations.append("the clients ended the match differently");
 
     game.trace = {{"variant", "Briscola"},
                   {"mode", WriteJson(zarn::NameOf(table_.Modalita))},

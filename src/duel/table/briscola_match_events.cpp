@@ -78,12 +78,7 @@ bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::AnnullaSa
 bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::Forfait& payload)
 {
     const Seat seat = Seat(payload.IDPLAYER);
-    if (!IsFrom(event, seat))
-        return false;
-    // The sender's match ended when he confirmed.
-    if (seat == myId_)
-        return true;
-    if (!IsStillAtStake())
+    if (!IsFrom(event, seat) || !IsStillAtStake())
         return false;
     Forfait(seat);
     return true;

@@ -2,22 +2,19 @@
 
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
+#include "match/table/moderator_screens.h"
+#include "match/table/table_snapshot.h"
 
 namespace zarn {
 namespace {
 
-struct BriscolaSeatRow : RisultatoPlayer {
+/// A seat as the shared seat view draws it, with what only this table shows.
+struct BriscolaSeatRow : SeatOnTable {
     /// Empty at a table that hides the points.
     std::optional<int> PuntiPresi;
-    QString Balloon;
-    bool Turn = false;
-    bool Dealer = false;
-    bool Salvagente = false;
-    bool Inactive = false;
     bool HasWritten = false;
 };
-BOOST_DESCRIBE_STRUCT(BriscolaSeatRow, (RisultatoPlayer),
-                      (PuntiPresi, Balloon, Turn, Dealer, Salvagente, Inactive, HasWritten))
+BOOST_DESCRIBE_STRUCT(BriscolaSeatRow, (SeatOnTable), (PuntiPresi, HasWritten))
 
 BySeat<RoomPlayer> SeatedIn(const Room& room)
 {
@@ -61,6 +58,9 @@ void BriscolaMatchManager::Start()
 
 void BriscolaMatchManager::Leave()
 {
+    // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
+    if (leg_.forfaitSent)
+        entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
     // Nobody is charged for leaving during the deal of the return leg: the opponent goes back to the waiting room.
     if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
         entry_.Rimborsa(Ref());
@@ -106,15 +106,20 @@ std::optional<Seat> BriscolaMatchManager::SeatOf(int actor) const
 
 QVariant BriscolaMatchManager::SeatForView(Seat seat) const
 {
-    const RoomPlayer* present = room_.Player(players_[seat].actor);
-    BriscolaSeatRow row{RisultatoOf(seat)};
-    if (table_.Impostazioni.MostraPunti)
-        row.PuntiPresi = tavolo_.Punti()[seat];
-    row.Balloon = balloons_.Of(players_[seat].actor);
-    row.Turn = tavolo_.Turn() == seat;
+    const RoomPlayer& player = players_[seat];
+    const RoomPlayer* present = room_.Player(player.actor);
+    BriscolaSeatRow row;
+    row.PlayFabId = player.userId;
+    row.Name = player.nickName;
+    row.Avatar = AvatarOf(player);
+    row.Premium = ProfiloOf(player).premium;
+    row.Inactive = present && present->inactive;
+    row.Acting = tavolo_.Turn() == seat;
     row.Dealer = tavolo_.Deal() && tavolo_.Deal()->Dealer() == seat;
     row.Salvagente = salvagente_.IsStanding(seat);
-    row.Inactive = present && present->inactive;
+    row.Balloon = balloons_.Of(player.actor);
+    if (table_.Impostazioni.MostraPunti)
+        row.PuntiPresi = tavolo_.Punti()[seat];
     row.HasWritten = !ChatInviata(seat).isEmpty();
     return ToVariant(row);
 }
@@ -266,11 +271,14 @@ void BriscolaMatchManager::OnClickRinuncia()
 {
     if (!MayForfeit())
         return;
+    // The forfeit counts where it falls in the order of events, as on the other client: an earlier forfeit, the last
+    // take or a cancellation may come first.
     core_.dialogs.Confirm("DICHIARA FORFAIT", "Desideri Rinunciare?", stream_.get(), [this] {
         if (!MayForfeit())
             return;
+        leg_.forfaitSent = true;
         stream_->SendEventoWithCache(eventi::Forfait{int(myId_)});
-        Forfait(myId_);
+        emit changed();
     });
 }
 
@@ -314,19 +322,25 @@ void BriscolaMatchManager::OnClickSegnala()
 
 void BriscolaMatchManager::OnClickSpia()
 {
-    spiaPanel_ = Spia();
-    emit changed();
+    if (!Spia())
+        return;
+    if (auto* open = navigator.Popup<SpiaPanelManager>())
+        open->Close();
+    std::vector<Carta> cards;
+    if (const std::optional<BriscolaDeal>& deal = tavolo_.Deal()) {
+        for (const DeckSlot slot : deal->Hand(Opponent(myId_)))
+            cards.push_back(deal->At(slot));
+    }
+    navigator.Open<SpiaPanelManager>({players_[Opponent(myId_)].nickName, cards});
 }
 
 void BriscolaMatchManager::Back()
 {
-    if (std::exchange(spiaPanel_, false))
-        emit changed();
-    else if (Chat()->PanelOpen())
+    if (Chat()->PanelOpen())
         Chat()->HideChat();
-    else if (entry_.AtStake())
+    else if (MayForfeit())
         OnClickRinuncia();
-    else
+    else if (!leg_.forfaitSent && !tavolo_.IsEnding())
         AskToLeaveBriscolaTable(duel_.lobby, stream_.get());
 }
 

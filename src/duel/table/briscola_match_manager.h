@@ -35,7 +35,6 @@ class BriscolaMatchManager : public Screen {
     Q_PROPERTY(bool mayWithdrawSalvagente READ MayWithdrawSalvagente NOTIFY changed)
     Q_PROPERTY(bool catenaccio READ Catenaccio CONSTANT)
     Q_PROPERTY(bool spia READ Spia CONSTANT)
-    Q_PROPERTY(bool spiaPanel MEMBER spiaPanel_ NOTIFY changed)
 
 public:
     explicit BriscolaMatchManager(Duel& duel);
@@ -46,7 +45,7 @@ public:
     QVariant Hero() const { return SeatForView(myId_); }
     QVariant Avversario() const { return SeatForView(Opponent(myId_)); }
     QString Manche() const { return NameOf(score_.Manche()); }
-    bool MayForfeit() const { return IsPlaying() && !tavolo_.IsEnding(); }
+    bool MayForfeit() const { return IsPlaying() && !tavolo_.IsEnding() && !leg_.forfaitSent; }
     bool MayRequestSalvagente() const { return IsPlaying() && salvagente_.MayRequest(); }
     bool MayWithdrawSalvagente() const { return IsPlaying() && salvagente_.MayWithdraw(); }
     bool Catenaccio() const { return !table_.Impostazioni.Password.isEmpty(); }
@@ -56,7 +55,7 @@ public:
     Q_INVOKABLE void OnCLickSalvagente();
     Q_INVOKABLE void OnSendAnnullaSalvagente();
     Q_INVOKABLE void OnClickSegnala();
-    /// The moderator's panel with the opponent's hand.
+    /// The moderator's panel with the opponent's hand as it is now.
     Q_INVOKABLE void OnClickSpia();
     Q_INVOKABLE void OnClickVolume() { navigator.OpenPopup("Impostazioni/PopUpImpostazioni"); }
     void Back() override;
@@ -75,6 +74,8 @@ private:
         /// The seats that have reported the end of the deal.
         BySeat<bool> conCarte;
         bool dirittoVersato = false;
+        /// The local player has forfeited, and the match ends when his event takes its place in the order.
+        bool forfaitSent = false;
         // The master's two events have been sent.
         bool dealRaised = false;
         bool startRaised = false;
@@ -140,7 +141,6 @@ private:
     /// Each leg has its own, and counts its events from 0.
     std::unique_ptr<EventStream> stream_;
     Leg leg_;
-    bool spiaPanel_ = false;
     /// No further leg will be played in this scene.
     bool sittingEnded_ = false;
 };

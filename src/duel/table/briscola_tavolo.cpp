@@ -11,7 +11,7 @@ constexpr double FlightSeconds = 0.5;
 constexpr double LastCardSeconds = 1;
 
 /// Where the view shows one card.
-struct CardPlace {
+struct BriscolaCardPlace {
     int Id = 1;
     /// "stock", "briscola", "hand", "trick" or "pile".
     QString Place = "stock";
@@ -23,7 +23,7 @@ struct CardPlace {
     bool Playable = false;
     bool Winning = false;
 };
-BOOST_DESCRIBE_STRUCT(CardPlace, (), (Id, Place, Mine, Index, Count, FaceUp, Playable, Winning))
+BOOST_DESCRIBE_STRUCT(BriscolaCardPlace, (), (Id, Place, Mine, Index, Count, FaceUp, Playable, Winning))
 
 } // namespace
 
@@ -33,7 +33,7 @@ BriscolaTavolo::BriscolaTavolo(Owner* parent, Core& core, Seat myId, bool scoper
 
 QVariant BriscolaTavolo::Cards() const
 {
-    std::vector<CardPlace> cards(CarteNelMazzo);
+    std::vector<BriscolaCardPlace> cards(CarteNelMazzo);
     for (int slot = 0; slot < CarteNelMazzo; ++slot) {
         cards[slot] = {.Id = deal_ ? deal_->At(DeckSlot(slot)).Id() : 1,
                        .Index = slot,
@@ -43,7 +43,7 @@ QVariant BriscolaTavolo::Cards() const
     if (!deal_)
         return ToVariant(cards);
 
-    const auto put = [&](const BriscolaDeal::Slots& group, std::size_t index, CardPlace place) {
+    const auto put = [&](const BriscolaDeal::Slots& group, std::size_t index, BriscolaCardPlace place) {
         place.Id = deal_->At(group[index]).Id();
         place.Index = int(index);
         place.Count = int(group.size());

@@ -13,7 +13,7 @@ struct Core;
 class BriscolaTavolo : public Owner {
     Q_OBJECT
     ZARN_CONTROLLER
-    /// One CardPlace for each deck slot.
+    /// One BriscolaCardPlace for each deck slot.
     Q_PROPERTY(QVariant cards READ Cards NOTIFY changed)
     Q_PROPERTY(int numeroCarte READ NumeroCarte NOTIFY changed)
     Q_PROPERTY(int manoAttuale READ ManoAttuale NOTIFY changed)

@@ -37,22 +37,22 @@ double BriscolaPlayer::Act(BriscolaMatchManager& match)
             end->OnClickNuovaPartita();
     }
 
-    BriscolaTavolo& tavolo = *match.Tavolo();
-    tavolo.OnClickPrendi();
-    if (!tavolo.CardsEnabled())
-        return 0;
-
-    if (Happens(habits.timeOut))
-        return tavolo.TurnTimer()->Remaining();
-    if (Happens(habits.forfeit)) {
+    if (match.MayForfeit() && Happens(habits.forfeit)) {
         match.OnClickRinuncia();
         Confirm();
         return 0;
     }
-    if (Happens(habits.lifebuoy)) {
+    if ((match.MayRequestSalvagente() || match.MayWithdrawSalvagente()) && Happens(habits.lifebuoy)) {
         match.MayWithdrawSalvagente() && Happens(0.25) ? match.OnSendAnnullaSalvagente() : match.OnCLickSalvagente();
         Confirm();
     }
+
+    BriscolaTavolo& tavolo = *match.Tavolo();
+    tavolo.OnClickPrendi();
+    if (!tavolo.CardsEnabled())
+        return 0;
+    if (Happens(habits.timeOut))
+        return tavolo.TurnTimer()->Remaining();
     const BriscolaDeal::Slots& hand = tavolo.Deal()->Hand(match.MyId());
     tavolo.OnClickCard(int(hand[random_.Between(0, int(hand.size()) - 1)]));
     return 0;

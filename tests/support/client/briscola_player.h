@@ -8,9 +8,10 @@ namespace zarn::test {
 /// Plays a client's seat at a two-player table, through the handlers that a person's controls call.
 class BriscolaPlayer : public Owner {
 public:
-    /// The chances are those of one turn.
     struct Habits {
+        /// The chance of one turn.
         double timeOut = 0;
+        // The chances of one glance at the table, in any phase of a trick, so that they cross the other seat's steps.
         double forfeit = 0;
         double lifebuoy = 0;
         /// Asks for a new match after a result. A return leg is always played.

@@ -1,17 +1,32 @@
 import QtQuick
+import QtQuick.Layouts
 import Zarn.Duel
+import Zarn.Match
 import Zarn.Shell
 
-BriscolaNoticeFrame {
+OutcomeFrame {
     id: popup
 
     required property AbbandonoBriscolaManager controller
     readonly property var leaver: controller.leaver
 
-    notice: controller
-    title: "Hai vinto per abbandono"
-    iconName: "emoji_events"
-    picture: Avatar { reference: popup.leaver.Avatar; playerId: popup.leaver.PlayFabId; size: 140 }
-    text: leaver.DisplayName + " ha lasciato il tavolo."
-    buttonText: "TORNA AI TAVOLI"
+    countdown: controller.countdown
+    headline: "Hai vinto per abbandono"
+    art: "trophy"
+    onContinued: controller.Back()
+
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.gap
+
+        Avatar { size: 84; reference: popup.leaver.Avatar; playerId: popup.leaver.PlayFabId }
+
+        Column {
+            Label { size: Theme.largeSize; strong: true; text: popup.leaver.DisplayName }
+            Label { color: Theme.muted; text: "ha lasciato il tavolo" }
+        }
+    }
+
+    Paragraph { Layout.fillWidth: true; text: "L'ingresso e la cauzione tornano a te, e la posta è tua." }
+    BriscolaAmounts { notice: popup.controller }
 }

@@ -1,13 +1,20 @@
 import QtQuick
+import QtQuick.Layouts
 import Zarn.Duel
+import Zarn.Match
 import Zarn.Shell
 
-BriscolaNoticeFrame {
+OutcomeFrame {
+    id: popup
+
     required property BriscolaNotice controller
 
-    notice: controller
-    title: "Partita annullata"
-    picture: Art { name: "lifebuoy"; size: 150 }
-    text: "Ingresso e cauzione ti sono stati restituiti."
-    buttonText: "TORNA AL SALOTTO"
+    countdown: controller.countdown
+    headline: "Partita annullata"
+    art: "lifebuoy"
+    tint: Qt.darker(Theme.sea, 1.3)
+    onContinued: controller.Back()
+
+    Paragraph { Layout.fillWidth: true; text: "Ingresso e cauzione ti sono stati restituiti. Si torna al salotto." }
+    BriscolaAmounts { notice: popup.controller }
 }

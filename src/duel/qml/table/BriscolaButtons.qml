@@ -1,5 +1,6 @@
 import QtQuick
 import Zarn.Duel
+import Zarn.Match
 import Zarn.Shell
 
 // The buttons along the right edge of the table.
@@ -18,22 +19,11 @@ Column {
         onClicked: buttons.controller.chat.OnCLickChatButtomn()
     }
 
-    IconButton {
-        objectName: "OnCLickSalvagente"
-        visible: buttons.controller.mayRequestSalvagente
-        onClicked: buttons.controller.OnCLickSalvagente()
-
-        Art { anchors.centerIn: parent; name: "lifebuoy" }
-    }
-
-    IconButton {
-        objectName: "OnSendAnnullaSalvagente"
-        visible: buttons.controller.mayWithdrawSalvagente
-        tint: Theme.wine
-        onClicked: buttons.controller.OnSendAnnullaSalvagente()
-
-        Art { anchors.centerIn: parent; name: "lifebuoy"; opacity: 0.5 }
-        Icon { anchors.centerIn: parent; name: "close"; size: 40 }
+    LifebuoyButton {
+        objectName: asked ? "OnSendAnnullaSalvagente" : "OnCLickSalvagente"
+        visible: buttons.controller.mayRequestSalvagente || asked
+        asked: buttons.controller.mayWithdrawSalvagente
+        onClicked: asked ? buttons.controller.OnSendAnnullaSalvagente() : buttons.controller.OnCLickSalvagente()
     }
 
     IconButton {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zarn.Duel
+import Zarn.Match
 import Zarn.Shell
 
 // The forty cards. The table says where each one is, and it flies there.
@@ -46,33 +47,25 @@ Item {
     Repeater {
         model: 40
 
-        CardView {
+        TableCard {
             id: card
 
             required property int index
             readonly property var entry: field.cards[index]
-            readonly property var pose: field.poseOf(entry)
+            readonly property var place: field.poseOf(entry)
             // Only the top of a heap, and enough of the stock to give it depth, is worth drawing.
             readonly property bool buried: entry.Place === "pile" ? entry.Index < entry.Count - 6
                 : entry.Place === "stock" && entry.Index < entry.Count - 2 && entry.Index % 8 !== 0
 
             objectName: entry.Playable ? "OnClickCard" : ""
-            x: pose.x - width / 2
-            y: pose.y - height / 2
-            z: pose.z
+            // The shared card counts from the middle of the table and in its 720 rows.
+            pose: ({ x: place.x - field.width / 2, y: place.y * 720 / Math.max(field.height, 1), scale: place.scale,
+                     tilt: place.tilt, z: place.z, shown: !buried, flight: Theme.slow })
             height: field.cardHeight
-            visible: !buried
-            rotation: pose.tilt
-            scale: pose.scale
             cardId: entry.Id
             dimmed: entry.Place === "hand" && entry.Mine && !entry.Playable
             faceUp: entry.FaceUp
             highlighted: entry.Playable || entry.Winning
-
-            Behavior on x { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
-            Behavior on y { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
-            Behavior on rotation { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
-            Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutCubic } }
 
             MouseArea {
                 anchors.fill: parent

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Duel
+import Zarn.Match
 import Zarn.Shell
 
 Item {
@@ -16,63 +17,55 @@ Item {
     BriscolaPile { x: field.pileAt(true).x; y: field.pileAt(true).y; punti: scene.hero.PuntiPresi }
     BriscolaPile { x: field.pileAt(false).x; y: field.pileAt(false).y; punti: scene.avversario.PuntiPresi }
 
-    BriscolaSeat {
-        id: farSeat
+    CountdownProgress { id: turnTime; countdown: scene.tavolo.turnTimer }
 
-        x: Theme.margin
-        y: Theme.margin
-        player: scene.avversario
-        timer: scene.tavolo.turnTimer
+    // What the shared seat view asks of a table that has no auction, no roles and no teams.
+    readonly property var seatTable: ({ Room: { Modalita: "" }, CartaChiamata: 0 })
+
+    // Above the cards, so that a balloon is read whole over the stock.
+    SeatView {
+        x: 120
+        y: 108
+        z: 1
+        entry: scene.avversario
+        table: scene.seatTable
+        time: turnTime
+        onReported: scene.controller.OnClickSegnala()
     }
 
-    BriscolaSeat {
-        id: nearSeat
-
-        x: Theme.margin
-        y: scene.height - height - Theme.margin
-        player: scene.hero
-        timer: scene.tavolo.turnTimer
+    SeatView {
+        x: 120
+        y: scene.height - 118
+        entry: scene.hero
+        table: scene.seatTable
+        time: turnTime
+        mine: true
     }
 
     BriscolaCards { id: field; anchors.fill: parent; tavolo: scene.tavolo }
     BriscolaStock { x: field.stock.x; y: field.stock.y; tavolo: scene.tavolo; manche: scene.controller.manche }
 
     // A trump over a trump. The second card is always the one that has won.
-    Icon {
+    CrashMark {
         readonly property point at: field.trickAt(field.cards.some(card => card.Winning && card.Mine))
 
         objectName: "crash"
-        x: at.x + 56 - width / 2
-        y: at.y - 90 - height / 2
-        visible: scale > 0
-        scale: scene.tavolo.ammazzata ? 1 : 0
-        name: "flash_on"
-        size: 84
-        color: Theme.gold
-        style: Text.Outline
-        styleColor: Theme.wine
-
-        Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
+        x: at.x + 56
+        y: at.y - 90
+        z: 1
+        order: scene.tavolo.ammazzata ? 1 : 0
     }
 
-    Column {
+    TimedButton {
+        objectName: "OnClickPrendi"
         x: field.middle.x + 190
         y: field.middle.y - height / 2
+        width: 240
         visible: scene.tavolo.prendiTimer.running
-        spacing: Theme.gap
-
-        CountdownProgress { id: takeTime; countdown: scene.tavolo.prendiTimer }
-
-        GameButton {
-            objectName: "OnClickPrendi"
-            width: 240
-            height: 96
-            iconName: "back_hand"
-            text: "PRENDI"
-            onClicked: scene.tavolo.OnClickPrendi()
-        }
-
-        ProgressBar { width: 240; fraction: takeTime.fraction }
+        countdown: scene.tavolo.prendiTimer
+        iconName: "back_hand"
+        text: "PRENDI"
+        onClicked: scene.tavolo.OnClickPrendi()
     }
 
     Label {
@@ -113,9 +106,6 @@ Item {
         }
     }
 
-    Balloon { x: farSeat.x + farSeat.height; y: farSeat.y + farSeat.height + 4; text: scene.avversario.Balloon }
-    Balloon { x: nearSeat.x + nearSeat.height; y: nearSeat.y - height - 4; text: scene.hero.Balloon }
-
     BriscolaButtons { x: scene.width - width - Theme.gap; y: Theme.gap; controller: scene.controller }
 
     RowLayout {
@@ -146,26 +136,6 @@ Item {
             y: Theme.gap
 
             WidgetSlot { screen: scene.controller; slot: "Chat" }
-        }
-    }
-
-    Sheet {
-        anchors.fill: parent
-        shown: scene.controller.spiaPanel
-        title: "Carte di " + scene.avversario.DisplayName
-        iconName: "visibility"
-        onCloseRequested: scene.controller.Back()
-
-        Row {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 200
-            spacing: Theme.gap
-
-            Repeater {
-                model: scene.controller.spiaPanel ? field.cards.filter(card => card.Place === "hand" && !card.Mine) : []
-
-                CardView { required property var modelData; objectName: "spiaCard"; height: 200; cardId: modelData.Id }
-            }
         }
     }
 }

@@ -109,7 +109,13 @@ Item {
         text: seat.entry.Dealer ? "M" : ""
     }
 
-    Art { anchors.centerIn: parent; visible: seat.entry.Salvagente; name: "lifebuoy"; size: 88 }
+    Art {
+        objectName: "Salvagente"
+        anchors.centerIn: parent
+        visible: seat.entry.Salvagente
+        name: "lifebuoy"
+        size: 88
+    }
 
     Row {
         x: seat.bidsToTheRight ? 62 : -62 - width
