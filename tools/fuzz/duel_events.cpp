@@ -2,6 +2,7 @@
 #include "platform/rooms/protocol.h"
 #include "support/client/briscola_player.h"
 #include "support/client/seating.h"
+#include "tools/fuzz/kit/event_seeds.h"
 #include "tools/fuzz/kit/target.h"
 
 namespace zarn::fuzz {
@@ -34,19 +35,12 @@ class DuelEvents : public Target {
         std::deque<test::BriscolaPlayer> scripted;
     };
 
-    template <class... Events>
-    static void AddBlank(std::map<int, QByteArray>& byCode)
-    {
-        ((byCode[int(Events::Code)] = QByteArray::number(int(Events::Code)) + '\n' + ToJson(Events{}).toUtf8()), ...);
-    }
-
     QByteArrayList Seeds() override
     {
-        // An honest match seldom forfeits or bans, so every event the table reads also starts from its blank payload.
         std::map<int, QByteArray> byCode;
-        AddBlank<eventi::EndDividiCarte, eventi::NuovaPartita, eventi::StartVariante, eventi::TiraCarta,
-                 eventi::RaccogliCarte, eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::Forfait,
-                 eventi::AnnullaPartita, eventi::MessaggioPrivato, eventi::BannaGiocatore>(byCode);
+        AddBlankEvents<eventi::EndDividiCarte, eventi::NuovaPartita, eventi::StartVariante, eventi::TiraCarta,
+                       eventi::RaccogliCarte, eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::Forfait,
+                       eventi::AnnullaPartita, eventi::MessaggioPrivato, eventi::BannaGiocatore>(byCode);
         for (const bool veloce : {true, false}) {
             SitDown(veloce);
             const auto* match = table_->players[0]->Scene<BriscolaMatchManager>();
