@@ -18,6 +18,11 @@ if(NOT CMAKE_BUILD_TYPE AND NOT ZARN_SANITIZE)
     # Quick to compile, and quick enough to play.
     add_compile_options(-O1)
 endif()
+if(NOT CMAKE_BUILD_TYPE)
+    # Qt turns Q_ASSERT, its own included, off in any build but a Debug one. The builds that the tests use keep them,
+    # so that a broken rule stops there rather than further on; only a Release build drops them.
+    add_compile_options(-UQT_NO_DEBUG)
+endif()
 
 if(ZARN_SANITIZE)
     # Not optimised: optimising instrumented code takes longer than it saves in the tests.

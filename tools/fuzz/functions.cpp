@@ -16,7 +16,10 @@ class Functions : public RequestTarget {
     QByteArrayList Seeds() override
     {
         QByteArrayList seeds;
-        for (const QString& name : FindInSources(R"re(functions\.Add\("(\w+)")re")) {
+        // Some are added by a name that the client shares.
+        const QStringList names = FindInSources(R"re(functions\.Add\("(\w+)")re") +
+                                  FindInSources(R"re(char \w+Function\[\] = "(\w+)")re", "src/platform/wire");
+        for (const QString& name : names) {
             for (const char* modalita : {"Starter", "Torneo"})
                 seeds.append(Complete(std::bind_front(Encode, name, modalita)));
         }

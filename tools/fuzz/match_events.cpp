@@ -1,5 +1,6 @@
 #include "platform/rooms/protocol.h"
 #include "support/client/simulated_table.h"
+#include "tools/fuzz/kit/event_seeds.h"
 #include "tools/fuzz/kit/target.h"
 
 namespace zarn::fuzz {
@@ -18,6 +19,12 @@ class MatchEvents : public Target {
     QByteArrayList Seeds() override
     {
         std::map<int, QByteArray> byCode;
+        AddBlankEvents<eventi::GiocatorePronto, eventi::NuovaPartita, eventi::EndDividiCarte, eventi::StartVariante,
+                       eventi::Chiamo, eventi::Passo, eventi::Pezzente, eventi::HannoPassatoTutti,
+                       eventi::ConfermaCompagno, eventi::ConfermaPaloChiamaDue, eventi::ConfermaCompagnoMonte,
+                       eventi::ScalaChiamata, eventi::TiraCarta, eventi::RaccogliCarte, eventi::ShowCalamano,
+                       eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::AnnullaPartita,
+                       eventi::MessaggioPrivato, eventi::BannaGiocatore, eventi::IncNoChat>(byCode);
         for (std::size_t game = 0; game < FivePlayerVariants.size(); ++game) {
             SitDown();
             for (const auto& event : table_->PlayGame().seen.events)

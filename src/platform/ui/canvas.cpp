@@ -31,10 +31,15 @@ QImage Ui::Art(const QString& name)
     return image;
 }
 
-void Ui::Preload(const QString& prefix)
+void Ui::Preload(const QStringList& prefixes)
 {
-    for (const QFileInfo& file : QDir(assets_.filePath("images")).entryInfoList({prefix + "*.png"})) {
-        if (const QString name = file.baseName(); !art_.contains(name) && !preloading_.contains(name))
+    QStringList patterns;
+    for (const QString& prefix : prefixes)
+        patterns << prefix + "*.png" << prefix + "*.jpg";
+    for (const QFileInfo& file : QDir(assets_.filePath("images")).entryInfoList(patterns, QDir::Files)) {
+        // Named as Art names them.
+        const QString name = file.suffix() == u"png" ? file.completeBaseName() : file.fileName();
+        if (!art_.contains(name) && !preloading_.contains(name))
             preloading_[name] = std::async(std::launch::async, ReadPicture, file.filePath());
     }
 }

@@ -31,8 +31,9 @@ public:
     Q_INVOKABLE QUrl Asset(const QString& path) const { return QUrl::fromLocalFile(assets_.filePath(path)); }
     /// One of the game's pictures; a name without an extension is a PNG's. Null for the empty name.
     Q_INVOKABLE QImage Art(const QString& name);
-    /// Decodes in the background the PNGs whose names start so, for a scene that is soon to follow.
-    Q_INVOKABLE void Preload(const QString& prefix);
+    /// Decodes in the background the pictures whose names start with one of the prefixes, for a scene that is soon to
+    /// follow.
+    Q_INVOKABLE void Preload(const QStringList& prefixes);
     Q_INVOKABLE QString Number(double value) const { return Grouped(qint64(value)); }
     /// With a "+" before a gain.
     Q_INVOKABLE QString Signed(double value) const { return (value > 0 ? "+" : "") + Number(value); }

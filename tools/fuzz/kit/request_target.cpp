@@ -29,11 +29,12 @@ QByteArray RequestTarget::InputOf(const HttpRequest& request)
            server::HeaderOf(request, "content-type") + '\n' + request.body;
 }
 
-QStringList RequestTarget::FindInSources(const QString& pattern)
+QStringList RequestTarget::FindInSources(const QString& pattern, const QString& folder)
 {
     const QRegularExpression expression(pattern);
     QStringList found;
-    for (QDirIterator files(ZARN_SERVER_SOURCES, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    for (QDirIterator files(QDir(ZARN_SOURCES).filePath(folder), {"*.cpp", "*.h"}, QDir::Files,
+                            QDirIterator::Subdirectories);
          files.hasNext();) {
         QFile file(files.next());
         const QString text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

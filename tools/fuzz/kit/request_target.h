@@ -19,8 +19,8 @@ protected:
     static constexpr char Address[] = "http://zarn.test";
 
     static QByteArray InputOf(const HttpRequest& request);
-    /// What the first group of `pattern` captures in the server's sources, so that new routes are fuzzed unasked.
-    static QStringList FindInSources(const QString& pattern);
+    /// What the first group of `pattern` captures in the sources of one folder, so that new routes are fuzzed unasked.
+    static QStringList FindInSources(const QString& pattern, const QString& folder = "server");
     static QStringList Scripts() { return FindInSources(R"re("(/ZARN/[\w/]+\.php)")re"); }
 
     HttpResponse Send(HttpRequest request);

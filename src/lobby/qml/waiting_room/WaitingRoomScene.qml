@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Lobby
+import Zarn.Platform
 import Zarn.Shell
 
 SceneFrame {
@@ -11,6 +12,9 @@ SceneFrame {
     readonly property var options: controller.table.Impostazioni
     readonly property bool fivePlayers: controller.table.Variante !== "Briscola"
     readonly property CountdownProgress start: CountdownProgress { countdown: scene.controller.startCountdown }
+
+    // What the table shows, decoded while the players gather.
+    Component.onCompleted: Ui.Preload(["cloth", "lifebuoy", "role_"])
 
     screen: controller
     title: Names.of(controller.table.Variante) + " · " + Names.of(controller.table.Modalita)

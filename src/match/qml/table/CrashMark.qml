@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zarn.Shell
 
@@ -19,20 +18,27 @@ Item {
         }
     }
 
-    Repeater {
-        model: 3
+    // Each of the forty cards has one, so the burst is made only for the few that show it.
+    Loader {
+        anchors.centerIn: parent
+        active: mark.order > 0
+        sourceComponent: Item {
+            Repeater {
+                model: 3
 
-        Rectangle {
-            required property int index
+                Rectangle {
+                    required property int index
 
-            anchors.centerIn: parent
-            width: 48
-            height: 48
-            antialiasing: true
-            rotation: index * 30
-            color: Theme.danger
+                    anchors.centerIn: parent
+                    width: 48
+                    height: 48
+                    antialiasing: true
+                    rotation: index * 30
+                    color: Theme.danger
+                }
+            }
+
+            Icon { anchors.centerIn: parent; name: "bolt"; size: 42; color: Theme.goldLight }
         }
     }
-
-    Icon { anchors.centerIn: parent; name: "bolt"; size: 42; color: Theme.goldLight }
 }

@@ -33,18 +33,7 @@ Item {
                 onClicked: cards.turn.OnClickCard(card.index)
             }
 
-            Rectangle {
-                x: 6
-                y: -12
-                visible: card.entry.Briscola
-                width: 28
-                height: 28
-                radius: 14
-                color: Theme.gold
-                border.color: Theme.ink
-
-                Icon { anchors.centerIn: parent; name: "star"; size: 20; color: Theme.ink }
-            }
+            TrumpMark { x: 6; y: -12; shown: card.entry.Briscola }
 
             CrashMark { anchors.right: parent.right; order: card.entry.Ammazzata }
         }

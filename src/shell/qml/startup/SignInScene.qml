@@ -8,7 +8,10 @@ WelcomeFrame {
 
     required property LoadManager controller
 
-    Component.onCompleted: Ui.Preload("tile_")
+    // What the menu and the choice of a game show, decoded while the player signs in.
+    Component.onCompleted: {
+        Ui.Preload(["tile_", "mode_", "variant_", "medal_", "token", "chip", "gem", "gift", "trophy"])
+    }
 
     aside: [
         GameButton {

@@ -1,0 +1,97 @@
+#include "duel/table/briscola_match_manager.h"
+#include "platform/rooms/protocol.h"
+#include "support/client/briscola_player.h"
+#include "support/client/seating.h"
+#include "tools/fuzz/kit/event_seeds.h"
+#include "tools/fuzz/kit/target.h"
+
+namespace zarn::fuzz {
+namespace {
+
+/// Forged events reach both clients of a two-player match that was honest up to some point. An input is a code on a
+/// line of its own, and a payload. Each seat sends it in turn, so that it also comes from whoever is entitled to. A
+/// table takes a run of inputs, so a finding may need those before it, which the same -seed repeats.
+class DuelEvents : public Target {
+    static constexpr int InputsPerTable = 100;
+    /// Above the count of any honest event, or the forged ones would be dropped as repeats.
+    static constexpr int FirstCount = 1000;
+
+    struct Table {
+        explicit Table(std::uint64_t seed, bool veloce) : world(seed)
+        {
+            for (test::Client* client : players) {
+                client->http.recording = false;
+                world.server.SetBalance(client->Id(), GemmeCode, 1'000'000);
+                world.server.SetBalance(client->Id(), ChipsCode, 1'000'000);
+                (*client)->currencies.Inizializza(1'000'000, 1'000'000, world.ServerBalances(*client).Gettoni);
+            }
+            test::StartBriscola(world, *players[0], *players[1], {.veloce = veloce, .scoperta = seed % 3 == 0});
+            for (test::Client* client : players)
+                scripted.emplace_back(*client, seed).habits = {.timeOut = 0.02, .lifebuoy = 0.02};
+        }
+
+        test::World world;
+        std::vector<test::Client*> players = test::AddPlayers(world, 2);
+        std::deque<test::BriscolaPlayer> scripted;
+    };
+
+    QByteArrayList Seeds() override
+    {
+        std::map<int, QByteArray> byCode;
+        AddBlankEvents<eventi::EndDividiCarte, eventi::NuovaPartita, eventi::StartVariante, eventi::TiraCarta,
+                       eventi::RaccogliCarte, eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::Forfait,
+                       eventi::AnnullaPartita, eventi::MessaggioPrivato, eventi::BannaGiocatore>(byCode);
+        for (const bool veloce : {true, false}) {
+            SitDown(veloce);
+            const auto* match = table_->players[0]->Scene<BriscolaMatchManager>();
+            QObject::connect(match, &BriscolaMatchManager::applied, [&byCode](const RoomEvent& event) {
+                json::object payload = event.payload;
+                payload.erase(EventCountKey);
+                byCode[event.code] = QByteArray::number(event.code) + '\n' + SerializeJson(payload);
+            });
+            table_->world.Run(600);
+        }
+        QByteArrayList seeds;
+        for (const auto& [code, seed] : byCode)
+            seeds.append(seed);
+        return seeds;
+    }
+
+    void Run(const QByteArray& input) override
+    {
+        const auto [code, text] = SplitFirstLine(input);
+        auto payload = FromJson<json::object>(text);
+        if (!payload || code.toInt() < 0 || code.toInt() > room_protocol::MaxEventCode)
+            return;
+        if (inputs_++ % InputsPerTable == 0) {
+            SitDown(tables_ % 2 == 0);
+            table_->world.Run(60 * SeededRandom(tables_).Fraction());
+        }
+
+        (*payload)[EventCountKey] = FirstCount + inputs_;
+        for (const test::Client* client : table_->players) {
+            if (client->Rooms().InRoom())
+                client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::None);
+        }
+        table_->world.Run(0.2);
+    }
+
+    void SitDown(bool veloce)
+    {
+        table_.reset();
+        table_.emplace(++tables_, veloce);
+    }
+
+    std::optional<Table> table_;
+    std::uint64_t tables_ = 0;
+    int inputs_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Target> MakeTarget()
+{
+    return std::make_unique<DuelEvents>();
+}
+
+} // namespace zarn::fuzz
