@@ -3,6 +3,7 @@
 #include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
 #include "core/records/tournament_rules.h"
+#include "support/client/hostile.h"
 #include "support/client/tournaments.h"
 
 namespace zarn::test {
@@ -66,13 +67,20 @@ void SimulatedTable::Script(const Habits& habits, int first)
         scripted_.emplace_back(*players[seat], seeds_.Next(), habits);
 }
 
-GameReport SimulatedTable::PlayGame()
+GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
 {
     GameReport report;
     const auto hasEnded = [](const std::deque<SeenGame>& games) { return !games.empty() && games.front().ending; };
-    if (!world.RunUntil([&] { return std::ranges::all_of(games_, hasEnded); }, LongestGameSeconds)) {
+    const auto settled = [&](const std::deque<SeenGame>& games) { return games.empty() || hasEnded(games); };
+    const bool ended = world.RunUntil(
+        [&] {
+            return std::ranges::all_of(games_, hasEnded) ||
+                   (brokenUp && std::ranges::all_of(games_, settled) && brokenUp());
+        },
+        LongestGameSeconds);
+    if (!ended || !std::ranges::all_of(games_, hasEnded)) {
         for (std::size_t seat = 0; seat < SeatCount; ++seat) {
-            if (hasEnded(games_[seat]))
+            if (hasEnded(games_[seat]) || (ended && games_[seat].empty()))
                 continue;
             if (!games_[seat].empty())
                 report.seen = games_[seat].front();
@@ -81,6 +89,7 @@ GameReport SimulatedTable::PlayGame()
                                          .arg(players[seat]->SceneName())
                                          .arg(games_[seat].empty() ? 0 : report.seen.events.size()));
         }
+        failedCalls.reset();
         return report;
     }
     world.Run(SettlingSeconds);
@@ -91,10 +100,11 @@ GameReport SimulatedTable::PlayGame()
         games_[seat].pop_front();
         const GameReport::Movement before = std::exchange(balances_[seat], Balances(seat));
         report.movements[seat] = {balances_[seat].counters - before.counters, balances_[seat].server - before.server};
-        if (seen.back().ending != Ending::Left)
+        if (seen.back().ending != Ending::Left && (hostile != int(seat) || !report.seen.ending))
             report.seen = seen.back();
     }
     Check(report, seen);
+    failedCalls.reset();
     return report;
 }
 
@@ -153,21 +163,41 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
     int points = 0;
     qint64 stakes = 0;
     bool allStayed = true;
+    const auto leavers = std::ranges::count(seen, std::optional(Ending::Left), &SeenGame::ending);
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         const QString who = QString("seat %1: ").arg(seat);
         const GameReport::Movement& moved = report.movements[seat];
         const bool left = seen[seat].ending == Ending::Left;
-        if (!left) {
+        for (const SeenGame::Event& event : seen[seat].events) {
+            // Anybody may say at any time that he himself is ready.
+            const bool ownReadiness =
+                event.code == int(MatchEvent::EndDividiCarte) || event.code == int(MatchEvent::GiocatorePronto);
+            require(ownReadiness || !IsHostile(event.payload),
+                    who + QString("applied an event that its sender had no right to: %1")
+                              .arg(QString::fromUtf8(SerializeJson(event.payload)))
+                              .prepend(QString("code %1 from seat %2, ").arg(event.code).arg(event.seat)));
+        }
+        if (!left && hostile != int(seat)) {
             require(seen[seat].ending == agreed.ending, who + "another ending");
             require(seen[seat].events == agreed.events, who + "other events");
             require(seen[seat].partita == static_cast<const StatoPartita&>(agreed.partita), who + "another table");
         }
-        // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it.
-        if (!left || agreed.ending == Ending::Abandonment)
-            require(moved.counters == moved.server, who + "the counters differ from the server's balances");
-        if (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended)
+        const bool sure = !failedCalls[seat];
+        // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it. Of
+        // two who leave at once, only the first is charged for it.
+        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1)))
+            require(moved.counters == moved.server,
+                    who + QString("the counters moved %1 gems and %2 chips, the server's balances %3 and %4")
+                              .arg(moved.counters.Gemme)
+                              .arg(moved.counters.Chips)
+                              .arg(moved.server.Gemme)
+                              .arg(moved.server.Chips));
+        if (sure && (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended))
             require(moved.server == Amounts{}, who + "money moved in a game that was called off");
-        allStayed = allStayed && !left;
+        // A leaver forfeits his deposit and his entry, once.
+        const int deposit = settings.Impostazioni.CauzioneGemme + settings.Impostazioni.IngressoGemme;
+        require(moved.server.Gemme >= -deposit, who + QString("lost %1 gems").arg(-moved.server.Gemme));
+        allStayed = allStayed && !left && sure;
         points += agreed.partita.giocatori[seat].punti;
         stakes += moved.server.Chips + EntryChips();
     }
