@@ -107,14 +107,29 @@ TEST_F(DuelMatch, AForfeitLosesBothLegsAndLeavingAtOnceCostsNothingMore)
     RequestLifebuoy(bruno);
     world.Run(0.1);
     Forfeit(bruno);
+    // The forfeit counts once it comes back in the order of events.
+    EXPECT_FALSE(MatchOf(bruno).MayForfeit());
+    Await([&] { return bruno.Popup<EndMatchBriscola>() != nullptr; });
     EXPECT_EQ(ResultOf(bruno).Avversario.Punti, (PuntiBriscola{120, 120, 240}));
-    world.Run(0.1);
-    // Anna is still in the pause after the lifebuoy, and has not applied the forfeit yet.
     bruno.Popup<EndMatchBriscola>()->OnClickEsci();
     Confirm(bruno);
     Reach(world, anna, "TavoliBriscola");
     ExpectMoved(anna, Won);
     ExpectMoved(bruno, Lost);
+}
+
+TEST_F(DuelMatch, OfTwoWhoForfeitAtOnceTheFirstInOrderLosesOnBothClients)
+{
+    Start();
+    world.Run(3);
+    Forfeit(anna);
+    Forfeit(bruno);
+    AwaitEndScreens();
+    EXPECT_EQ(ResultOf(anna).Esito, EsitoBriscola::Sconfitta);
+    EXPECT_EQ(ResultOf(bruno).Esito, EsitoBriscola::Vittoria);
+    world.Run(3);
+    ExpectMoved(anna, Lost);
+    ExpectMoved(bruno, Won);
 }
 
 TEST_F(DuelMatch, NothingThatFollowsAResultSettlesItAgain)

@@ -80,9 +80,6 @@ bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::Forfait& 
     const Seat seat = Seat(payload.IDPLAYER);
     if (!IsFrom(event, seat))
         return false;
-    // The sender's match ended when he confirmed.
-    if (seat == myId_)
-        return true;
     if (!IsStillAtStake())
         return false;
     Forfait(seat);

@@ -269,8 +269,10 @@ void BriscolaMatchManager::OnClickRinuncia()
     core_.dialogs.Confirm("DICHIARA FORFAIT", "Desideri Rinunciare?", stream_.get(), [this] {
         if (!MayForfeit())
             return;
+        // The hand stops at once, but the forfeit counts in the order of events: when both give up at the same
+        // time, the one whose forfeit comes first loses and the other wins, on both clients.
         stream_->SendEventoWithCache(eventi::Forfait{int(myId_)});
-        Forfait(myId_);
+        tavolo_.StopGame();
     });
 }
 
