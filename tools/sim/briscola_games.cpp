@@ -65,7 +65,7 @@ SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), wo
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
         Watch(seat);
         scripted_.emplace_back(*players_[seat], random_.Next()).habits = {
-            .timeOut = 0.02, .forfeit = lifebuoys ? 0 : 0.002, .lifebuoy = lifebuoys ? 0.02 : 0};
+            .timeOut = 0.02, .forfeit = lifebuoys ? 0 : 0.002, .lifebuoy = lifebuoys ? 0.02 : 0, .rejoins = true};
         if (sitting.faults)
             test::World::RoomLink(*players_[seat]).SetDelay(rates_.LinkDelay(random_.Next()));
     }
@@ -98,15 +98,15 @@ Step SimulatedDuel::Disturb(Owner&, SimulatedDuel& duel, Fault fault)
         Heal(*duel.players_[seat]);
 }
 
-/// A hostile player can leave the other waiting for him, which he does: after a while he is shown the door.
+/// A hostile player can leave the other waiting for him, and even lose his own forfeit: after a while his phone goes
+/// away for good.
 Step SimulatedDuel::Expel(Owner&, SimulatedDuel& duel)
 {
     co_await Seconds(900);
     duel.gone_[*duel.hostileSeat_] = true;
-    for (int attempt = 0; attempt < 3 && duel.players_[*duel.hostileSeat_]->SceneName() == "Briscola"; ++attempt) {
-        LeaveTable(*duel.players_[*duel.hostileSeat_]);
-        co_await Seconds(1);
-    }
+    test::MemoryRoomConnector& link = test::World::RoomLink(*duel.players_[*duel.hostileSeat_]);
+    link.SetReachable(false);
+    link.Cut();
 }
 
 void SimulatedDuel::Watch(std::size_t seat)
@@ -183,8 +183,10 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
         Disturb(mischief, *this, fault);
     if (hostile_)
         Expel(mischief, *this);
-    const bool ended =
-        world_.RunUntil([this] { return HasEnded(*players_[0]) && HasEnded(*players_[1]); }, LongestMatchSeconds);
+    const auto hasEnded = [this](std::size_t seat) {
+        return HasEnded(*players_[seat]) || (hostileSeat_ == seat && gone_[seat]);
+    };
+    const bool ended = world_.RunUntil([&] { return hasEnded(0) && hasEnded(1); }, LongestMatchSeconds);
     for (test::Client* client : players_)
         Heal(*client);
     const QString prefix =

@@ -25,7 +25,7 @@ Step BriscolaPlayer::Play()
     for (double pause = 0;;) {
         co_await Seconds(pause + GlanceSeconds);
         // A lost connection is taken back at once.
-        if (auto* panel = client_.Popup<Riconnesione>(); panel && !panel->Connecting())
+        if (auto* panel = client_.Popup<Riconnesione>(); panel && habits.rejoins && !panel->Connecting())
             panel->OnckickRejoin();
         auto* match = client_.Scene<BriscolaMatchManager>();
         pause = match ? Act(*match) : 0;
