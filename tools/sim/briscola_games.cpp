@@ -13,6 +13,11 @@
 namespace zarn::tools {
 namespace {
 
+Amounts operator-(const Amounts& after, const Amounts& before)
+{
+    return {after.Gemme - before.Gemme, after.Chips - before.Chips, after.Gettoni - before.Gettoni};
+}
+
 constexpr double LongestMatchSeconds = 3600;
 
 /// Two rich scripted players in a world of their own. Seat s is `players_[s]`.
@@ -27,7 +32,13 @@ private:
     void Watch(std::size_t seat);
     bool HasEnded(const test::Client& client) const;
     /// Checks a seat's money, and answers its line of the trace.
-    json::object Account(std::size_t seat, const Amounts& before, bool broken, SimulatedGame& game);
+    /// Gems and chips at the client's counters and at the server.
+    struct Balances {
+        Amounts counters;
+        Amounts server;
+    };
+    Balances BalancesOf(std::size_t seat);
+    json::object Account(std::size_t seat, const Balances& before, bool broken, SimulatedGame& game);
     static Step Disturb(Owner&, SimulatedDuel& duel, Fault fault);
     static Step Expel(Owner&, SimulatedDuel& duel);
 
@@ -130,21 +141,26 @@ bool SimulatedDuel::HasEnded(const test::Client& client) const
                : client.Popup<BriscolaRimborsoManager>() || client.Popup<AbbandonoBriscolaManager>();
 }
 
-json::object SimulatedDuel::Account(std::size_t seat, const Amounts& before, bool broken, SimulatedGame& game)
+SimulatedDuel::Balances SimulatedDuel::BalancesOf(std::size_t seat)
+{
+    return {test::World::Counters(*players_[seat]), world_.ServerBalances(*players_[seat])};
+}
+
+json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bool broken, SimulatedGame& game)
 {
     const test::Client& client = *players_[seat];
     const auto* end = client.Popup<EndMatchBriscola>();
     const EsitoBriscola esito = end ? end->Risultato().Esito : EsitoBriscola::Aperto;
     const OpzioniTavoloModel& options = table_.Impostazioni;
-    const Amounts server = world_.ServerBalances(client);
-    const Amounts counters = test::World::Counters(client);
+    const Amounts server = world_.ServerBalances(client) - before.server;
+    const Amounts counters = test::World::Counters(client) - before.counters;
 
     Amounts due;
     if (esito == EsitoBriscola::Vittoria)
         due = {options.CashBackGemme, options.PostaChips - options.IngressoChips};
     else if (esito == EsitoBriscola::Sconfitta)
         due = {-options.IngressoGemme, -options.PostaChips - options.IngressoChips};
-    const Amounts moved{server.Gemme - before.Gemme, server.Chips - before.Chips};
+    const Amounts moved{server.Gemme, server.Chips};
     if (!broken && !failedCalls_[seat] && moved != due) {
         game.violations.append(QString("seat %1: the server moved %2 gems and %3 chips, where %4 and %5 are due")
                                    .arg(seat)
@@ -155,8 +171,15 @@ json::object SimulatedDuel::Account(std::size_t seat, const Amounts& before, boo
     }
     // A client that left may not hear what became of the match; one whose calls failed may not know what they did.
     const bool stayed = client.SceneName() == "Briscola" && !client.Popup<TimeOutManager>();
-    if (stayed && !failedCalls_[seat] && counters != server)
-        game.violations.append(QString("seat %1: the counters differ from the server's balances").arg(seat));
+    if (stayed && !failedCalls_[seat] && counters != server) {
+        game.violations.append(
+            QString("seat %1: the counters moved %2 gems and %3 chips, the server's balances %4 and %5")
+                .arg(seat)
+                .arg(counters.Gemme)
+                .arg(counters.Chips)
+                .arg(server.Gemme)
+                .arg(server.Chips));
+    }
     // A leaver forfeits his deposit and his entry, once. A hostile client can lose his own forfeit on the way, by
     // numbering his forgeries like it, and then pays both for the loss and for leaving.
     const int deposit = options.CauzioneGemme + options.IngressoGemme;
@@ -165,28 +188,30 @@ json::object SimulatedDuel::Account(std::size_t seat, const Amounts& before, boo
 
     return {{"role", "None"},
             {"points", end ? end->Risultato().Hero.Punti.Totali.value_or(0) : 0},
-            {"gems", counters.Gemme - before.Gemme},
-            {"chips", counters.Chips - before.Chips},
-            {"serverGems", server.Gemme - before.Gemme},
-            {"serverChips", server.Chips - before.Chips}};
+            {"gems", counters.Gemme},
+            {"chips", counters.Chips},
+            {"serverGems", server.Gemme},
+            {"serverChips", server.Chips}};
 }
 
 bool SimulatedDuel::PlayMatch(SittingReport& report)
 {
     SimulatedGame& game = report.games.emplace_back();
-    const std::array before{world_.ServerBalances(*players_[0]), world_.ServerBalances(*players_[1])};
-    Owner mischief(world_.clock);
+    const std::array before{BalancesOf(0), BalancesOf(1)};
+    std::optional<Owner> mischief(std::in_place, world_.clock);
     Fault fault = faults_ ? rates_.Draw(random_) : Fault::None;
     // Both have a lifebuoy of their own at hand.
     fault = fault == Fault::Lifebuoys ? Fault::None : fault;
     if (fault != Fault::None)
-        Disturb(mischief, *this, fault);
+        Disturb(*mischief, *this, fault);
     if (hostile_)
-        Expel(mischief, *this);
+        Expel(*mischief, *this);
     const auto hasEnded = [this](std::size_t seat) {
         return HasEnded(*players_[seat]) || (hostileSeat_ == seat && gone_[seat]);
     };
     const bool ended = world_.RunUntil([&] { return hasEnded(0) && hasEnded(1); }, LongestMatchSeconds);
+    // Nothing more goes wrong once the match has ended.
+    mischief.reset();
     for (test::Client* client : players_)
         Heal(*client);
     const QString prefix =
@@ -207,10 +232,13 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
     const bool broken = !result || gone_.any();
     const json::array seats{Account(0, before[0], broken, game), Account(1, before[1], broken, game)};
     const qint64 points = seats[0].at("points").as_int64() + seats[1].at("points").as_int64();
-    if (result && points != PuntiTotali * (veloce ? 1 : 2))
+    // Whoever forfeits stops at once, and drops the play that was on its way to him: when that play ended the match,
+    // only he sees a forfeit.
+    const bool forfeit = result && (ends[0]->Risultato().Rinuncia || ends[1]->Risultato().Rinuncia);
+    if (result && !forfeit && points != PuntiTotali * (veloce ? 1 : 2))
         game.violations.append(QString("the piles hold %1 points").arg(points));
-    // Whoever forfeits stops at once, and drops the play that was on its way to him.
-    const bool forfeit = result && ends[0]->Risultato().Rinuncia;
+    if (result && forfeit && ends[0]->Risultato().Esito == ends[1]->Risultato().Esito)
+        game.violations.append("both clients see the same outcome of a forfeit");
     if (result && !forfeit && !hostile_ && events_[0] != events_[1])
         game.violations.append("the clients applied other events");
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
