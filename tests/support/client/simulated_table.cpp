@@ -3,6 +3,7 @@
 #include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
 #include "core/records/tournament_rules.h"
+#include "match/rules/gioco.h"
 #include "support/client/hostile.h"
 #include "support/client/tournaments.h"
 
@@ -25,6 +26,19 @@ void Confirm(const Client& client)
 {
     if (auto* question = client.Popup<YesNoManager>())
         question->OnClickConferma();
+}
+
+/// Who takes a trick, judged afresh: the strongest trump, or else the strongest card of the suit led, the ace first
+/// and the two last.
+Seat TakerOf(const Partita& partita, const Mano& mano)
+{
+    const auto strength = [&](const Giocata& giocata) {
+        const Carta carta = partita[giocata.slot];
+        const Carta led = partita[mano.giocate.front().slot];
+        const int suit = carta.GetSeme() == partita.Briscola() ? 2 : carta.GetSeme() == led.GetSeme() ? 1 : 0;
+        return suit * 100 - int(carta.Rank());
+    };
+    return std::ranges::max(mano.giocate, {}, strength).seat;
 }
 
 } // namespace
@@ -200,6 +214,17 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
         allStayed = allStayed && !left && sure;
         points += agreed.partita.giocatori[seat].punti;
         stakes += moved.server.Chips + EntryChips();
+    }
+    // In Giro Morto the first trick is played before there is a trump.
+    const auto& mani = agreed.partita.mani;
+    for (std::size_t mano = IsGiroMorto(agreed.partita) ? 1 : 0; mano < mani.size(); ++mano) {
+        if (const std::optional<Seat> presaDa = mani[mano].presaDa) {
+            const Seat taker = TakerOf(agreed.partita, mani[mano]);
+            require(*presaDa == taker, QString("trick %1 was taken by seat %2, and is seat %3's")
+                                           .arg(mano)
+                                           .arg(int(*presaDa))
+                                           .arg(int(taker)));
+        }
     }
     if (agreed.ending == Ending::Result) {
         require(points == PuntiTotali, QString("the piles hold %1 points").arg(points));
