@@ -171,7 +171,7 @@ json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bo
     }
     // A client that left may not hear what became of the match; one whose calls failed may not know what they did.
     const bool stayed = client.SceneName() == "Briscola" && !client.Popup<TimeOutManager>();
-    if (stayed && !failedCalls_[seat] && counters != server) {
+    if (stayed && !failedCalls_[seat] && hostileSeat_ != seat && counters != server) {
         game.violations.append(
             QString("seat %1: the counters moved %2 gems and %3 chips, the server's balances %4 and %5")
                 .arg(seat)

@@ -88,6 +88,10 @@ void Hostile::RaiseOne()
         payload[EventCountKey] = ownCount_ + random_.Between(1, 3);
     else
         payload[EventCountKey] = ownCount_ + 1000 + random_.Between(0, 1000);
+    // The deal and the start of the auction are a master's to give, and one who has been master may give them.
+    const bool masters = code == int(MatchEvent::NuovaPartita) || code == int(MatchEvent::StartVariante);
+    if (masters && client_.Rooms().LocalPlayer().hasBeenMaster)
+        code = int(MatchEvent::Niente);
     payload[Mark] = true;
     const Receivers receivers = random_.Fraction() < 0.5 ? Receivers::All : Receivers::Others;
     const Caching caching = random_.Fraction() < 0.5 ? Caching::AddToRoomCache : Caching::None;

@@ -192,11 +192,16 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
                               .prepend(QString("code %1 from seat %2, ").arg(event.code).arg(event.seat)));
         }
         if (!left && hostile != int(seat)) {
-            require(seen[seat].ending == agreed.ending, who + "another ending");
-            require(seen[seat].events == agreed.events, who + "other events");
+            require(seen[seat].ending == agreed.ending, who + QString("another ending, %1 and not %2")
+                                                                  .arg(int(seen[seat].ending.value_or(Ending::Left)))
+                                                                  .arg(int(agreed.ending.value_or(Ending::Left))));
+            require(seen[seat].events == agreed.events,
+                    who +
+                        QString("other events, %1 and not %2").arg(seen[seat].events.size()).arg(agreed.events.size()));
             require(seen[seat].partita == static_cast<const StatoPartita&>(agreed.partita), who + "another table");
         }
-        const bool sure = !failedCalls[seat];
+        // A hostile client may be taken for a leaver by the others and not know it.
+        const bool sure = !failedCalls[seat] && hostile != int(seat);
         // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it. Of
         // two who leave at once, only the first is charged for it.
         if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1)))
