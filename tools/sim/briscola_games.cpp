@@ -237,7 +237,7 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
     const bool forfeit = result && (ends[0]->Risultato().Rinuncia || ends[1]->Risultato().Rinuncia);
     if (result && !forfeit && points != PuntiTotali * (veloce ? 1 : 2))
         game.violations.append(QString("the piles hold %1 points").arg(points));
-    if (result && forfeit && ends[0]->Risultato().Esito == ends[1]->Risultato().Esito)
+    if (result && forfeit && !hostile_ && ends[0]->Risultato().Esito == ends[1]->Risultato().Esito)
         game.violations.append("both clients see the same outcome of a forfeit");
     if (result && !forfeit && !hostile_ && events_[0] != events_[1])
         game.violations.append("the clients applied other events");

@@ -84,10 +84,13 @@ Step Expel(Owner&, SimulatedTable& table, bool& gone)
     gone = true;
 }
 
-/// Nobody is at a table: those who are left wait for new players.
-bool HasBrokenUp(const SimulatedTable& table)
+/// Nobody is at the table or on his way there; after a seat was given up for good, those who are left may wait for
+/// new players.
+bool HasBrokenUp(const SimulatedTable& table, bool gone)
 {
-    return std::ranges::none_of(table.players, [](const Client* client) { return client->SceneName() == "Game"; });
+    const QStringList atTable = gone ? QStringList{"Game"} : QStringList{"Game", "EndMatch", "Salotto"};
+    return std::ranges::none_of(table.players,
+                                [&](const Client* client) { return atTable.contains(client->SceneName()); });
 }
 
 const char* NameOf(std::optional<Ending> ending)
@@ -164,7 +167,7 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             Disturb(mischief, table, fault, random, gone);
         if (table.hostile)
             Expel(mischief, table, gone);
-        const GameReport game = table.PlayGame([&] { return gone && HasBrokenUp(table); });
+        const GameReport game = table.PlayGame([&] { return HasBrokenUp(table, gone); });
         for (Client* client : table.players)
             Heal(*client);
         ++report.tally[QString("fault: ") + NameOf(fault)];

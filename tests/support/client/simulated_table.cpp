@@ -160,6 +160,11 @@ void SimulatedTable::Record(std::size_t seat, MatchManager& table)
         games.back().ending = ending;
         games.back().partita = tavolo.partita;
     });
+    // A table that somebody left before it opened gives way at once, with nothing to end.
+    QObject::connect(&table, &Screen::closing, &recorder_, [&games] {
+        if (!games.back().ending && games.back().events.empty())
+            games.back().ending = Ending::Suspended;
+    });
 }
 
 GameReport::Movement SimulatedTable::Balances(std::size_t seat)
