@@ -55,6 +55,7 @@ private:
     std::optional<int> FinalScoreOfSession() const;
 
     void Refresh();
+    bool EverybodyContinues() const;
     void ShowRows();
     void OnEvent(const RoomEvent& event);
     void OnEspelli(const RoomEvent& event);
