@@ -16,7 +16,8 @@ Hostile::Hostile(Client& client, std::uint64_t seed, double meanSeconds)
 {
     Listen(client.Rooms(), &RoomClient::EventReceived, [this](const RoomEvent& event) {
         if (event.sender == client_.Rooms().LocalActor()) {
-            if (const auto count = Decode<int>(event.payload, EventCountKey))
+            // Only the numbers of the honest events count: the forged ones may be as large as a number can be.
+            if (const auto count = Decode<int>(event.payload, EventCountKey); count && !IsHostile(event.payload))
                 ownCount_ = std::max(ownCount_, *count);
             return;
         }
