@@ -160,10 +160,13 @@ void SimulatedTable::Record(std::size_t seat, MatchManager& table)
         games.back().ending = ending;
         games.back().partita = tavolo.partita;
     });
-    // A table that somebody left before it opened gives way at once, with nothing to end.
-    QObject::connect(&table, &Screen::closing, &recorder_, [&games] {
-        if (!games.back().ending && games.back().events.empty())
-            games.back().ending = Ending::Suspended;
+    // A table that somebody left before it opened gives way at once: no game was played there.
+    QObject::connect(&table, &Screen::closing, &recorder_, [this, &games, &table, &tavolo] {
+        if (games.back().ending || !games.back().events.empty())
+            return;
+        QObject::disconnect(&table, nullptr, &recorder_, nullptr);
+        QObject::disconnect(&tavolo.stream, nullptr, &recorder_, nullptr);
+        games.pop_back();
     });
 }
 
