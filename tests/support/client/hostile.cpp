@@ -1,6 +1,7 @@
 #include "support/client/hostile.h"
 
 #include "app/app.h"
+#include "platform/base/numbers.h"
 
 namespace zarn::test {
 namespace {
@@ -86,9 +87,9 @@ void Hostile::RaiseOne()
     else if (count < 4)
         payload[EventCountKey] = OddValue();
     else if (count < 9)
-        payload[EventCountKey] = ownCount_ + random_.Between(1, 3);
+        payload[EventCountKey] = Saturated(qint64(ownCount_) + random_.Between(1, 3));
     else
-        payload[EventCountKey] = ownCount_ + 1000 + random_.Between(0, 1000);
+        payload[EventCountKey] = Saturated(qint64(ownCount_) + 1000 + random_.Between(0, 1000));
     // The deal and the start of the auction are a master's to give, and one who has been master may give them.
     const bool masters = code == int(MatchEvent::NuovaPartita) || code == int(MatchEvent::StartVariante);
     if (masters && client_.Rooms().LocalPlayer().hasBeenMaster)
