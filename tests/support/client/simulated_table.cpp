@@ -112,6 +112,7 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         seen.push_back(std::move(games_[seat].front()));
         games_[seat].pop_front();
+        ++reported_[seat];
         const GameReport::Movement before = std::exchange(balances_[seat], Balances(seat));
         report.movements[seat] = {balances_[seat].counters - before.counters, balances_[seat].server - before.server};
         if (seen.back().ending != Ending::Left && (hostile != int(seat) || !report.seen.ending))
@@ -161,8 +162,10 @@ void SimulatedTable::Record(std::size_t seat, MatchManager& table)
         games.back().partita = tavolo.partita;
     });
     // A table that somebody left before it opened gives way at once: no game was played there.
-    QObject::connect(&table, &Screen::closing, &recorder_, [this, &games, &table, &tavolo] {
-        if (games.back().ending || !games.back().events.empty())
+    const int number = reported_[seat] + int(games.size()) - 1;
+    QObject::connect(&table, &Screen::closing, &recorder_, [this, seat, number, &games, &table, &tavolo] {
+        const bool last = !games.empty() && number == reported_[seat] + int(games.size()) - 1;
+        if (!last || games.back().ending || !games.back().events.empty())
             return;
         QObject::disconnect(&table, nullptr, &recorder_, nullptr);
         QObject::disconnect(&tavolo.stream, nullptr, &recorder_, nullptr);

@@ -92,6 +92,8 @@ private:
     std::deque<ScriptedPlayer> scripted_;
     /// By seat, the games that PlayGame has not reported yet.
     std::array<std::deque<SeenGame>, SeatCount> games_;
+    /// By seat, how many games PlayGame has reported: the number of the front one in games_.
+    std::array<int, SeatCount> reported_{};
     std::array<GameReport::Movement, SeatCount> balances_;
 };
 
