@@ -157,19 +157,27 @@ void SimulatedTable::Record(std::size_t seat, MatchManager& table)
         payload.erase(EventCountKey);
         games.back().events.push_back({event.code, int(*tavolo.SeatOf(event.sender)), std::move(payload)});
     });
-    QObject::connect(&table, &MatchManager::ended, &recorder_, [&games, &tavolo](Ending ending) {
-        games.back().ending = ending;
-        games.back().partita = tavolo.partita;
-    });
-    // A table that somebody left before it opened gives way at once: no game was played there.
+    // A table that gives way before the deal has had no game: somebody left before it opened, or a late copy of the
+    // room showed the master back in the waiting room. The client may then sit down at the same table again.
     const int number = reported_[seat] + int(games.size()) - 1;
-    QObject::connect(&table, &Screen::closing, &recorder_, [this, seat, number, &games, &table, &tavolo] {
+    const auto forget = [this, seat, number, &games, &table, &tavolo] {
         const bool last = !games.empty() && number == reported_[seat] + int(games.size()) - 1;
-        if (!last || games.back().ending || !games.back().events.empty())
-            return;
+        if (!last || !games.back().events.empty())
+            return false;
         QObject::disconnect(&table, nullptr, &recorder_, nullptr);
         QObject::disconnect(&tavolo.stream, nullptr, &recorder_, nullptr);
         games.pop_back();
+        return true;
+    };
+    QObject::connect(&table, &MatchManager::ended, &recorder_, [&games, &tavolo, forget](Ending ending) {
+        if (ending == Ending::Suspended && forget())
+            return;
+        games.back().ending = ending;
+        games.back().partita = tavolo.partita;
+    });
+    QObject::connect(&table, &Screen::closing, &recorder_, [&games, forget] {
+        if (!games.empty() && !games.back().ending)
+            forget();
     });
 }
 
