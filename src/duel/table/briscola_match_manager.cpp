@@ -269,10 +269,9 @@ void BriscolaMatchManager::OnClickRinuncia()
     core_.dialogs.Confirm("DICHIARA FORFAIT", "Desideri Rinunciare?", stream_.get(), [this] {
         if (!MayForfeit())
             return;
-        // The hand stops at once, but the forfeit counts in the order of events: when both give up at the same
-        // time, the one whose forfeit comes first loses and the other wins, on both clients.
+        // The forfeit counts in the order of events, like a play: when both give up at the same time, the one
+        // whose forfeit comes first loses, and a forfeit that comes after the last trick changes nothing.
         stream_->SendEventoWithCache(eventi::Forfait{int(myId_)});
-        tavolo_.StopGame();
     });
 }
 
