@@ -108,7 +108,6 @@ TEST_F(DuelMatch, AForfeitLosesBothLegsAndLeavingAtOnceCostsNothingMore)
     world.Run(0.1);
     Forfeit(bruno);
     // The forfeit counts once it comes back in the order of events.
-    EXPECT_FALSE(MatchOf(bruno).MayForfeit());
     Await([&] { return bruno.Popup<EndMatchBriscola>() != nullptr; });
     EXPECT_EQ(ResultOf(bruno).Avversario.Punti, (PuntiBriscola{120, 120, 240}));
     bruno.Popup<EndMatchBriscola>()->OnClickEsci();

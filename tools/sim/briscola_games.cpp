@@ -232,14 +232,13 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
     const bool broken = !result || gone_.any();
     const json::array seats{Account(0, before[0], broken, game), Account(1, before[1], broken, game)};
     const qint64 points = seats[0].at("points").as_int64() + seats[1].at("points").as_int64();
-    // Whoever forfeits stops at once, and drops the play that was on its way to him: when that play ended the match,
-    // only he sees a forfeit.
+    // A forfeit takes its place among the plays: a forfeit that comes after the last trick changes nothing.
     const bool forfeit = result && (ends[0]->Risultato().Rinuncia || ends[1]->Risultato().Rinuncia);
     if (result && !forfeit && points != PuntiTotali * (veloce ? 1 : 2))
         game.violations.append(QString("the piles hold %1 points").arg(points));
     if (result && forfeit && !hostile_ && ends[0]->Risultato().Esito == ends[1]->Risultato().Esito)
         game.violations.append("both clients see the same outcome of a forfeit");
-    if (result && !forfeit && !hostile_ && events_[0] != events_[1])
+    if (result && !hostile_ && events_[0] != events_[1])
         game.violations.append("the clients applied other events");
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
         if (hostileSeat_ == seat)
