@@ -182,6 +182,20 @@ TEST_F(DuelMatch, AForfeitThatCrossesACancellationHasOneOutcome)
     ExpectMoved(bruno, refunded ? Nothing : Won);
 }
 
+TEST_F(DuelMatch, OfTwoWhoForfeitAtOnceTheFirstInOrderLosesOnBothClients)
+{
+    Start();
+    world.Run(3);
+    Forfeit(anna);
+    Forfeit(bruno);
+    AwaitEndScreens();
+    EXPECT_EQ(ResultOf(anna).Esito, EsitoBriscola::Sconfitta);
+    EXPECT_EQ(ResultOf(bruno).Esito, EsitoBriscola::Vittoria);
+    world.Run(3);
+    ExpectMoved(anna, Lost);
+    ExpectMoved(bruno, Won);
+}
+
 TEST_F(DuelMatch, NothingThatFollowsAResultSettlesItAgain)
 {
     Start();

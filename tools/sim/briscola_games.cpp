@@ -1,12 +1,24 @@
 #include "sim/briscola_games.h"
 
 #include "core/briscola_function.h"
+#include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
+#include "sim/faults.h"
 #include "support/client/briscola_player.h"
+#include "support/client/hostile.h"
+
 #include "support/client/seating.h"
+#include <bitset>
 
 namespace zarn::tools {
 namespace {
+
+Amounts operator-(const Amounts& after, const Amounts& before)
+{
+    return {after.Gemme - before.Gemme, after.Chips - before.Chips, after.Gettoni - before.Gettoni};
+}
+
+constexpr double LongestMatchSeconds = 3600;
 
 /// Two rich scripted players in a world of their own. Seat s is `players_[s]`.
 class SimulatedDuel {
@@ -20,7 +32,15 @@ private:
     void Watch(std::size_t seat);
     bool HasEnded(const test::Client& client) const;
     /// Checks a seat's money, and answers its line of the trace.
-    json::object Account(std::size_t seat, const Amounts& before, SimulatedGame& game);
+    /// Gems and chips at the client's counters and at the server.
+    struct Balances {
+        Amounts counters;
+        Amounts server;
+    };
+    Balances BalancesOf(std::size_t seat);
+    json::object Account(std::size_t seat, const Balances& before, bool broken, SimulatedGame& game);
+    static Step Disturb(Owner&, SimulatedDuel& duel, Fault fault);
+    static Step Expel(Owner&, SimulatedDuel& duel);
 
     SeededRandom random_;
     test::World world_;
@@ -28,6 +48,13 @@ private:
     std::deque<test::BriscolaPlayer> scripted_;
     std::array<json::array, 2> events_;
     ZarnRoomProperty table_;
+    FaultRates rates_{random_};
+    bool faults_ = false;
+    std::optional<std::size_t> hostileSeat_;
+    std::optional<test::Hostile> hostile_;
+    /// During the current match.
+    std::bitset<2> failedCalls_;
+    std::bitset<2> gone_;
 };
 
 SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), world_(sitting.seed)
@@ -49,13 +76,51 @@ SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), wo
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
         Watch(seat);
         scripted_.emplace_back(*players_[seat], random_.Next()).habits = {
-            .timeOut = 0.02, .forfeit = 0.0003, .lifebuoy = lifebuoys ? 0.004 : 0.0002};
-        if (sitting.faults) {
-            test::World::RoomLink(*players_[seat]).SetDelay([link = SeededRandom(random_.Next())]() mutable {
-                return ToDuration(0.4 * link.Fraction());
-            });
-        }
+            .timeOut = 0.02,
+            .forfeit = sitting.faults ? (lifebuoys ? 0 : 0.002) : 0.0003,
+            .lifebuoy = sitting.faults ? (lifebuoys ? 0.02 : 0) : (lifebuoys ? 0.004 : 0.0002),
+            .rejoins = true};
+        if (sitting.faults)
+            test::World::RoomLink(*players_[seat]).SetDelay(rates_.LinkDelay(random_.Next()));
     }
+    faults_ = sitting.faults;
+    if (faults_ && rates_.HasHostile()) {
+        hostileSeat_ = std::size_t(random_.Between(0, 1));
+        hostile_.emplace(*players_[*hostileSeat_], random_.Next(), rates_.HostileSeconds());
+    }
+}
+
+/// One fault, some time into the match: from before the deal to the end screen.
+Step SimulatedDuel::Disturb(Owner&, SimulatedDuel& duel, Fault fault)
+{
+    const double ttl = (*duel.players_[0])->title.DefaultServer.PlayerTTLGame / 1000.0;
+    co_await Seconds(150 * duel.random_.Fraction());
+    std::vector<std::size_t> seats{std::size_t(duel.random_.Between(0, 1))};
+    if (fault == Fault::MasterDrop || fault == Fault::MasterLeave)
+        seats = {duel.players_[0]->Rooms().IsMasterClient() ? 0U : 1U};
+    if (fault == Fault::TwoLeave)
+        seats = {0, 1};
+    double lasts = 0;
+    for (const std::size_t seat : seats) {
+        duel.failedCalls_[seat] = duel.failedCalls_[seat] || fault == Fault::FailingCalls;
+        duel.gone_[seat] = duel.gone_[seat] || fault == Fault::Leave || fault == Fault::TwoLeave ||
+                           fault == Fault::MasterLeave || fault == Fault::LongDrop;
+        lasts = std::max(lasts, Inflict(fault, *duel.players_[seat], duel.random_, ttl));
+    }
+    co_await Seconds(lasts);
+    for (const std::size_t seat : seats)
+        Heal(*duel.players_[seat]);
+}
+
+/// A hostile player can leave the other waiting for him, and even lose his own forfeit: after a while his phone goes
+/// away for good.
+Step SimulatedDuel::Expel(Owner&, SimulatedDuel& duel)
+{
+    co_await Seconds(900);
+    duel.gone_[*duel.hostileSeat_] = true;
+    test::MemoryRoomConnector& link = test::World::RoomLink(*duel.players_[*duel.hostileSeat_]);
+    link.SetReachable(false);
+    link.Cut();
 }
 
 void SimulatedDuel::Watch(std::size_t seat)
@@ -71,73 +136,147 @@ void SimulatedDuel::Watch(std::size_t seat)
 
 bool SimulatedDuel::HasEnded(const test::Client& client) const
 {
+    // Whoever has lost his seat is told so, and may leave the table.
+    if (client.SceneName() != "Briscola" || client.Popup<TimeOutManager>())
+        return true;
     const auto* end = client.Popup<EndMatchBriscola>();
-    return end ? end->Risultato().Esito != EsitoBriscola::Aperto : client.Popup<BriscolaRimborsoManager>() != nullptr;
+    return end ? end->Risultato().Esito != EsitoBriscola::Aperto
+               : client.Popup<BriscolaRimborsoManager>() || client.Popup<AbbandonoBriscolaManager>();
 }
 
-json::object SimulatedDuel::Account(std::size_t seat, const Amounts& before, SimulatedGame& game)
+SimulatedDuel::Balances SimulatedDuel::BalancesOf(std::size_t seat)
+{
+    return {test::World::Counters(*players_[seat]), world_.ServerBalances(*players_[seat])};
+}
+
+json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bool broken, SimulatedGame& game)
 {
     const test::Client& client = *players_[seat];
     const auto* end = client.Popup<EndMatchBriscola>();
     const EsitoBriscola esito = end ? end->Risultato().Esito : EsitoBriscola::Aperto;
     const OpzioniTavoloModel& options = table_.Impostazioni;
-    const Amounts server = world_.ServerBalances(client);
-    const Amounts counters = test::World::Counters(client);
+    const Amounts server = world_.ServerBalances(client) - before.server;
+    const Amounts counters = test::World::Counters(client) - before.counters;
 
     Amounts due;
     if (esito == EsitoBriscola::Vittoria)
         due = {options.CashBackGemme, options.PostaChips - options.IngressoChips};
     else if (esito == EsitoBriscola::Sconfitta)
         due = {-options.IngressoGemme, -options.PostaChips - options.IngressoChips};
-    if (Amounts{server.Gemme - before.Gemme, server.Chips - before.Chips} != due)
-        game.violations.append(QString("seat %1: the server moved other amounts than are due").arg(seat));
-    if (counters != server)
-        game.violations.append(QString("seat %1: the counters differ from the server's balances").arg(seat));
+    const Amounts moved{server.Gemme, server.Chips};
+    if (!broken && !failedCalls_[seat] && moved != due) {
+        game.violations.append(QString("seat %1: the server moved %2 gems and %3 chips, where %4 and %5 are due")
+                                   .arg(seat)
+                                   .arg(moved.Gemme)
+                                   .arg(moved.Chips)
+                                   .arg(due.Gemme)
+                                   .arg(due.Chips));
+    }
+    // A client that left may not hear what became of the match; one whose calls failed may not know what they did.
+    const bool stayed = client.SceneName() == "Briscola" && !client.Popup<TimeOutManager>();
+    if (stayed && !failedCalls_[seat] && hostileSeat_ != seat && counters != server) {
+        game.violations.append(
+            QString("seat %1: the counters moved %2 gems and %3 chips, the server's balances %4 and %5")
+                .arg(seat)
+                .arg(counters.Gemme)
+                .arg(counters.Chips)
+                .arg(server.Gemme)
+                .arg(server.Chips));
+    }
+    // A leaver forfeits his deposit and his entry, once. A hostile client can lose his own forfeit on the way, by
+    // numbering his forgeries like it, and then pays both for the loss and for leaving.
+    const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    if (hostileSeat_ != seat && moved.Gemme < -deposit)
+        game.violations.append(QString("seat %1: lost %2 gems").arg(seat).arg(-moved.Gemme));
 
     return {{"role", "None"},
             {"points", end ? end->Risultato().Hero.Punti.Totali.value_or(0) : 0},
-            {"gems", counters.Gemme - before.Gemme},
-            {"chips", counters.Chips - before.Chips},
-            {"serverGems", server.Gemme - before.Gemme},
-            {"serverChips", server.Chips - before.Chips}};
+            {"gems", counters.Gemme},
+            {"chips", counters.Chips},
+            {"serverGems", server.Gemme},
+            {"serverChips", server.Chips}};
 }
 
 bool SimulatedDuel::PlayMatch(SittingReport& report)
 {
     SimulatedGame& game = report.games.emplace_back();
-    const std::array before{world_.ServerBalances(*players_[0]), world_.ServerBalances(*players_[1])};
-    if (!world_.RunUntil([this] { return HasEnded(*players_[0]) && HasEnded(*players_[1]); }, 3600)) {
-        game.violations.append("the match did not end on both clients");
+    const std::array before{BalancesOf(0), BalancesOf(1)};
+    std::optional<Owner> mischief(std::in_place, world_.clock);
+    Fault fault = faults_ ? rates_.Draw(random_) : Fault::None;
+    // Both have a lifebuoy of their own at hand.
+    fault = fault == Fault::Lifebuoys ? Fault::None : fault;
+    if (fault != Fault::None)
+        Disturb(*mischief, *this, fault);
+    if (hostile_)
+        Expel(*mischief, *this);
+    const auto hasEnded = [this](std::size_t seat) {
+        return HasEnded(*players_[seat]) || (hostileSeat_ == seat && gone_[seat]);
+    };
+    const bool ended = world_.RunUntil([&] { return hasEnded(0) && hasEnded(1); }, LongestMatchSeconds);
+    // Nothing more goes wrong once the match has ended.
+    mischief.reset();
+    for (test::Client* client : players_)
+        Heal(*client);
+    const QString prefix =
+        QString("after the fault \"%1\"%2, ")
+            .arg(NameOf(fault), hostileSeat_ ? QString(" with seat %1 hostile").arg(*hostileSeat_) : "");
+    ++report.tally[QString("fault: ") + NameOf(fault)];
+    if (!ended) {
+        game.violations.append(prefix + "the match did not end on both clients");
         return false;
     }
     world_.Run(4);
     report.virtualSeconds = ToSeconds(world_.clock.Now());
 
     const bool veloce = table_.Impostazioni.Veloce;
-    const auto* end = players_[0]->Popup<EndMatchBriscola>();
-    const json::array seats{Account(0, before[0], game), Account(1, before[1], game)};
+    const std::array ends{players_[0]->Popup<EndMatchBriscola>(), players_[1]->Popup<EndMatchBriscola>()};
+    const bool result = ends[0] && ends[1] && ends[0]->Risultato().Esito != EsitoBriscola::Aperto &&
+                        ends[1]->Risultato().Esito != EsitoBriscola::Aperto;
+    const bool broken = !result || gone_.any();
+    const json::array seats{Account(0, before[0], broken, game), Account(1, before[1], broken, game)};
     const qint64 points = seats[0].at("points").as_int64() + seats[1].at("points").as_int64();
-    if (points != (end ? PuntiTotali * (veloce ? 1 : 2) : 0))
+    // A forfeit takes its place among the plays: a forfeit that comes after the last trick changes nothing.
+    const bool forfeit = result && (ends[0]->Risultato().Rinuncia || ends[1]->Risultato().Rinuncia);
+    if (result && !forfeit && points != PuntiTotali * (veloce ? 1 : 2))
         game.violations.append(QString("the piles hold %1 points").arg(points));
-    const bool forfeit = end && end->Risultato().Rinuncia;
-    if (events_[0] != events_[1])
+    if (result && forfeit && !hostile_ && ends[0]->Risultato().Esito == ends[1]->Risultato().Esito)
+        game.violations.append("both clients see the same outcome of a forfeit");
+    if (result && !hostile_ && events_[0] != events_[1])
         game.violations.append("the clients applied other events");
-    const auto* other = players_[1]->Popup<EndMatchBriscola>();
-    if (bool(end) != bool(other) || (end && end->Risultato().Hero.Punti != other->Risultato().Avversario.Punti))
+    if (result && !hostile_ &&
+        ends[0]->Risultato().Hero.Punti != ends[1]->Risultato().Avversario.Punti)
         game.violations.append("the clients ended the match differently");
+    for (std::size_t seat = 0; seat < players_.size(); ++seat) {
+        if (hostileSeat_ == seat)
+            continue;
+        for (const json::value& event : events_[seat]) {
+            const json::object& applied = event.as_object();
+            const bool ownReadiness = applied.at("code") == int(MatchEvent::EndDividiCarte);
+            if (!ownReadiness && test::IsHostile(applied.at("payload").as_object()))
+                game.violations.append(QString("seat %1 applied an event that its sender had no right to: %2")
+                                           .arg(seat)
+                                           .arg(QString::fromUtf8(SerializeJson(event))));
+        }
+    }
+    for (QString& violation : game.violations)
+        violation.prepend(prefix);
 
-    game.trace = {{"variant", "Briscola"},
-                  {"mode", WriteJson(zarn::NameOf(table_.Modalita))},
-                  {"ending", end ? "result" : "refund"},
-                  {"options", WriteJson(table_.Impostazioni)},
-                  {"events", std::exchange(events_, {})[0]},
-                  {"seats", seats}};
+    const std::size_t honest = hostileSeat_ == 0U ? 1 : 0;
+    const char* ending = result                                                ? "result"
+                         : players_[honest]->Popup<AbbandonoBriscolaManager>() ? "abandonment"
+                                                                               : "refund";
+    game.trace = {{"variant", "Briscola"},     {"mode", WriteJson(zarn::NameOf(table_.Modalita))},
+                  {"ending", ending},          {"options", WriteJson(table_.Impostazioni)},
+                  {"events", events_[honest]}, {"seats", seats}};
+    events_ = {};
+    failedCalls_.reset();
     ++report.tally[veloce ? "Briscola, single deal" : "Briscola, two legs"];
-    ++report.tally[end ? "ending: result" : "ending: refund"];
+    ++report.tally[QString("ending: ") + ending];
     report.tally["open hands"] += table_.Impostazioni.IsScoperta;
     report.tally["forfeit"] += forfeit;
-    report.tally["draw"] += end && end->Risultato().Esito == EsitoBriscola::Pareggio;
-    if (!end || !game.violations.isEmpty())
+    report.tally["draw"] += result && ends[0]->Risultato().Esito == EsitoBriscola::Pareggio;
+    report.tally["hostile events"] = hostile_ ? hostile_->Sent() : 0;
+    if (broken || !game.violations.isEmpty())
         return false;
 
     for (const test::Client* client : players_)

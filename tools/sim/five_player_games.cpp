@@ -1,6 +1,8 @@
 #include "sim/five_player_games.h"
 
 #include "core/records/tournament_rules.h"
+#include "sim/faults.h"
+#include "support/client/hostile.h"
 #include "support/client/simulated_table.h"
 
 namespace zarn::tools {
@@ -33,39 +35,62 @@ int MostGamesAt(const SimulatedTable& table)
                                                                 : std::numeric_limits<int>::max();
 }
 
-void SlowDownLinks(SimulatedTable& table, Random& random)
+void SlowDownLinks(SimulatedTable& table, const FaultRates& rates, Random& random)
 {
     for (const Client* client : table.players)
-        World::RoomLink(*client).SetDelay([&random] { return ToDuration(0.1 * random.Fraction()); });
+        World::RoomLink(*client).SetDelay(rates.LinkDelay(random.Next()));
 }
 
-/// Some time into the game, one thing goes wrong.
-Step Disturb(Owner&, SimulatedTable& table, Random& random)
+int MasterSeat(const SimulatedTable& table)
 {
-    const double delay = 8 + 50 * random.Fraction();
-    const int seat = random.Between(0, SeatCount - 1);
-    const int fault = random.Between(0, 9);
-    co_await Seconds(delay);
-    MemoryRoomConnector& link = World::RoomLink(*table.players[seat]);
-    if (fault == 0) {
-        table.Abandon(seat);
-    } else if (fault == 1) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (table.players[std::size_t(seat)]->Rooms().IsMasterClient())
+            return seat;
+    }
+    return 0;
+}
+
+/// The mischief of one game, from the waiting room to the end screen. Sets `gone` when a seat is given up for good.
+Step Disturb(Owner&, SimulatedTable& table, Fault fault, Random& random, bool& gone)
+{
+    const double ttl = (*table.players[0])->title.DefaultServer.PlayerTTLGame / 1000.0;
+    co_await Seconds(150 * random.Fraction());
+    std::vector<int> seats{random.Between(0, SeatCount - 1)};
+    if (fault == Fault::MasterDrop || fault == Fault::MasterLeave)
+        seats = {MasterSeat(table)};
+    if (fault == Fault::TwoLeave)
+        seats.push_back((seats[0] + random.Between(1, SeatCount - 1)) % SeatCount);
+    if (fault == Fault::Lifebuoys) {
         for (int asking = 0; asking < SeatCount; ++asking)
             table.AskLifebuoy(asking);
-    } else if (fault < 6) {
-        link.Cut();
-    } else {
-        link.SetStalled(true);
-        table.world.clock.Post(ToDuration(4), table.players[seat]->Rooms().Life(), [&link] { link.SetStalled(false); });
     }
+    gone = fault == Fault::Leave || fault == Fault::TwoLeave || fault == Fault::MasterLeave || fault == Fault::LongDrop;
+    double lasts = 0;
+    for (const int seat : seats) {
+        if (fault == Fault::FailingCalls)
+            table.failedCalls.set(std::size_t(seat));
+        lasts = std::max(lasts, Inflict(fault, *table.players[std::size_t(seat)], random, ttl));
+    }
+    co_await Seconds(lasts);
+    for (const int seat : seats)
+        Heal(*table.players[std::size_t(seat)]);
 }
 
-/// Everybody has found his way from the table, as when a seat was lost between two games.
-bool HasBrokenUp(const SimulatedTable& table)
+/// A hostile player can leave the others waiting for him, which they do: after a while he is shown the door.
+Step Expel(Owner&, SimulatedTable& table, bool& gone)
 {
-    return std::ranges::none_of(table.players, [](const Client* client) {
-        return QStringList{"Game", "EndMatch", "Salotto"}.contains(client->SceneName());
-    });
+    co_await Seconds(600);
+    LeaveTable(*table.players[std::size_t(*table.hostile)]);
+    gone = true;
+}
+
+/// Nobody is at the table or on his way there; after a seat was given up for good, those who are left may wait for
+/// new players.
+bool HasBrokenUp(const SimulatedTable& table, bool gone)
+{
+    const QStringList atTable = gone ? QStringList{"Game"} : QStringList{"Game", "EndMatch", "Salotto"};
+    return std::ranges::none_of(table.players,
+                                [&](const Client* client) { return atTable.contains(client->SceneName()); });
 }
 
 const char* NameOf(std::optional<Ending> ending)
@@ -122,27 +147,48 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
     for (Client* client : table.players)
         client->http.recording = false;
     table.Script({.whims = 0.05 + 0.4 * random.Fraction()});
-    if (sitting.faults)
-        SlowDownLinks(table, random);
+    const FaultRates rates(random);
+    std::optional<Hostile> hostile;
+    if (sitting.faults) {
+        SlowDownLinks(table, rates, random);
+        if (rates.HasHostile()) {
+            table.hostile = random.Between(0, SeatCount - 1);
+            hostile.emplace(*table.players[std::size_t(*table.hostile)], random.Next(), rates.HostileSeconds());
+        }
+    }
 
     SittingReport report;
     const int mostGames = std::min(sitting.mostGames, MostGamesAt(table));
     for (bool playsOn = true; playsOn && std::ssize(report.games) < mostGames;) {
         Owner mischief(table.world.clock);
-        if (sitting.faults)
-            Disturb(mischief, table, random);
-        const GameReport game = table.PlayGame();
-        if (sitting.faults && !game.seen.ending && game.seen.events.empty() && HasBrokenUp(table)) {
+        bool gone = false;
+        const Fault fault = sitting.faults ? rates.Draw(random) : Fault::None;
+        if (fault != Fault::None)
+            Disturb(mischief, table, fault, random, gone);
+        if (table.hostile)
+            Expel(mischief, table, gone);
+        const GameReport game = table.PlayGame([&] { return HasBrokenUp(table, gone); });
+        for (Client* client : table.players)
+            Heal(*client);
+        ++report.tally[QString("fault: ") + NameOf(fault)];
+        if (!game.seen.ending && game.violations.isEmpty()) {
             ++report.tally["broke up between games"];
             break;
         }
-        report.games.push_back({TraceOf(table.settings, game), game.violations});
+        QStringList violations = game.violations;
+        for (QString& violation : violations)
+            violation =
+                QString("after the fault \"%1\"%2, ")
+                    .arg(NameOf(fault), table.hostile ? QString(" with seat %1 hostile").arg(*table.hostile) : "") +
+                violation;
+        report.games.push_back({TraceOf(table.settings, game), violations});
         Tally(game.seen, report.tally);
         ++report.tally["mode: " + zarn::NameOf(table.settings.Modalita)];
         playsOn = game.violations.isEmpty() && game.seen.ending == Ending::Result &&
                   table.players[0]->Rooms().CurrentRoom().IsFull();
     }
     report.tally["time-outs"] = table.Naps();
+    report.tally["hostile events"] += hostile ? hostile->Sent() : 0;
     report.virtualSeconds = ToSeconds(table.world.clock.Now());
     return report;
 }

@@ -38,6 +38,7 @@ void FinePartitaManager::Start()
     Listen(rooms_, &RoomClient::PlayerPropertiesChanged, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::PlayerEntered, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::PlayerLeft, &FinePartitaManager::Refresh);
+    Listen(rooms_, &RoomClient::MasterClientSwitched, &FinePartitaManager::Refresh);
     Listen(rooms_, &RoomClient::JoinedRoom, [this] {
         // The choice may have been lost with the connection.
         if (continuing_)
@@ -186,9 +187,18 @@ void FinePartitaManager::Refresh()
     if (GiocatoreUscito()) {
         if (continuing_ || table_.Modalita == ModalitaGioco::Torneo)
             BackToSalotto();
-    } else if (rooms_.IsMasterClient() && rooms_.CurrentRoom().CountFlag(PlayerKey::Continua) == SeatCount) {
+    } else if (rooms_.IsMasterClient() && EverybodyContinues()) {
         navigator.LoadScene("Game");
     }
+}
+
+/// A former master may have gone ahead to the table already; whoever is master now follows him.
+bool FinePartitaManager::EverybodyContinues() const
+{
+    const Room& room = rooms_.CurrentRoom();
+    return std::ssize(room.players) == SeatCount && std::ranges::all_of(room.players, [](const RoomPlayer& player) {
+               return player.Flag(PlayerKey::Continua) || player.Flag(PlayerKey::InGame);
+           });
 }
 
 void FinePartitaManager::ShowRows()

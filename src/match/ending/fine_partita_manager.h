@@ -88,6 +88,7 @@ private:
     std::optional<SessionScore> FinalScoreOfSession() const;
 
     void Refresh();
+    bool EverybodyContinues() const;
     void ShowRows();
     void OnEvent(const RoomEvent& event);
     void OnEspelli(const RoomEvent& event);

@@ -4,6 +4,7 @@
 #include "duel/lobby/briscola_crea_tavolo_manager.h"
 #include "duel/lobby/briscola_main_button.h"
 #include "duel/lobby/briscola_tavoli_manager.h"
+#include "lobby/connection/riconnesione.h"
 #include "support/client/seating.h"
 
 namespace zarn::test {
@@ -23,6 +24,9 @@ Step BriscolaPlayer::Play()
 {
     for (double pause = 0;;) {
         co_await Seconds(pause + GlanceSeconds);
+        // A lost connection is taken back at once.
+        if (auto* panel = client_.Popup<Riconnesione>(); panel && habits.rejoins && !panel->Connecting())
+            panel->OnckickRejoin();
         auto* match = client_.Scene<BriscolaMatchManager>();
         pause = match ? Act(*match) : 0;
     }

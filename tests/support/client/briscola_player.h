@@ -16,6 +16,8 @@ public:
         double lifebuoy = 0;
         /// Asks for a new match after a result. A return leg is always played.
         bool playsAgain = false;
+        /// Takes his seat back at once after a lost connection.
+        bool rejoins = false;
     };
 
     BriscolaPlayer(Client& client, std::uint64_t seed);

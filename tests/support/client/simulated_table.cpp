@@ -3,6 +3,8 @@
 #include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
 #include "core/records/tournament_rules.h"
+#include "match/rules/gioco.h"
+#include "support/client/hostile.h"
 #include "support/client/tournaments.h"
 
 namespace zarn::test {
@@ -24,6 +26,19 @@ void Confirm(const Client& client)
 {
     if (auto* question = client.Popup<YesNoManager>())
         question->OnClickConferma();
+}
+
+/// Who takes a trick, judged afresh: the strongest trump, or else the strongest card of the suit led, the ace first
+/// and the two last.
+Seat TakerOf(const Partita& partita, const Mano& mano)
+{
+    const auto strength = [&](const Giocata& giocata) {
+        const Carta carta = partita[giocata.slot];
+        const Carta led = partita[mano.giocate.front().slot];
+        const int suit = carta.GetSeme() == partita.Briscola() ? 2 : carta.GetSeme() == led.GetSeme() ? 1 : 0;
+        return suit * 100 - int(carta.Rank());
+    };
+    return std::ranges::max(mano.giocate, {}, strength).seat;
 }
 
 } // namespace
@@ -66,13 +81,20 @@ void SimulatedTable::Script(const Habits& habits, int first)
         scripted_.emplace_back(*players[seat], seeds_.Next(), habits);
 }
 
-GameReport SimulatedTable::PlayGame()
+GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
 {
     GameReport report;
     const auto hasEnded = [](const std::deque<SeenGame>& games) { return !games.empty() && games.front().ending; };
-    if (!world.RunUntil([&] { return std::ranges::all_of(games_, hasEnded); }, LongestGameSeconds)) {
+    const auto settled = [&](const std::deque<SeenGame>& games) { return games.empty() || hasEnded(games); };
+    const bool ended = world.RunUntil(
+        [&] {
+            return std::ranges::all_of(games_, hasEnded) ||
+                   (brokenUp && std::ranges::all_of(games_, settled) && brokenUp());
+        },
+        LongestGameSeconds);
+    if (!ended || !std::ranges::all_of(games_, hasEnded)) {
         for (std::size_t seat = 0; seat < SeatCount; ++seat) {
-            if (hasEnded(games_[seat]))
+            if (hasEnded(games_[seat]) || (ended && games_[seat].empty()))
                 continue;
             if (!games_[seat].empty())
                 report.seen = games_[seat].front();
@@ -81,6 +103,7 @@ GameReport SimulatedTable::PlayGame()
                                          .arg(players[seat]->SceneName())
                                          .arg(games_[seat].empty() ? 0 : report.seen.events.size()));
         }
+        failedCalls.reset();
         return report;
     }
     world.Run(SettlingSeconds);
@@ -89,12 +112,14 @@ GameReport SimulatedTable::PlayGame()
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         seen.push_back(std::move(games_[seat].front()));
         games_[seat].pop_front();
+        ++reported_[seat];
         const GameReport::Movement before = std::exchange(balances_[seat], Balances(seat));
         report.movements[seat] = {balances_[seat].counters - before.counters, balances_[seat].server - before.server};
-        if (seen.back().ending != Ending::Left)
+        if (seen.back().ending != Ending::Left && (hostile != int(seat) || !report.seen.ending))
             report.seen = seen.back();
     }
     Check(report, seen);
+    failedCalls.reset();
     return report;
 }
 
@@ -132,9 +157,27 @@ void SimulatedTable::Record(std::size_t seat, MatchManager& table)
         payload.erase(EventCountKey);
         games.back().events.push_back({event.code, int(*tavolo.SeatOf(event.sender)), std::move(payload)});
     });
-    QObject::connect(&table, &MatchManager::ended, &recorder_, [&games, &tavolo](Ending ending) {
+    // A table that gives way before the deal has had no game: somebody left before it opened, or a late copy of the
+    // room showed the master back in the waiting room. The client may then sit down at the same table again.
+    const int number = reported_[seat] + int(games.size()) - 1;
+    const auto forget = [this, seat, number, &games, &table, &tavolo] {
+        const bool last = !games.empty() && number == reported_[seat] + int(games.size()) - 1;
+        if (!last || !games.back().events.empty())
+            return false;
+        QObject::disconnect(&table, nullptr, &recorder_, nullptr);
+        QObject::disconnect(&tavolo.stream, nullptr, &recorder_, nullptr);
+        games.pop_back();
+        return true;
+    };
+    QObject::connect(&table, &MatchManager::ended, &recorder_, [&games, &tavolo, forget](Ending ending) {
+        if (ending == Ending::Suspended && forget())
+            return;
         games.back().ending = ending;
         games.back().partita = tavolo.partita;
+    });
+    QObject::connect(&table, &Screen::closing, &recorder_, [&games, forget] {
+        if (!games.empty() && !games.back().ending)
+            forget();
     });
 }
 
@@ -153,23 +196,59 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
     int points = 0;
     qint64 stakes = 0;
     bool allStayed = true;
+    const auto leavers = std::ranges::count(seen, std::optional(Ending::Left), &SeenGame::ending);
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         const QString who = QString("seat %1: ").arg(seat);
         const GameReport::Movement& moved = report.movements[seat];
         const bool left = seen[seat].ending == Ending::Left;
-        if (!left) {
-            require(seen[seat].ending == agreed.ending, who + "another ending");
-            require(seen[seat].events == agreed.events, who + "other events");
+        for (const SeenGame::Event& event : seen[seat].events) {
+            // Anybody may say at any time that he himself is ready.
+            const bool ownReadiness =
+                event.code == int(MatchEvent::EndDividiCarte) || event.code == int(MatchEvent::GiocatorePronto);
+            require(ownReadiness || !IsHostile(event.payload),
+                    who + QString("applied an event that its sender had no right to: %1")
+                              .arg(QString::fromUtf8(SerializeJson(event.payload)))
+                              .prepend(QString("code %1 from seat %2, ").arg(event.code).arg(event.seat)));
+        }
+        if (!left && hostile != int(seat)) {
+            require(seen[seat].ending == agreed.ending, who + QString("another ending, %1 and not %2")
+                                                                  .arg(int(seen[seat].ending.value_or(Ending::Left)))
+                                                                  .arg(int(agreed.ending.value_or(Ending::Left))));
+            require(seen[seat].events == agreed.events,
+                    who +
+                        QString("other events, %1 and not %2").arg(seen[seat].events.size()).arg(agreed.events.size()));
             require(seen[seat].partita == static_cast<const StatoPartita&>(agreed.partita), who + "another table");
         }
-        // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it.
-        if (!left || agreed.ending == Ending::Abandonment)
-            require(moved.counters == moved.server, who + "the counters differ from the server's balances");
-        if (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended)
+        // A hostile client may be taken for a leaver by the others and not know it.
+        const bool sure = !failedCalls[seat] && hostile != int(seat);
+        // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it. Of
+        // two who leave at once, only the first is charged for it.
+        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1)))
+            require(moved.counters == moved.server,
+                    who + QString("the counters moved %1 gems and %2 chips, the server's balances %3 and %4")
+                              .arg(moved.counters.Gemme)
+                              .arg(moved.counters.Chips)
+                              .arg(moved.server.Gemme)
+                              .arg(moved.server.Chips));
+        if (sure && (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended))
             require(moved.server == Amounts{}, who + "money moved in a game that was called off");
-        allStayed = allStayed && !left;
+        // A leaver forfeits his deposit and his entry, once.
+        const int deposit = settings.Impostazioni.CauzioneGemme + settings.Impostazioni.IngressoGemme;
+        require(moved.server.Gemme >= -deposit, who + QString("lost %1 gems").arg(-moved.server.Gemme));
+        allStayed = allStayed && !left && sure;
         points += agreed.partita.giocatori[seat].punti;
         stakes += moved.server.Chips + EntryChips();
+    }
+    // In Giro Morto the first trick is played before there is a trump.
+    const auto& mani = agreed.partita.mani;
+    for (std::size_t mano = IsGiroMorto(agreed.partita) ? 1 : 0; mano < mani.size(); ++mano) {
+        if (const std::optional<Seat> presaDa = mani[mano].presaDa) {
+            const Seat taker = TakerOf(agreed.partita, mani[mano]);
+            require(*presaDa == taker, QString("trick %1 was taken by seat %2, and is seat %3's")
+                                           .arg(mano)
+                                           .arg(int(*presaDa))
+                                           .arg(int(taker)));
+        }
     }
     if (agreed.ending == Ending::Result) {
         require(points == PuntiTotali, QString("the piles hold %1 points").arg(points));

@@ -4,6 +4,8 @@
 #include "support/client/scripted_player.h"
 #include "support/client/seating.h"
 
+#include <bitset>
+
 namespace zarn::test {
 
 /// One game as one client saw it.
@@ -60,8 +62,8 @@ public:
     /// Lets scripted players take over the seats from `first` on.
     void Script(const Habits& habits = {}, int first = 0);
     /// Runs until every client has ended its next game and settled it, and checks that they agree and that the money
-    /// is right.
-    GameReport PlayGame();
+    /// is right. Stops early, with no ending, once `brokenUp` holds for the clients that have no game under way.
+    GameReport PlayGame(const std::function<bool()>& brokenUp = {});
 
     /// Null unless that seat's client is at the table.
     MatchManager* At(int seat) const { return players.at(std::size_t(seat))->Scene<MatchManager>(); }
@@ -73,6 +75,11 @@ public:
     World world;
     std::vector<Client*> players;
     ZarnRoomProperty settings;
+    /// Seats whose calls to the backend or the web API may have failed during the game: their counters may then differ
+    /// from the server's balances. Cleared by PlayGame.
+    std::bitset<SeatCount> failedCalls;
+    /// A seat that sends what it has no right to; it need not agree with the others.
+    std::optional<int> hostile;
 
 private:
     void Record(std::size_t seat, MatchManager& table);
@@ -85,6 +92,8 @@ private:
     std::deque<ScriptedPlayer> scripted_;
     /// By seat, the games that PlayGame has not reported yet.
     std::array<std::deque<SeenGame>, SeatCount> games_;
+    /// By seat, how many games PlayGame has reported: the number of the front one in games_.
+    std::array<int, SeatCount> reported_{};
     std::array<GameReport::Movement, SeatCount> balances_;
 };
 
