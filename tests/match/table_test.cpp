@@ -3,6 +3,7 @@
 #include "core/records/tournament_rules.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
+#include "match/rules/asta.h"
 #include "match/rules/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
@@ -170,6 +171,50 @@ TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
     EXPECT_THAT(Player(turn).toasts, IsEmpty());
     table->Script(Awake);
     Finish(Ending::Result);
+}
+
+TEST_F(Table, EachSenderCountsOnlyEventsNewerThanItsLastAndSixOnlyMovesTheCount)
+{
+    Open();
+    Reach(Fase::Asta);
+    const Seat bidder = Game().turno;
+    const auto raise = [&](MatchEvent code, json::object payload, int count) {
+        payload[EventCountKey] = count;
+        Player(int(bidder)).Rooms().RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);
+    };
+    const json::object bid = WriteJson(ChiamoOf(Game(), bidder, MinimaOfferta(Game()))).as_object();
+    raise(MatchEvent::StartChackeEvent, {}, 50);
+    raise(MatchEvent::Chiamo, bid, 50);
+    raise(MatchEvent::Chiamo, bid, 49);
+    World().Run(2);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        EXPECT_FALSE(Game(seat).chiamante) << seat;
+
+    raise(MatchEvent::Chiamo, bid, 60);
+    World().Run(2);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        EXPECT_EQ(Game(seat).chiamante, bidder) << seat;
+}
+
+TEST_F(Table, EveryEventHoldsTheNextForASecondButTheDealtAndReadyOnesForAFrame)
+{
+    Open();
+    std::vector<std::pair<int, Duration>> applied;
+    QObject::connect(&table->At(0)->Tavolo().stream, &EventStream::applied, &table->At(0)->Tavolo(),
+                     [&](const RoomEvent& event) { applied.emplace_back(event.code, World().clock.Now()); });
+    table->Script(Awake);
+    Finish(Ending::Result);
+
+    ASSERT_GT(applied.size(), 40);
+    bool closeTogether = false;
+    for (std::size_t next = 1; next < applied.size(); ++next) {
+        const auto [code, at] = applied[next - 1];
+        const bool ready = code == int(MatchEvent::EndDividiCarte) || code == int(MatchEvent::GiocatorePronto);
+        const Duration gap = applied[next].second - at;
+        EXPECT_GE(gap, ToDuration(ready ? 1.0 / 60 : 1)) << "after event " << code << " at " << next;
+        closeTogether = closeTogether || gap < ToDuration(1);
+    }
+    EXPECT_TRUE(closeTogether) << "the five reports of the deal follow each other at once";
 }
 
 TEST_F(Table, AnEventWaitsForTheNetworkAndADroppedPlayerCatchesUp)
