@@ -217,6 +217,35 @@ TEST_F(Table, EveryEventHoldsTheNextForASecondButTheDealtAndReadyOnesForAFrame)
     EXPECT_TRUE(closeTogether) << "the five reports of the deal follow each other at once";
 }
 
+TEST_F(Table, OnlyTheMasterOpensTheAuction)
+{
+    Open();
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(1) && table->At(2); }));
+    ASSERT_TRUE(Player(0).Rooms().IsMasterClient());
+    // The master's word comes late, so that a forged one arrives first.
+    test::World::RoomLink(Player(0)).SetDelay(ToDuration(0.5));
+    std::vector<int> arrived;
+    std::vector<int> applied;
+    ZarnTavolo& witness = table->At(2)->Tavolo();
+    QObject::connect(&Player(2).Rooms(), &RoomClient::EventReceived, &witness, [&](const RoomEvent& event) {
+        if (event.Is(MatchEvent::StartVariante))
+            arrived.push_back(event.sender);
+    });
+    QObject::connect(&witness.stream, &EventStream::applied, &witness, [&](const RoomEvent& event) {
+        if (event.Is(MatchEvent::StartVariante))
+            applied.push_back(event.sender);
+    });
+    ASSERT_TRUE(World().RunUntil([&] { return Game(1).fase == Fase::Distribuzione && Game(1).TuttiPronti(); }));
+    table->At(1)->Tavolo().Send(eventi::StartVariante{});
+    Reach(Fase::Asta);
+    World().Run(2);
+
+    const int master = Player(0).Rooms().LocalActor();
+    ASSERT_FALSE(arrived.empty());
+    EXPECT_EQ(arrived.front(), Player(1).Rooms().LocalActor());
+    EXPECT_THAT(applied, testing::ElementsAre(master));
+}
+
 TEST_F(Table, AnEventWaitsForTheNetworkAndADroppedPlayerCatchesUp)
 {
     Open();
