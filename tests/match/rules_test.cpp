@@ -90,6 +90,36 @@ TEST(Auction, EndsWhenOneBidderIsLeftAndIsRepeatedWhenNoneIs)
     EXPECT_EQ(partita.fase, Fase::Ridistribuzione);
 }
 
+TEST(Auction, AMoveCountsOnlyFromTheSeatWhoseTurnItIsAndInItsName)
+{
+    Partita partita = Auction(Classica);
+    // Seat 1 holds no points, so that he may throw the deal in at his turn.
+    partita[Seat{1}].carte.clear();
+    for (int slot = 20; slot < 28; ++slot)
+        partita[Seat{1}].carte.push_back(DeckSlot(slot));
+    const StatoPartita before = partita;
+    const eventi::Chiamo bid = ChiamoOf(partita, Seat{0}, {62});
+    const eventi::Passo pass = PassoOf(partita, Seat{0});
+    EXPECT_FALSE(Apply(partita, Seat{1}, bid));
+    EXPECT_FALSE(Apply(partita, Seat{1}, pass));
+    EXPECT_FALSE(Apply(partita, Seat{1}, ChiamoOf(partita, Seat{1}, {62})));
+    EXPECT_FALSE(Apply(partita, Seat{1}, eventi::Pezzente{1}));
+    EXPECT_FALSE(Apply(partita, Seat{0}, eventi::Chiamo{bid.IDPLAYER + 1, 62, 0, bid.NEXTPLAYER}));
+    EXPECT_FALSE(Apply(partita, Seat{0}, eventi::Passo{1, pass.NEXTPLAYER, false}));
+    EXPECT_TRUE(before == static_cast<const StatoPartita&>(partita));
+
+    ASSERT_TRUE(Pass(partita));
+    EXPECT_FALSE(Apply(partita, Seat{1}, eventi::Pezzente{0}));
+    EXPECT_TRUE(Apply(partita, Seat{1}, eventi::Pezzente{1}));
+    EXPECT_EQ(partita.fase, Fase::Ridistribuzione);
+
+    partita = Auction(Classica);
+    ASSERT_TRUE(Pass(partita) && Pass(partita) && Pass(partita) && Pass(partita));
+    EXPECT_FALSE(Apply(partita, Seat{3}, eventi::HannoPassatoTutti{4}));
+    EXPECT_FALSE(Apply(partita, Seat{3}, eventi::HannoPassatoTutti{3}));
+    EXPECT_EQ(partita.fase, Fase::Asta);
+}
+
 TEST(Auction, ChiamaDueIsBidByRankWhateverTheStartBidAndByPointsAfterTheTwo)
 {
     for (const int start : {60, 61}) {
