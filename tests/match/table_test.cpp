@@ -371,6 +371,27 @@ TEST_F(Table, AModeratorSpiesWritesBansAndCancelsWithNothingToRefundBeforeTheEnt
     EXPECT_THAT(Player(2).toasts, IsEmpty());
 }
 
+TEST_F(Table, ATournamentTableClosesAndNamesItsPlayersOnlyOnceTheGameStarts)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    const auto names = [&](int seat) {
+        QStringList shown;
+        for (const QVariant& entry : table->At(seat)->Snapshot().toMap()["Seats"].toList())
+            shown.append(entry.toMap()["Name"].toString());
+        return shown;
+    };
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(2) && !Player(0).Rooms().CurrentRoom().open; }));
+    EXPECT_EQ(names(2), QStringList(SeatCount, QString()));
+    Reach(Fase::Distribuzione);
+    EXPECT_EQ(names(2), QStringList(SeatCount, QString())) << "while the cards are dealt";
+
+    Reach(Fase::Asta);
+    const QStringList shown = names(2);
+    EXPECT_EQ(shown.front(), Player(2).Rooms().LocalPlayer().nickName);
+    EXPECT_EQ(shown[1], Player(3).Rooms().LocalPlayer().nickName);
+    EXPECT_FALSE(shown.contains(QString()));
+}
+
 TEST_F(Table, ATournamentGameCountsAndTheSessionsLastIsPublished)
 {
     Open({.modalita = ModalitaGioco::Torneo});
