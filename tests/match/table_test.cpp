@@ -4,6 +4,7 @@
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
 #include "match/rules/asta.h"
+#include "match/rules/gioco.h"
 #include "match/rules/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
@@ -130,6 +131,29 @@ TEST_F(Table, TheCheapestCardIsPlayedWhenTimeIsUpAndASilentCallerLeaves)
 
     Finish(Ending::Abandonment);
     EXPECT_TRUE(Player(caller).Popup<TimeOutManager>());
+}
+
+TEST_F(Table, TheLastCardPlaysItselfAfterASecond)
+{
+    Open();
+    table->Script(Awake, 1);
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(0) != nullptr; }));
+    TurnManager& mine = *table->At(0)->Turn();
+    while (!HasFailure()) {
+        ASSERT_TRUE(World().RunUntil([&] { return mine.Bidding() || mine.Playing() || mine.Taking(); }, 120));
+        if (mine.Bidding()) {
+            mine.OnClickPassa();
+        } else if (mine.Taking()) {
+            mine.OnClickPrendi();
+        } else if (Game()[Seat{0}].carte.size() > 1) {
+            mine.OnClickCard(int(CarteGiocabili(Game(), Seat{0}).front()));
+        } else {
+            const Duration start = World().clock.Now();
+            ASSERT_TRUE(World().RunUntil([&] { return mine.OwnCard().has_value(); }, 30));
+            EXPECT_NEAR(ToSeconds(World().clock.Now() - start), 1, 0.05);
+            return;
+        }
+    }
 }
 
 TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
