@@ -228,6 +228,25 @@ TEST(GiroMorto, TheCalledSuitDecidesTheFirstTrickAndALostOneCanEndTheGame)
     }
 }
 
+TEST(Trick, ATrumpThatBeatsTheBestTrumpSoFarIsMarked)
+{
+    const struct {
+        const char* name;
+        Carte trick;
+        std::optional<Seme> briscola;
+        bool ammazzata;
+    } cases[] = {
+        {"a higher trump over a lower", {{ASSO, Denari}, {SETTE, Spade}, {TRE, Spade}}, Spade, true},
+        {"a lower trump under a higher", {{ASSO, Denari}, {TRE, Spade}, {SETTE, Spade}}, Spade, false},
+        {"the first trump of the trick", {{ASSO, Denari}, {DUE, Coppe}, {TRE, Spade}}, Spade, false},
+        {"a trump led and beaten", {{SETTE, Spade}, {DUE, Coppe}, {ASSO, Spade}}, Spade, true},
+        {"before anything is trump", {{SETTE, Spade}, {DUE, Coppe}, {ASSO, Spade}}, std::nullopt, false},
+        {"the lead", {{TRE, Spade}}, Spade, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAmmazzata(c.trick, c.trick.size() - 1, c.briscola), c.ammazzata) << c.name;
+}
+
 TEST(LayDown, IsOfferedOnlyToACallerWhoseTrumpsTakeEveryTrick)
 {
     const Carta called(NOVE, Spade);
