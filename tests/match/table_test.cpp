@@ -133,6 +133,20 @@ TEST_F(Table, TheCheapestCardIsPlayedWhenTimeIsUpAndASilentCallerLeaves)
     EXPECT_TRUE(Player(caller).Popup<TimeOutManager>());
 }
 
+TEST_F(Table, TheOthersAreToldToWaitForTheCallersCardButNotForHisSuit)
+{
+    for (const VarianteGioco variante : {GiroMorto, Monte, Classica, ChiamaDue}) {
+        SCOPED_TRACE(NameOf(variante).toStdString());
+        Open({.variante = variante, .mani = variante == Monte ? 7 : 8, .startAsta = variante == Monte ? 81 : 61});
+        table->Script({.thinkSeconds = 3, .naps = 0});
+        ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && Game().fase == Fase::Compagno; }, 300));
+        const int waiting = Game().turno == Seat{0} ? 1 : 0;
+        World().Run(0.1);
+        EXPECT_EQ(table->At(waiting)->Snapshot().toMap()["InAttesaDelChiamante"].toBool(), variante != ChiamaDue);
+        EXPECT_FALSE(table->At(int(Game().turno))->Snapshot().toMap()["InAttesaDelChiamante"].toBool());
+    }
+}
+
 TEST_F(Table, TheLastCardPlaysItselfAfterASecond)
 {
     Open();
