@@ -234,6 +234,44 @@ TEST_F(Table, EachSenderCountsOnlyEventsNewerThanItsLastAndSixOnlyMovesTheCount)
         EXPECT_EQ(Game(seat).chiamante, bidder) << seat;
 }
 
+TEST_F(Table, EventsWithoutEffectStillHoldTheNextForASecondEach)
+{
+    Open();
+    Reach(Fase::Asta);
+    World().Run(1.5);
+    const Seat bidder = Game().turno;
+    const StatoPartita before = Game();
+    std::optional<Duration> firstArrived;
+    std::optional<Duration> bidApplied;
+    ZarnTavolo& witness = table->At(0)->Tavolo();
+    QObject::connect(&Player(0).Rooms(), &RoomClient::EventReceived, &witness, [&](const RoomEvent& event) {
+        if (!firstArrived && event.Is(MatchEvent::IncNoChat))
+            firstArrived = World().clock.Now();
+    });
+    QObject::connect(&witness.stream, &EventStream::applied, &witness, [&](const RoomEvent& event) {
+        if (event.Is(MatchEvent::Chiamo))
+            bidApplied = World().clock.Now();
+    });
+
+    int count = 50;
+    const auto raise = [&](MatchEvent code, json::object payload) {
+        payload[EventCountKey] = count++;
+        Player(int(bidder)).Rooms().RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);
+    };
+    const json::object seat{{"IDPLAYER", int(bidder)}};
+    raise(MatchEvent::IncNoChat, {});
+    raise(MatchEvent::EndMano, {{"IDPLAYER", int(bidder)}, {"PUNTI", 10}});
+    raise(MatchEvent::Forfait, seat);
+    raise(MatchEvent::NextPlayer, seat);
+    World().Run(0.5);
+    EXPECT_TRUE(before == static_cast<const StatoPartita&>(Game()));
+    raise(MatchEvent::Chiamo, WriteJson(ChiamoOf(Game(), bidder, MinimaOfferta(Game()))).as_object());
+    ASSERT_TRUE(World().RunUntil([&] { return bidApplied.has_value(); }, 10));
+    ASSERT_TRUE(firstArrived);
+    EXPECT_NEAR(ToSeconds(*bidApplied - *firstArrived), 4, 0.1);
+    EXPECT_EQ(Game().chiamante, bidder);
+}
+
 TEST_F(Table, EveryEventHoldsTheNextForASecondButTheDealtAndReadyOnesForAFrame)
 {
     Open();
