@@ -268,6 +268,24 @@ TEST_F(TableControls, TheSortButtonBringsTheLastSuitFirstAndComesRoundInFourPres
     EXPECT_EQ(shown, first);
 }
 
+TEST_F(TableControls, AnAwayPlayerIsCoveredUntilHeIsBack)
+{
+    const auto inactive = [&](int position) {
+        return table.At(0)->Snapshot().toMap()["Seats"].toList()[position].toMap()["Inactive"].toBool();
+    };
+    MemoryRoomConnector& link = test::World::RoomLink(*table.players[2]);
+    link.SetReachable(false);
+    link.Cut();
+    ASSERT_TRUE(table.world.RunUntil([&] { return inactive(2); }, 10));
+    table.world.Run(1);
+    EXPECT_TRUE(inactive(2));
+    EXPECT_FALSE(inactive(1) || inactive(3));
+    window.Screenshot("table-away");
+
+    link.SetReachable(true);
+    EXPECT_TRUE(table.world.RunUntil([&] { return !inactive(2); }, 30));
+}
+
 TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
 {
     Client& bruno = *table.players[1];
