@@ -228,6 +228,34 @@ TEST(GiroMorto, TheCalledSuitDecidesTheFirstTrickAndALostOneCanEndTheGame)
     }
 }
 
+TEST(Trick, IsTakenOnlyByItsWinnerWithItsOwnPoints)
+{
+    const Carte trick{{ASSO, Denari}, {TRE, Denari}, {DUE, Coppe}, {SETTE, Denari}, {SEI, Coppe}};
+    Partita partita =
+        Called(Classica, {70}, {Carte{trick[0]}, Carte{trick[1]}, Carte{trick[2]}, Carte{trick[3]}, Carte{trick[4]}});
+    ASSERT_TRUE(Apply(partita, Seat{0}, eventi::ConfermaCompagno{0, Carta(ASSO, Spade).Id()}));
+    for (const Carta carta : trick)
+        ASSERT_TRUE(Play(partita, carta));
+    ASSERT_EQ(partita.fase, Fase::Presa);
+
+    const struct {
+        const char* name;
+        Seat from;
+        eventi::RaccogliCarte take;
+    } refused[] = {
+        {"by another seat", Seat{1}, {1, 0, 21}},
+        {"in the winner's name", Seat{1}, {0, 0, 21}},
+        {"with other points", Seat{0}, {0, 0, 20}},
+        {"of another trick", Seat{0}, {0, 1, 21}},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(Apply(partita, c.from, c.take)) << c.name;
+    EXPECT_EQ(partita.fase, Fase::Presa);
+    ASSERT_TRUE(Apply(partita, Seat{0}, eventi::RaccogliCarte{0, 0, 21}));
+    EXPECT_EQ(partita[Seat{0}].punti, 21);
+    EXPECT_TRUE(partita.IsTurnOf(Seat{0}, Fase::Gioco));
+}
+
 TEST(Trick, ATrumpThatBeatsTheBestTrumpSoFarIsMarked)
 {
     const struct {
