@@ -90,6 +90,36 @@ TEST(Auction, EndsWhenOneBidderIsLeftAndIsRepeatedWhenNoneIs)
     EXPECT_EQ(partita.fase, Fase::Ridistribuzione);
 }
 
+TEST(Auction, AMoveCountsOnlyFromTheSeatWhoseTurnItIsAndInItsName)
+{
+    Partita partita = Auction(Classica);
+    // Seat 1 holds no points, so that he may throw the deal in at his turn.
+    partita[Seat{1}].carte.clear();
+    for (int slot = 20; slot < 28; ++slot)
+        partita[Seat{1}].carte.push_back(DeckSlot(slot));
+    const StatoPartita before = partita;
+    const eventi::Chiamo bid = ChiamoOf(partita, Seat{0}, {62});
+    const eventi::Passo pass = PassoOf(partita, Seat{0});
+    EXPECT_FALSE(Apply(partita, Seat{1}, bid));
+    EXPECT_FALSE(Apply(partita, Seat{1}, pass));
+    EXPECT_FALSE(Apply(partita, Seat{1}, ChiamoOf(partita, Seat{1}, {62})));
+    EXPECT_FALSE(Apply(partita, Seat{1}, eventi::Pezzente{1}));
+    EXPECT_FALSE(Apply(partita, Seat{0}, eventi::Chiamo{bid.IDPLAYER + 1, 62, 0, bid.NEXTPLAYER}));
+    EXPECT_FALSE(Apply(partita, Seat{0}, eventi::Passo{1, pass.NEXTPLAYER, false}));
+    EXPECT_TRUE(before == static_cast<const StatoPartita&>(partita));
+
+    ASSERT_TRUE(Pass(partita));
+    EXPECT_FALSE(Apply(partita, Seat{1}, eventi::Pezzente{0}));
+    EXPECT_TRUE(Apply(partita, Seat{1}, eventi::Pezzente{1}));
+    EXPECT_EQ(partita.fase, Fase::Ridistribuzione);
+
+    partita = Auction(Classica);
+    ASSERT_TRUE(Pass(partita) && Pass(partita) && Pass(partita) && Pass(partita));
+    EXPECT_FALSE(Apply(partita, Seat{3}, eventi::HannoPassatoTutti{4}));
+    EXPECT_FALSE(Apply(partita, Seat{3}, eventi::HannoPassatoTutti{3}));
+    EXPECT_EQ(partita.fase, Fase::Asta);
+}
+
 TEST(Auction, ChiamaDueIsBidByRankWhateverTheStartBidAndByPointsAfterTheTwo)
 {
     for (const int start : {60, 61}) {
@@ -196,6 +226,53 @@ TEST(GiroMorto, TheCalledSuitDecidesTheFirstTrickAndALostOneCanEndTheGame)
         EXPECT_EQ(partita[Seat{0}].ruolo, call == 110 ? SuperChimante : Chiamante);
         EXPECT_EQ(partita[Seat{0}].punti, call == 110 ? 109 : 0);
     }
+}
+
+TEST(Trick, IsTakenOnlyByItsWinnerWithItsOwnPoints)
+{
+    const Carte trick{{ASSO, Denari}, {TRE, Denari}, {DUE, Coppe}, {SETTE, Denari}, {SEI, Coppe}};
+    Partita partita =
+        Called(Classica, {70}, {Carte{trick[0]}, Carte{trick[1]}, Carte{trick[2]}, Carte{trick[3]}, Carte{trick[4]}});
+    ASSERT_TRUE(Apply(partita, Seat{0}, eventi::ConfermaCompagno{0, Carta(ASSO, Spade).Id()}));
+    for (const Carta carta : trick)
+        ASSERT_TRUE(Play(partita, carta));
+    ASSERT_EQ(partita.fase, Fase::Presa);
+
+    const struct {
+        const char* name;
+        Seat from;
+        eventi::RaccogliCarte take;
+    } refused[] = {
+        {"by another seat", Seat{1}, {1, 0, 21}},
+        {"in the winner's name", Seat{1}, {0, 0, 21}},
+        {"with other points", Seat{0}, {0, 0, 20}},
+        {"of another trick", Seat{0}, {0, 1, 21}},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(Apply(partita, c.from, c.take)) << c.name;
+    EXPECT_EQ(partita.fase, Fase::Presa);
+    ASSERT_TRUE(Apply(partita, Seat{0}, eventi::RaccogliCarte{0, 0, 21}));
+    EXPECT_EQ(partita[Seat{0}].punti, 21);
+    EXPECT_TRUE(partita.IsTurnOf(Seat{0}, Fase::Gioco));
+}
+
+TEST(Trick, ATrumpThatBeatsTheBestTrumpSoFarIsMarked)
+{
+    const struct {
+        const char* name;
+        Carte trick;
+        std::optional<Seme> briscola;
+        bool ammazzata;
+    } cases[] = {
+        {"a higher trump over a lower", {{ASSO, Denari}, {SETTE, Spade}, {TRE, Spade}}, Spade, true},
+        {"a lower trump under a higher", {{ASSO, Denari}, {TRE, Spade}, {SETTE, Spade}}, Spade, false},
+        {"the first trump of the trick", {{ASSO, Denari}, {DUE, Coppe}, {TRE, Spade}}, Spade, false},
+        {"a trump led and beaten", {{SETTE, Spade}, {DUE, Coppe}, {ASSO, Spade}}, Spade, true},
+        {"before anything is trump", {{SETTE, Spade}, {DUE, Coppe}, {ASSO, Spade}}, std::nullopt, false},
+        {"the lead", {{TRE, Spade}}, Spade, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAmmazzata(c.trick, c.trick.size() - 1, c.briscola), c.ammazzata) << c.name;
 }
 
 TEST(LayDown, IsOfferedOnlyToACallerWhoseTrumpsTakeEveryTrick)

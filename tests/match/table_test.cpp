@@ -3,6 +3,8 @@
 #include "core/records/tournament_rules.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
+#include "match/rules/asta.h"
+#include "match/rules/gioco.h"
 #include "match/rules/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
@@ -131,6 +133,43 @@ TEST_F(Table, TheCheapestCardIsPlayedWhenTimeIsUpAndASilentCallerLeaves)
     EXPECT_TRUE(Player(caller).Popup<TimeOutManager>());
 }
 
+TEST_F(Table, TheOthersAreToldToWaitForTheCallersCardButNotForHisSuit)
+{
+    for (const VarianteGioco variante : {GiroMorto, Monte, Classica, ChiamaDue}) {
+        SCOPED_TRACE(NameOf(variante).toStdString());
+        Open({.variante = variante, .mani = variante == Monte ? 7 : 8, .startAsta = variante == Monte ? 81 : 61});
+        table->Script({.thinkSeconds = 3, .naps = 0});
+        ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && Game().fase == Fase::Compagno; }, 300));
+        const int waiting = Game().turno == Seat{0} ? 1 : 0;
+        World().Run(0.1);
+        EXPECT_EQ(table->At(waiting)->Snapshot().toMap()["InAttesaDelChiamante"].toBool(), variante != ChiamaDue);
+        EXPECT_FALSE(table->At(int(Game().turno))->Snapshot().toMap()["InAttesaDelChiamante"].toBool());
+    }
+}
+
+TEST_F(Table, TheLastCardPlaysItselfAfterASecond)
+{
+    Open();
+    table->Script(Awake, 1);
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(0) != nullptr; }));
+    TurnManager& mine = *table->At(0)->Turn();
+    while (!HasFailure()) {
+        ASSERT_TRUE(World().RunUntil([&] { return mine.Bidding() || mine.Playing() || mine.Taking(); }, 120));
+        if (mine.Bidding()) {
+            mine.OnClickPassa();
+        } else if (mine.Taking()) {
+            mine.OnClickPrendi();
+        } else if (Game()[Seat{0}].carte.size() > 1) {
+            mine.OnClickCard(int(CarteGiocabili(Game(), Seat{0}).front()));
+        } else {
+            const Duration start = World().clock.Now();
+            ASSERT_TRUE(World().RunUntil([&] { return mine.OwnCard().has_value(); }, 30));
+            EXPECT_NEAR(ToSeconds(World().clock.Now() - start), 1, 0.05);
+            return;
+        }
+    }
+}
+
 TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
 {
     Open({.variante = GiroMorto});
@@ -170,6 +209,117 @@ TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
     EXPECT_THAT(Player(turn).toasts, IsEmpty());
     table->Script(Awake);
     Finish(Ending::Result);
+}
+
+TEST_F(Table, EachSenderCountsOnlyEventsNewerThanItsLastAndSixOnlyMovesTheCount)
+{
+    Open();
+    Reach(Fase::Asta);
+    const Seat bidder = Game().turno;
+    const auto raise = [&](MatchEvent code, json::object payload, int count) {
+        payload[EventCountKey] = count;
+        Player(int(bidder)).Rooms().RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);
+    };
+    const json::object bid = WriteJson(ChiamoOf(Game(), bidder, MinimaOfferta(Game()))).as_object();
+    raise(MatchEvent::StartChackeEvent, {}, 50);
+    raise(MatchEvent::Chiamo, bid, 50);
+    raise(MatchEvent::Chiamo, bid, 49);
+    World().Run(2);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        EXPECT_FALSE(Game(seat).chiamante) << seat;
+
+    raise(MatchEvent::Chiamo, bid, 60);
+    World().Run(2);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        EXPECT_EQ(Game(seat).chiamante, bidder) << seat;
+}
+
+TEST_F(Table, EventsWithoutEffectStillHoldTheNextForASecondEach)
+{
+    Open();
+    Reach(Fase::Asta);
+    World().Run(1.5);
+    const Seat bidder = Game().turno;
+    const StatoPartita before = Game();
+    std::optional<Duration> firstArrived;
+    std::optional<Duration> bidApplied;
+    ZarnTavolo& witness = table->At(0)->Tavolo();
+    QObject::connect(&Player(0).Rooms(), &RoomClient::EventReceived, &witness, [&](const RoomEvent& event) {
+        if (!firstArrived && event.Is(MatchEvent::IncNoChat))
+            firstArrived = World().clock.Now();
+    });
+    QObject::connect(&witness.stream, &EventStream::applied, &witness, [&](const RoomEvent& event) {
+        if (event.Is(MatchEvent::Chiamo))
+            bidApplied = World().clock.Now();
+    });
+
+    int count = 50;
+    const auto raise = [&](MatchEvent code, json::object payload) {
+        payload[EventCountKey] = count++;
+        Player(int(bidder)).Rooms().RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);
+    };
+    const json::object seat{{"IDPLAYER", int(bidder)}};
+    raise(MatchEvent::IncNoChat, {});
+    raise(MatchEvent::EndMano, {{"IDPLAYER", int(bidder)}, {"PUNTI", 10}});
+    raise(MatchEvent::Forfait, seat);
+    raise(MatchEvent::NextPlayer, seat);
+    World().Run(0.5);
+    EXPECT_TRUE(before == static_cast<const StatoPartita&>(Game()));
+    raise(MatchEvent::Chiamo, WriteJson(ChiamoOf(Game(), bidder, MinimaOfferta(Game()))).as_object());
+    ASSERT_TRUE(World().RunUntil([&] { return bidApplied.has_value(); }, 10));
+    ASSERT_TRUE(firstArrived);
+    EXPECT_NEAR(ToSeconds(*bidApplied - *firstArrived), 4, 0.1);
+    EXPECT_EQ(Game().chiamante, bidder);
+}
+
+TEST_F(Table, EveryEventHoldsTheNextForASecondButTheDealtAndReadyOnesForAFrame)
+{
+    Open();
+    std::vector<std::pair<int, Duration>> applied;
+    QObject::connect(&table->At(0)->Tavolo().stream, &EventStream::applied, &table->At(0)->Tavolo(),
+                     [&](const RoomEvent& event) { applied.emplace_back(event.code, World().clock.Now()); });
+    table->Script(Awake);
+    Finish(Ending::Result);
+
+    ASSERT_GT(applied.size(), 40);
+    bool closeTogether = false;
+    for (std::size_t next = 1; next < applied.size(); ++next) {
+        const auto [code, at] = applied[next - 1];
+        const bool ready = code == int(MatchEvent::EndDividiCarte) || code == int(MatchEvent::GiocatorePronto);
+        const Duration gap = applied[next].second - at;
+        EXPECT_GE(gap, ToDuration(ready ? 1.0 / 60 : 1)) << "after event " << code << " at " << next;
+        closeTogether = closeTogether || gap < ToDuration(1);
+    }
+    EXPECT_TRUE(closeTogether) << "the five reports of the deal follow each other at once";
+}
+
+TEST_F(Table, OnlyTheMasterOpensTheAuction)
+{
+    Open();
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(1) && table->At(2); }));
+    ASSERT_TRUE(Player(0).Rooms().IsMasterClient());
+    // The master's word comes late, so that a forged one arrives first.
+    test::World::RoomLink(Player(0)).SetDelay(ToDuration(0.5));
+    std::vector<int> arrived;
+    std::vector<int> applied;
+    ZarnTavolo& witness = table->At(2)->Tavolo();
+    QObject::connect(&Player(2).Rooms(), &RoomClient::EventReceived, &witness, [&](const RoomEvent& event) {
+        if (event.Is(MatchEvent::StartVariante))
+            arrived.push_back(event.sender);
+    });
+    QObject::connect(&witness.stream, &EventStream::applied, &witness, [&](const RoomEvent& event) {
+        if (event.Is(MatchEvent::StartVariante))
+            applied.push_back(event.sender);
+    });
+    ASSERT_TRUE(World().RunUntil([&] { return Game(1).fase == Fase::Distribuzione && Game(1).TuttiPronti(); }));
+    table->At(1)->Tavolo().Send(eventi::StartVariante{});
+    Reach(Fase::Asta);
+    World().Run(2);
+
+    const int master = Player(0).Rooms().LocalActor();
+    ASSERT_FALSE(arrived.empty());
+    EXPECT_EQ(arrived.front(), Player(1).Rooms().LocalActor());
+    EXPECT_THAT(applied, testing::ElementsAre(master));
 }
 
 TEST_F(Table, AnEventWaitsForTheNetworkAndADroppedPlayerCatchesUp)
@@ -295,6 +445,27 @@ TEST_F(Table, AModeratorSpiesWritesBansAndCancelsWithNothingToRefundBeforeTheEnt
     EXPECT_EQ(Finish(Ending::Refund).seen.Count(MatchEvent::StartVariante), 0);
     EXPECT_THAT(Player(3).toasts, testing::ElementsAre("Modera i toni", "Il Tuo Account sarà Sospeso Temporaneamente"));
     EXPECT_THAT(Player(2).toasts, IsEmpty());
+}
+
+TEST_F(Table, ATournamentTableClosesAndNamesItsPlayersOnlyOnceTheGameStarts)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    const auto names = [&](int seat) {
+        QStringList shown;
+        for (const QVariant& entry : table->At(seat)->Snapshot().toMap()["Seats"].toList())
+            shown.append(entry.toMap()["Name"].toString());
+        return shown;
+    };
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(2) && !Player(0).Rooms().CurrentRoom().open; }));
+    EXPECT_EQ(names(2), QStringList(SeatCount, QString()));
+    Reach(Fase::Distribuzione);
+    EXPECT_EQ(names(2), QStringList(SeatCount, QString())) << "while the cards are dealt";
+
+    Reach(Fase::Asta);
+    const QStringList shown = names(2);
+    EXPECT_EQ(shown.front(), Player(2).Rooms().LocalPlayer().nickName);
+    EXPECT_EQ(shown[1], Player(3).Rooms().LocalPlayer().nickName);
+    EXPECT_FALSE(shown.contains(QString()));
 }
 
 TEST_F(Table, ATournamentGameCountsAndTheSessionsLastIsPublished)

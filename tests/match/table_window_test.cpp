@@ -233,6 +233,59 @@ TEST_F(TableControls, ThePlayerMenuTopsUpChipsAtTheShopsPriceAndOpensTheGemShop)
     EXPECT_EQ(table.world.ServerBalances(anna), after);
 }
 
+TEST_F(TableControls, TheSortButtonBringsTheLastSuitFirstAndComesRoundInFourPresses)
+{
+    ASSERT_TRUE(table.world.RunUntil([&] { return table.At(0)->Tavolo().partita.fase == Fase::Asta; }));
+    const auto hand = [&] {
+        std::map<int, int> byIndex;
+        for (const QVariant& card : table.At(0)->Snapshot().toMap()["Cards"].toList()) {
+            if (card.toMap()["Place"] == "Hand")
+                byIndex[card.toMap()["Index"].toInt()] = card.toMap()["Id"].toInt();
+        }
+        std::vector<int> ids;
+        for (const auto& [index, id] : byIndex)
+            ids.push_back(id);
+        return ids;
+    };
+    const auto suitOf = [](int id) { return (id - 1) % 4; };
+    const std::vector<int> first = hand();
+    ASSERT_EQ(first.size(), 8);
+    std::set<int> suits;
+    for (const int id : first)
+        suits.insert(suitOf(id));
+    ASSERT_EQ(suits.size(), 4) << "with a suit missing, one press in four changes nothing";
+
+    std::vector<int> shown = first;
+    for (int press = 1; press <= 4; ++press) {
+        window.Click("OnClickOrder");
+        std::vector<int> expected = shown;
+        const auto lastSuit =
+            std::ranges::find_if(expected, [&](int id) { return suitOf(id) == suitOf(shown.back()); });
+        std::rotate(expected.begin(), lastSuit, expected.end());
+        shown = hand();
+        EXPECT_EQ(shown, expected) << "press " << press;
+    }
+    EXPECT_EQ(shown, first);
+}
+
+TEST_F(TableControls, AnAwayPlayerIsCoveredUntilHeIsBack)
+{
+    const auto inactive = [&](int position) {
+        return table.At(0)->Snapshot().toMap()["Seats"].toList()[position].toMap()["Inactive"].toBool();
+    };
+    MemoryRoomConnector& link = test::World::RoomLink(*table.players[2]);
+    link.SetReachable(false);
+    link.Cut();
+    ASSERT_TRUE(table.world.RunUntil([&] { return inactive(2); }, 10));
+    table.world.Run(1);
+    EXPECT_TRUE(inactive(2));
+    EXPECT_FALSE(inactive(1) || inactive(3));
+    window.Screenshot("table-away");
+
+    link.SetReachable(true);
+    EXPECT_TRUE(table.world.RunUntil([&] { return !inactive(2); }, 30));
+}
+
 TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
 {
     Client& bruno = *table.players[1];

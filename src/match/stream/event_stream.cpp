@@ -92,8 +92,9 @@ Step EventStream::Dispatch()
     while (!listaEventi_.empty()) {
         const std::function<double()> next = std::move(listaEventi_.front());
         listaEventi_.pop_front();
+        // Even an event that asks for no pause holds the dispatcher until the next frame: one event a frame at most.
         const double pause = next();
-        co_await Seconds(pause);
+        co_await (pause > 0 ? Seconds(pause) : NextFrame());
     }
 }
 

@@ -311,8 +311,9 @@ void MatchManager::StartVariante()
 
 void MatchManager::GoOnWithAuction()
 {
-    // The passes stay on show for a moment after the last one.
+    // The caller is announced, and the passes stay on show for a moment after the last one.
     if (partita_.fase != Fase::Asta) {
+        core_.sounds.Play("bid");
         After(1, [this] {
             showsPasses_ = false;
             emit changed();

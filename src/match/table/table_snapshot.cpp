@@ -107,13 +107,16 @@ TableSnapshot SnapshotOf(const TableSources& sources)
 {
     const ZarnTavolo& tavolo = sources.tavolo;
     const Partita& partita = tavolo.partita;
-    TableSnapshot table{.Room = tavolo.room,
-                        .Fase = partita.fase,
-                        .Mano = partita.ManoAttuale() + 1,
-                        .Moltiplicatore = MoltiplicatoreTavolo(partita),
-                        .CartaChiamata = partita.cartaChiamata ? partita.cartaChiamata->Id() : 0,
-                        .InAttesaDelChiamante = partita.fase == Fase::Compagno && partita.turno != tavolo.me,
-                        .Cards = Layout(CarteNelMazzo)};
+    TableSnapshot table{
+        .Room = tavolo.room,
+        .Fase = partita.fase,
+        .Mano = partita.ManoAttuale() + 1,
+        .Moltiplicatore = MoltiplicatoreTavolo(partita),
+        .CartaChiamata = partita.cartaChiamata ? partita.cartaChiamata->Id() : 0,
+        // In Chiama Due the caller only picks the suit of the rank he bid: his seat alone shows that he is choosing.
+        .InAttesaDelChiamante = partita.fase == Fase::Compagno && partita.turno != tavolo.me &&
+                                partita.variante != VarianteGioco::ChiamaDue,
+        .Cards = Layout(CarteNelMazzo)};
     if (partita.chiamante)
         table.Chiamata = BidText(partita, *partita[*partita.chiamante].offerta);
     for (int position = 0; position < SeatCount; ++position)

@@ -23,6 +23,9 @@ Item {
     signal pressed
     signal reported
 
+    // The auction is won: the caller's bid springs up once more.
+    onCallerChanged: if (caller) asta.springUp()
+
     Behavior on punti {
         SequentialAnimation {
             PauseAnimation { duration: TableLayout.pointsFlight }
@@ -125,6 +128,8 @@ Item {
         spacing: 6
 
         Pill {
+            id: asta
+
             objectName: "Asta"
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.feltDeep

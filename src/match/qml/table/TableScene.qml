@@ -73,7 +73,7 @@ Item {
         textColor: scene.turn.playing ? Theme.ink : Theme.goldLight
         text: scene.table.InAttesaDelChiamante ? "IN ATTESA DEL CHIAMANTE"
             : scene.table.Fase === "Attesa" ? "IN ATTESA DEI GIOCATORI"
-            : scene.turn.playing ? "TOCCA A TE" : ""
+            : scene.turn.playing ? "TOCCA A TE · " + scene.time.wholeSeconds : ""
 
         SequentialAnimation {
             running: banner.blinks

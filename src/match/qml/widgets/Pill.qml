@@ -17,7 +17,9 @@ Rectangle {
     color: Theme.feltDeep
     border.color: Theme.edge
     border.width: 1.5
-    onTextChanged: spring.restart()
+    onTextChanged: springUp()
+
+    function springUp() { spring.restart() }
 
     NumberAnimation on scale { id: spring; from: 0.4; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
 
