@@ -30,8 +30,11 @@ bool MayPlayAlone(const Partita& partita, Seme seme)
 {
     const std::vector<Carta> mie = partita.CarteDi(*partita.chiamante);
     const bool soloBriscole = std::ranges::all_of(mie, [seme](Carta carta) { return carta.GetSeme() == seme; });
-    if (partita.variante == VarianteGioco::ChiamaDue)
-        return false;
+    // Called by rank, a card of his own is out, unless he holds all four: then he has none to call and plays alone.
+    if (partita.variante == VarianteGioco::ChiamaDue) {
+        const CardChiamaDue rank = partita[*partita.chiamante].offerta->rank;
+        return std::ranges::count(mie, rank, &Carta::Rank) == std::ssize(EnumMembers<Seme>());
+    }
     if (partita.variante == VarianteGioco::Monte)
         return soloBriscole;
     const auto altrui = MiglioreDegliAltri(partita, seme);
