@@ -44,6 +44,8 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
     {
         window.Click("OnClickCard");
         window.Click("OnClickAnnulla");
+        // The panel covers the middle of the table, so in Giro Morto it shows the first trick itself.
+        EXPECT_EQ(table.At(0)->Compagno()->PrimaMano().size(), GetParam() == GiroMorto ? SeatCount : 0);
         Shoot("call");
         while (RifiutoOf(Game(), *Carta::FromId(table.At(0)->Compagno()->IndexCard())) && !HasFailure())
             window.Click("Next");

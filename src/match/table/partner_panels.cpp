@@ -53,6 +53,14 @@ void ChiamaCompagno::Show()
     Open(CardSeconds);
 }
 
+QVariantList ChiamaCompagno::PrimaMano() const
+{
+    const Partita& partita = tavolo.partita;
+    if (partita.variante != VarianteGioco::GiroMorto || partita.mani.empty())
+        return {};
+    return IdsOf(partita.CarteDi(partita.mani.front()));
+}
+
 void ChiamaCompagno::OnClickCard()
 {
     tavolo.core.sounds.PlayIn();

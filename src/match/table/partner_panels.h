@@ -43,6 +43,8 @@ class ChiamaCompagno : public PartnerPanel {
     Q_PROPERTY(int lastCard READ LastCard CONSTANT)
     /// The card has been picked and waits for the confirmation.
     Q_PROPERTY(bool locked READ Locked NOTIFY changed)
+    /// In Giro Morto, the ids of the first trick's cards in the order played; empty otherwise.
+    Q_PROPERTY(QVariantList primaMano READ PrimaMano NOTIFY changed)
 
 public:
     using PartnerPanel::PartnerPanel;
@@ -51,6 +53,7 @@ public:
     int IndexCard() const { return carta_.Id(); }
     int LastCard() const { return tavolo.partita.opzioni.CarteInGioco; }
     bool Locked() const { return locked_; }
+    QVariantList PrimaMano() const;
 
     Q_INVOKABLE void Next() { Browse(1); }
     Q_INVOKABLE void Prior() { Browse(-1); }
