@@ -56,10 +56,14 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
 
     void CallASuit()
     {
-        for (int suit = 0; table.At(0)->Palo()->IsOpen() && !HasFailure(); ++suit) {
+        SelezionaPaloChiamaDueManager& panel = *table.At(0)->Palo();
+        // The faded suits are exactly those that the confirmation refuses.
+        for (int suit = 0; panel.IsOpen() && !HasFailure(); ++suit) {
+            const bool barred = panel.BarredSuits().contains(suit);
             window.Click("OnClickSeme", suit);
             Shoot("call");
             window.Click("OnClickConferma");
+            EXPECT_EQ(panel.IsOpen(), barred) << suit;
         }
     }
 

@@ -100,6 +100,18 @@ void SelezionaPaloChiamaDueManager::Show()
     Open(tavolo.TurnTimer());
 }
 
+QVariantList SelezionaPaloChiamaDueManager::BarredSuits() const
+{
+    QVariantList barred;
+    if (!IsOpen())
+        return barred;
+    for (const auto& [seme, name] : EnumMembers<Seme>()) {
+        if (RifiutoOf(tavolo.partita, {rank_, seme}))
+            barred.append(int(seme));
+    }
+    return barred;
+}
+
 void SelezionaPaloChiamaDueManager::OnClickSeme(int seme)
 {
     seme_ = EnumNumbered<Seme>(seme);

@@ -75,6 +75,8 @@ class SelezionaPaloChiamaDueManager : public PartnerPanel {
     /// The id of the rank's card in the first suit.
     Q_PROPERTY(int firstCard READ FirstCard NOTIFY changed)
     Q_PROPERTY(int indiceSelezionato READ IndiceSelezionato NOTIFY changed)
+    /// The suits whose card the caller may not call, because he holds it.
+    Q_PROPERTY(QVariantList barredSuits READ BarredSuits NOTIFY changed)
 
 public:
     using PartnerPanel::PartnerPanel;
@@ -82,6 +84,7 @@ public:
     void Show() override;
     int FirstCard() const { return Carta(rank_, Seme::Denari).Id(); }
     int IndiceSelezionato() const { return seme_ ? int(*seme_) : -1; }
+    QVariantList BarredSuits() const;
 
     Q_INVOKABLE void OnClickSeme(int seme);
     Q_INVOKABLE void OnClickConferma();
