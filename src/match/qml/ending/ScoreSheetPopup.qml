@@ -47,6 +47,8 @@ PopupFrame {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    color: player.modelData.Seat === popup.controller.mySeat ? Theme.goldLight : Theme.ivory
+                    strong: player.modelData.Seat === popup.controller.mySeat
                     size: Theme.captionSize
                     text: player.modelData.Name
                 }
