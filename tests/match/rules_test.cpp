@@ -159,6 +159,9 @@ TEST(Kitty, AnExchangeMustBeAPermutationAndTheLastTrickTakesThePoints)
     Partita copied = partita;
     copied.mazzo[39] = copied.mazzo[0];
     EXPECT_FALSE(Apply(partita, Seat{0}, ConfermaMonteOf(copied, called)));
+    eventi::ConfermaCompagnoMonte trailing = ConfermaMonteOf(partita, called);
+    trailing.CARTEDELMONTE += "7;";
+    EXPECT_FALSE(Apply(partita, Seat{0}, trailing));
 
     Partita exchanged = partita;
     std::swap(exchanged.mazzo[39], exchanged.mazzo[0]);

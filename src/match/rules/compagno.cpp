@@ -53,6 +53,8 @@ QString SlotsToString(const Partita& partita, const std::vector<DeckSlot>& deckS
 bool ReadSlots(const QString& text, const std::vector<DeckSlot>& deckSlots, DeckOrder& mazzo)
 {
     const QStringList numbers = text.split(u';', Qt::SkipEmptyParts);
+    if (numbers.size() % 2 != 0)
+        return false;
     std::vector<DeckSlot> listed;
     for (qsizetype place = 0; place + 1 < numbers.size(); place += 2) {
         const int slot = ParseInt(numbers[place]).value_or(-1);
