@@ -77,12 +77,24 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
         const Carta taken = Game()[Game().monte[2]];
         window.Click("OnClickMyCard", 0);
         window.Click("OnClickConfermaCarte");
+        // As with the suits of Chiama Due, the faded ranks are exactly those that the confirmation refuses. This
+        // deal leaves trumps in the kitty.
+        MonteManager& monte = *table.At(0)->Monte();
+        const QVariantList barredRanks = monte.BarredRanks();
+        EXPECT_FALSE(barredRanks.isEmpty());
+        for (const QVariant& rank : barredRanks) {
+            window.Click("OnClickSelezionaCopagno", rank.toInt());
+            window.Click("OnClickConfermaCompagno");
+            EXPECT_TRUE(monte.IsOpen()) << rank.toInt();
+        }
         window.Click("OnClickCartaDaChiamare");
         Shoot("kitty-call");
         window.Click("OnClickConfermaCompagno");
-        for (int rank = 0; table.At(0)->Monte()->IsOpen() && !HasFailure(); ++rank) {
+        for (int rank = 0; monte.IsOpen() && !HasFailure(); ++rank) {
+            const bool barred = monte.BarredRanks().contains(rank);
             window.Click("OnClickSelezionaCopagno", rank);
             window.Click("OnClickConfermaCompagno");
+            EXPECT_EQ(monte.IsOpen(), barred) << rank;
         }
         table.world.Run(1);
         EXPECT_TRUE(table.At(3)->Tavolo().partita.Holds(Seat{0}, taken));

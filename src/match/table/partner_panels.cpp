@@ -144,6 +144,18 @@ QVariantList MonteManager::MyCards() const
     return IdsOf(scambiata_.CarteIn(myCards_));
 }
 
+QVariantList MonteManager::BarredRanks() const
+{
+    QVariantList barred;
+    if (passaggio_ != Compagno)
+        return barred;
+    for (const auto& [rank, name] : EnumMembers<CardChiamaDue>()) {
+        if (RifiutoOf(scambiata_, {rank, *palo_}))
+            barred.append(int(rank));
+    }
+    return barred;
+}
+
 void MonteManager::OnClickPalo(int indicePalo)
 {
     if (passaggio_ == Palo)

@@ -108,6 +108,8 @@ class MonteManager : public PartnerPanel {
     Q_PROPERTY(QVariantList monteCards READ MonteCards NOTIFY changed)
     Q_PROPERTY(QVariantList myCards READ MyCards NOTIFY changed)
     Q_PROPERTY(int cartaDaChiamare READ CartaDaChiamare NOTIFY changed)
+    /// The ranks of the trump suit that may not be called: in the kitty, or his own while he holds other suits.
+    Q_PROPERTY(QVariantList barredRanks READ BarredRanks NOTIFY changed)
 
 public:
     enum Passaggio { Palo, Scambio, Compagno };
@@ -122,6 +124,7 @@ public:
     QVariantList MonteCards() const;
     QVariantList MyCards() const;
     int CartaDaChiamare() const { return proposta_.Id(); }
+    QVariantList BarredRanks() const;
 
     Q_INVOKABLE void OnClickPalo(int indicePalo);
     Q_INVOKABLE void OnClickConfermaPalo();
