@@ -47,7 +47,26 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
         // The panel covers the middle of the table, so in Giro Morto it shows the first trick itself.
         EXPECT_EQ(table.At(0)->Compagno()->PrimaMano().size(), GetParam() == GiroMorto ? SeatCount : 0);
         Shoot("call");
-        while (RifiutoOf(Game(), *Carta::FromId(table.At(0)->Compagno()->IndexCard())) && !HasFailure())
+        ChiamaCompagno& panel = *table.At(0)->Compagno();
+        const int proposed = panel.IndexCard();
+        const auto browseTo = [&](int id) {
+            while (panel.IndexCard() != id && !HasFailure())
+                window.Click(panel.IndexCard() < id ? "Next" : "Prior");
+        };
+        // A card of his own is faded, and refused with the panel left open for another. The nearest is taken, for
+        // each press of an arrow takes time off the clock.
+        std::vector<Carta> mine = Game().CarteDi(Seat{0});
+        std::erase_if(mine, [&](Carta carta) { return !RifiutoOf(Game(), carta); });
+        ASSERT_FALSE(mine.empty());
+        browseTo(std::ranges::min(mine, {}, [&](Carta carta) { return std::abs(carta.Id() - proposed); }).Id());
+        EXPECT_TRUE(panel.Barred());
+        window.Click("OnClickCard");
+        window.Click("OnClickConferma");
+        EXPECT_TRUE(panel.IsOpen());
+        EXPECT_THAT(anna.toasts, testing::Contains(QString("NON E' POSSIBILE CHIAMARE TE STESSO")));
+        window.Click("OnClickAnnulla");
+        browseTo(proposed);
+        while (panel.Barred() && !HasFailure())
             window.Click("Next");
         window.Click("OnClickCard");
         Shoot("call-confirm");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/rules/compagno.h"
 #include "match/table/zarn_tavolo.h"
 #include "platform/ui/countdown.h"
 
@@ -45,6 +46,8 @@ class ChiamaCompagno : public PartnerPanel {
     Q_PROPERTY(bool locked READ Locked NOTIFY changed)
     /// In Giro Morto, the ids of the first trick's cards in the order played; empty otherwise.
     Q_PROPERTY(QVariantList primaMano READ PrimaMano NOTIFY changed)
+    /// The card on show would be refused.
+    Q_PROPERTY(bool barred READ Barred NOTIFY changed)
 
 public:
     using PartnerPanel::PartnerPanel;
@@ -54,6 +57,7 @@ public:
     int LastCard() const { return tavolo.partita.opzioni.CarteInGioco; }
     bool Locked() const { return locked_; }
     QVariantList PrimaMano() const;
+    bool Barred() const { return IsOpen() && RifiutoOf(tavolo.partita, carta_).has_value(); }
 
     Q_INVOKABLE void Next() { Browse(1); }
     Q_INVOKABLE void Prior() { Browse(-1); }

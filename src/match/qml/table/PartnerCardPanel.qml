@@ -99,6 +99,7 @@ TimedPanel {
                 implicitHeight: 200
                 enabled: !panel.chooser.locked
                 cardId: panel.chooser.indexCard
+                dimmed: panel.chooser.barred
                 selected: panel.chooser.locked
                 onClicked: panel.chooser.OnClickCard()
             }
