@@ -157,12 +157,28 @@ TEST(PartnerCall, LetsACallerNameHisOwnCardOnlyWhenHeCannotLose)
         {"another suit", Classica, {asso, {ASSO, Spade}}, {{SEI, Coppe}}, Rifiuto::TeStesso},
         {"nobody else has the suit", Classica, {asso, {ASSO, Spade}}, {{SEI, Spade}}, {}},
         {"never in Chiama Due", ChiamaDue, {asso, {TRE, Coppe}}, {{SEI, Spade}}, Rifiuto::TeStesso},
+        {"all four of the rank in Chiama Due",
+         ChiamaDue,
+         {asso, {ASSO, Denari}, {ASSO, Spade}, {ASSO, Bastoni}},
+         {{TRE, Coppe}},
+         {}},
         {"any trumps in Monte", Monte, {asso, {SEI, Coppe}}, {{TRE, Coppe}}, {}},
         {"another suit in Monte", Monte, {asso, {SEI, Spade}}, {}, Rifiuto::TeStesso},
     };
     for (const auto& [name, variante, caller, other, refusal] : cases)
         EXPECT_EQ(RifiutoOf(Called(variante, {61}, {caller, other}), asso), refusal) << name;
     EXPECT_EQ(RifiutoOf(Called(Monte, {81}, {}), {DUE, Coppe}), Rifiuto::AlMonte);
+}
+
+TEST(PartnerCall, AChiamaDueCallerWithAllFourOfHisRankCallsOneAndPlaysAlone)
+{
+    const Carte aces{{ASSO, Denari}, {ASSO, Coppe}, {ASSO, Spade}, {ASSO, Bastoni}};
+    Partita partita = Called(ChiamaDue, {61, ASSO}, {aces, Carte{{TRE, Coppe}}});
+    EXPECT_FALSE(Apply(partita, Seat{0}, eventi::ConfermaPaloChiamaDue{0, Carta(TRE, Coppe).Id()}));
+    ASSERT_TRUE(Apply(partita, Seat{0}, eventi::ConfermaPaloChiamaDue{0, Carta(ASSO, Coppe).Id()}));
+    ASSERT_TRUE(partita.IsTurnOf(Seat{0}, Fase::Gioco));
+    ASSERT_TRUE(Play(partita, {ASSO, Coppe}));
+    EXPECT_EQ(partita[Seat{0}].ruolo, SuperChimante);
 }
 
 TEST(Kitty, AnExchangeMustBeAPermutationAndTheLastTrickTakesThePoints)
@@ -173,6 +189,9 @@ TEST(Kitty, AnExchangeMustBeAPermutationAndTheLastTrickTakesThePoints)
     Partita copied = partita;
     copied.mazzo[39] = copied.mazzo[0];
     EXPECT_FALSE(Apply(partita, Seat{0}, ConfermaMonteOf(copied, called)));
+    eventi::ConfermaCompagnoMonte trailing = ConfermaMonteOf(partita, called);
+    trailing.CARTEDELMONTE += "7;";
+    EXPECT_FALSE(Apply(partita, Seat{0}, trailing));
 
     Partita exchanged = partita;
     std::swap(exchanged.mazzo[39], exchanged.mazzo[0]);

@@ -44,8 +44,29 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
     {
         window.Click("OnClickCard");
         window.Click("OnClickAnnulla");
+        // The panel covers the middle of the table, so in Giro Morto it shows the first trick itself.
+        EXPECT_EQ(table.At(0)->Compagno()->PrimaMano().size(), GetParam() == GiroMorto ? SeatCount : 0);
         Shoot("call");
-        while (RifiutoOf(Game(), *Carta::FromId(table.At(0)->Compagno()->IndexCard())) && !HasFailure())
+        ChiamaCompagno& panel = *table.At(0)->Compagno();
+        const int proposed = panel.IndexCard();
+        const auto browseTo = [&](int id) {
+            while (panel.IndexCard() != id && !HasFailure())
+                window.Click(panel.IndexCard() < id ? "Next" : "Prior");
+        };
+        // A card of his own is faded, and refused with the panel left open for another. The nearest is taken, for
+        // each press of an arrow takes time off the clock.
+        std::vector<Carta> mine = Game().CarteDi(Seat{0});
+        std::erase_if(mine, [&](Carta carta) { return !RifiutoOf(Game(), carta); });
+        ASSERT_FALSE(mine.empty());
+        browseTo(std::ranges::min(mine, {}, [&](Carta carta) { return std::abs(carta.Id() - proposed); }).Id());
+        EXPECT_TRUE(panel.Barred());
+        window.Click("OnClickCard");
+        window.Click("OnClickConferma");
+        EXPECT_TRUE(panel.IsOpen());
+        EXPECT_THAT(anna.toasts, testing::Contains(QString("NON E' POSSIBILE CHIAMARE TE STESSO")));
+        window.Click("OnClickAnnulla");
+        browseTo(proposed);
+        while (panel.Barred() && !HasFailure())
             window.Click("Next");
         window.Click("OnClickCard");
         Shoot("call-confirm");
@@ -54,10 +75,14 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
 
     void CallASuit()
     {
-        for (int suit = 0; table.At(0)->Palo()->IsOpen() && !HasFailure(); ++suit) {
+        SelezionaPaloChiamaDueManager& panel = *table.At(0)->Palo();
+        // The faded suits are exactly those that the confirmation refuses.
+        for (int suit = 0; panel.IsOpen() && !HasFailure(); ++suit) {
+            const bool barred = panel.BarredSuits().contains(suit);
             window.Click("OnClickSeme", suit);
             Shoot("call");
             window.Click("OnClickConferma");
+            EXPECT_EQ(panel.IsOpen(), barred) << suit;
         }
     }
 
@@ -71,12 +96,24 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
         const Carta taken = Game()[Game().monte[2]];
         window.Click("OnClickMyCard", 0);
         window.Click("OnClickConfermaCarte");
+        // As with the suits of Chiama Due, the faded ranks are exactly those that the confirmation refuses. This
+        // deal leaves trumps in the kitty.
+        MonteManager& monte = *table.At(0)->Monte();
+        const QVariantList barredRanks = monte.BarredRanks();
+        EXPECT_FALSE(barredRanks.isEmpty());
+        for (const QVariant& rank : barredRanks) {
+            window.Click("OnClickSelezionaCopagno", rank.toInt());
+            window.Click("OnClickConfermaCompagno");
+            EXPECT_TRUE(monte.IsOpen()) << rank.toInt();
+        }
         window.Click("OnClickCartaDaChiamare");
         Shoot("kitty-call");
         window.Click("OnClickConfermaCompagno");
-        for (int rank = 0; table.At(0)->Monte()->IsOpen() && !HasFailure(); ++rank) {
+        for (int rank = 0; monte.IsOpen() && !HasFailure(); ++rank) {
+            const bool barred = monte.BarredRanks().contains(rank);
             window.Click("OnClickSelezionaCopagno", rank);
             window.Click("OnClickConfermaCompagno");
+            EXPECT_EQ(monte.IsOpen(), barred) << rank;
         }
         table.world.Run(1);
         EXPECT_TRUE(table.At(3)->Tavolo().partita.Holds(Seat{0}, taken));

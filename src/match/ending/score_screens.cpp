@@ -51,6 +51,7 @@ ScoreManager::ScoreManager(Match& match) : Screen(match.core.navigator)
     }
     header_ = ToVariant(header);
     rows_ = ToVariant(rows);
+    mySeat_ = int(match.Partite.back().localSeat);
 }
 
 DettaglioCarteMannager::DettaglioCarteMannager(Match& match) : Screen(match.core.navigator)

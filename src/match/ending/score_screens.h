@@ -26,6 +26,8 @@ class ScoreManager : public Screen {
     ZARN_CONTROLLER
     Q_PROPERTY(QVariant header MEMBER header_ CONSTANT)
     Q_PROPERTY(QVariant rows MEMBER rows_ CONSTANT)
+    /// The local player's seat, whose column stands out.
+    Q_PROPERTY(int mySeat MEMBER mySeat_ CONSTANT)
 
 public:
     static constexpr char Path[] = "Score";
@@ -35,6 +37,7 @@ public:
 private:
     QVariant header_;
     QVariant rows_;
+    int mySeat_ = 0;
 };
 
 /// The cards that each seat played in the last game, trick by trick, and those that were never played.

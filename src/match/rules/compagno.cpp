@@ -30,8 +30,11 @@ bool MayPlayAlone(const Partita& partita, Seme seme)
 {
     const std::vector<Carta> mie = partita.CarteDi(*partita.chiamante);
     const bool soloBriscole = std::ranges::all_of(mie, [seme](Carta carta) { return carta.GetSeme() == seme; });
-    if (partita.variante == VarianteGioco::ChiamaDue)
-        return false;
+    // Called by rank, a card of his own is out, unless he holds all four: then he has none to call and plays alone.
+    if (partita.variante == VarianteGioco::ChiamaDue) {
+        const CardChiamaDue rank = partita[*partita.chiamante].offerta->rank;
+        return std::ranges::count(mie, rank, &Carta::Rank) == std::ssize(EnumMembers<Seme>());
+    }
     if (partita.variante == VarianteGioco::Monte)
         return soloBriscole;
     const auto altrui = MiglioreDegliAltri(partita, seme);
@@ -50,6 +53,8 @@ QString SlotsToString(const Partita& partita, const std::vector<DeckSlot>& deckS
 bool ReadSlots(const QString& text, const std::vector<DeckSlot>& deckSlots, DeckOrder& mazzo)
 {
     const QStringList numbers = text.split(u';', Qt::SkipEmptyParts);
+    if (numbers.size() % 2 != 0)
+        return false;
     std::vector<DeckSlot> listed;
     for (qsizetype place = 0; place + 1 < numbers.size(); place += 2) {
         const int slot = ParseInt(numbers[place]).value_or(-1);

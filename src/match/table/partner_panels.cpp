@@ -53,6 +53,14 @@ void ChiamaCompagno::Show()
     Open(CardSeconds);
 }
 
+QVariantList ChiamaCompagno::PrimaMano() const
+{
+    const Partita& partita = tavolo.partita;
+    if (partita.variante != VarianteGioco::GiroMorto || partita.mani.empty())
+        return {};
+    return IdsOf(partita.CarteDi(partita.mani.front()));
+}
+
 void ChiamaCompagno::OnClickCard()
 {
     tavolo.core.sounds.PlayIn();
@@ -92,6 +100,18 @@ void SelezionaPaloChiamaDueManager::Show()
     Open(tavolo.TurnTimer());
 }
 
+QVariantList SelezionaPaloChiamaDueManager::BarredSuits() const
+{
+    QVariantList barred;
+    if (!IsOpen())
+        return barred;
+    for (const auto& [seme, name] : EnumMembers<Seme>()) {
+        if (RifiutoOf(tavolo.partita, {rank_, seme}))
+            barred.append(int(seme));
+    }
+    return barred;
+}
+
 void SelezionaPaloChiamaDueManager::OnClickSeme(int seme)
 {
     seme_ = EnumNumbered<Seme>(seme);
@@ -122,6 +142,18 @@ QVariantList MonteManager::MonteCards() const
 QVariantList MonteManager::MyCards() const
 {
     return IdsOf(scambiata_.CarteIn(myCards_));
+}
+
+QVariantList MonteManager::BarredRanks() const
+{
+    QVariantList barred;
+    if (passaggio_ != Compagno)
+        return barred;
+    for (const auto& [rank, name] : EnumMembers<CardChiamaDue>()) {
+        if (RifiutoOf(scambiata_, {rank, *palo_}))
+            barred.append(int(rank));
+    }
+    return barred;
 }
 
 void MonteManager::OnClickPalo(int indicePalo)

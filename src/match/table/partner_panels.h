@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/rules/compagno.h"
 #include "match/table/zarn_tavolo.h"
 #include "platform/ui/countdown.h"
 
@@ -43,6 +44,10 @@ class ChiamaCompagno : public PartnerPanel {
     Q_PROPERTY(int lastCard READ LastCard CONSTANT)
     /// The card has been picked and waits for the confirmation.
     Q_PROPERTY(bool locked READ Locked NOTIFY changed)
+    /// In Giro Morto, the ids of the first trick's cards in the order played; empty otherwise.
+    Q_PROPERTY(QVariantList primaMano READ PrimaMano NOTIFY changed)
+    /// The card on show would be refused.
+    Q_PROPERTY(bool barred READ Barred NOTIFY changed)
 
 public:
     using PartnerPanel::PartnerPanel;
@@ -51,6 +56,8 @@ public:
     int IndexCard() const { return carta_.Id(); }
     int LastCard() const { return tavolo.partita.opzioni.CarteInGioco; }
     bool Locked() const { return locked_; }
+    QVariantList PrimaMano() const;
+    bool Barred() const { return IsOpen() && RifiutoOf(tavolo.partita, carta_).has_value(); }
 
     Q_INVOKABLE void Next() { Browse(1); }
     Q_INVOKABLE void Prior() { Browse(-1); }
@@ -72,6 +79,8 @@ class SelezionaPaloChiamaDueManager : public PartnerPanel {
     /// The id of the rank's card in the first suit.
     Q_PROPERTY(int firstCard READ FirstCard NOTIFY changed)
     Q_PROPERTY(int indiceSelezionato READ IndiceSelezionato NOTIFY changed)
+    /// The suits whose card the caller may not call, because he holds it.
+    Q_PROPERTY(QVariantList barredSuits READ BarredSuits NOTIFY changed)
 
 public:
     using PartnerPanel::PartnerPanel;
@@ -79,6 +88,7 @@ public:
     void Show() override;
     int FirstCard() const { return Carta(rank_, Seme::Denari).Id(); }
     int IndiceSelezionato() const { return seme_ ? int(*seme_) : -1; }
+    QVariantList BarredSuits() const;
 
     Q_INVOKABLE void OnClickSeme(int seme);
     Q_INVOKABLE void OnClickConferma();
@@ -102,6 +112,8 @@ class MonteManager : public PartnerPanel {
     Q_PROPERTY(QVariantList monteCards READ MonteCards NOTIFY changed)
     Q_PROPERTY(QVariantList myCards READ MyCards NOTIFY changed)
     Q_PROPERTY(int cartaDaChiamare READ CartaDaChiamare NOTIFY changed)
+    /// The ranks of the trump suit that may not be called: in the kitty, or his own while he holds other suits.
+    Q_PROPERTY(QVariantList barredRanks READ BarredRanks NOTIFY changed)
 
 public:
     enum Passaggio { Palo, Scambio, Compagno };
@@ -116,6 +128,7 @@ public:
     QVariantList MonteCards() const;
     QVariantList MyCards() const;
     int CartaDaChiamare() const { return proposta_.Id(); }
+    QVariantList BarredRanks() const;
 
     Q_INVOKABLE void OnClickPalo(int indicePalo);
     Q_INVOKABLE void OnClickConfermaPalo();

@@ -32,12 +32,6 @@ struct Script {
         return Strength() >= 13 && offerta.punti - partita.opzioni.StartAsta <= 2 * (Strength() - 13);
     }
 
-    /// Whoever holds all four cards of a rank would have none to call.
-    bool CouldCall(Offerta offerta) const
-    {
-        return partita.variante != VarianteGioco::ChiamaDue || std::ranges::count(mie, offerta.rank, &Carta::Rank) < 4;
-    }
-
     /// Against the highest call, a player with points on every card may have to lower it.
     bool CouldForceALoweredCall() const
     {
@@ -53,8 +47,8 @@ struct Script {
         const bool whim = player.HasWhim() || (player.IsWhimsical() && CouldForceALoweredCall());
         if (turn.Pezzente())
             return whim ? turn.OnClickPassa() : turn.OnClickPezzente();
-        Offerta offerta = MinimaOfferta(partita);
-        if (whim ? player.Chance().Between(0, 2) > 0 && !CouldForceALoweredCall() : !IsWorthBidding(offerta))
+        if (whim ? player.Chance().Between(0, 2) > 0 && !CouldForceALoweredCall()
+                 : !IsWorthBidding(MinimaOfferta(partita)))
             return turn.OnClickPassa();
 
         if (const QVariantList quick = turn.PuntiRapidi(); whim && !quick.isEmpty()) {
@@ -64,10 +58,8 @@ struct Script {
             turn.UIButtonIncrementa();
             if (whim)
                 turn.UIButtonDecrementa();
-            else if (IsAstaACarte(partita))
-                offerta.rank = CardChiamaDue(int(offerta.rank) + 1);
         }
-        CouldCall(offerta) ? turn.UIButtonChiama() : turn.OnClickPassa();
+        turn.UIButtonChiama();
     }
 
     /// One of the candidates that can be called: his own if he may play alone, else the preferred one.

@@ -15,16 +15,16 @@ PopupFrame {
     title: "Punteggi"
     iconName: "leaderboard"
     panelWidth: captionWidth + 5 * seatWidth + 2 * Theme.margin
-    panelHeight: 660
 
     Row {
         Label {
             anchors.bottom: parent.bottom
             width: popup.captionWidth
+            height: Theme.touch
             color: Theme.muted
             leftPadding: Theme.gap
             size: Theme.captionSize
-            text: "N.  Chiamata"
+            text: "Totale"
         }
 
         Repeater {
@@ -46,6 +46,9 @@ PopupFrame {
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: player.modelData.Seat === popup.controller.mySeat ? Theme.goldLight : Theme.ivory
+                    strong: player.modelData.Seat === popup.controller.mySeat
                     size: Theme.captionSize
                     text: player.modelData.Name
                 }
@@ -54,9 +57,16 @@ PopupFrame {
         }
     }
 
+    Row {
+        Label { width: 72; color: Theme.muted; leftPadding: Theme.gap; size: Theme.captionSize; text: "N." }
+        Label { color: Theme.muted; size: Theme.captionSize; text: "Chiamata" }
+    }
+
+    // As tall as its rows, so that the sheet of a first game is no larger than it needs; longer runs scroll.
     ListPane {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredHeight: contentHeight
         model: popup.controller.rows
 
         delegate: Well {

@@ -10,6 +10,8 @@ Row {
     property string handler
     property var cards: []
     property int marked: -1
+    // The indices of cards that are shown faded, as choices that will be refused.
+    property var dimmed: []
     property real cardHeight: 160
 
     signal chosen(int index)
@@ -28,6 +30,7 @@ Row {
             height: choice.cardHeight
             cardId: choice.cards[index] ?? 0
             selected: index === choice.marked
+            dimmed: choice.dimmed.includes(index)
             onClicked: choice.chosen(index)
         }
     }

@@ -71,6 +71,7 @@ TimedPanel {
             spacing: Theme.tight
             cards: Array.from({ length: 10 }, (_, rank) => rank * 4 + panel.monte.indicePalo + 1)
             marked: panel.monte.indiceCartaChiamata
+            dimmed: panel.monte.barredRanks
             onChosen: index => panel.monte.OnClickSelezionaCopagno(index)
         }
     }

@@ -17,6 +17,7 @@ TimedPanel {
         handler: "OnClickSeme"
         cards: Array.from({ length: 4 }, (_, suit) => panel.chooser.firstCard + suit)
         marked: panel.chooser.indiceSelezionato
+        dimmed: panel.chooser.barredSuits
         onChosen: index => panel.chooser.OnClickSeme(index)
     }
 

@@ -134,11 +134,9 @@ Item {
         AuctionPanel { anchors.centerIn: parent; turn: scene.turn }
         PartnerSuitPanel { anchors.centerIn: parent; chooser: scene.controller.selezionaPalo }
 
-        // In Giro Morto the caller chooses with the first trick before him.
         PartnerCardPanel {
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: scene.table.Mano > 0 ? 440 : 0
-            anchors.verticalCenterOffset: scene.table.Mano > 0 ? 14 : -10
+            anchors.verticalCenterOffset: -10
             chooser: scene.controller.chiamaCompagno
         }
     }
