@@ -10,10 +10,8 @@ FaqManager::FaqManager(Core& core) : Screen(core.navigator), sessioni_(core.titl
 
 void FaqManager::Select(int index)
 {
-    if (index < 0 || std::size_t(index) >= sessioni_.size()) {
-        domande_.Clear();
+    if (index < 0 || std::size_t(index) >= sessioni_.size())
         return;
-    }
     selected_ = index;
     domande_.Assign(sessioni_[std::size_t(index)].faq);
     emit changed();
