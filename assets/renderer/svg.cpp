@@ -47,14 +47,4 @@ QImage Canvas(QSize size)
     return image;
 }
 
-QImage RenderSvg(const QString& svg)
-{
-    QSvgRenderer renderer;
-    Load(renderer, svg);
-    QImage image = Canvas(renderer.defaultSize());
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
 } // namespace zarn::assets

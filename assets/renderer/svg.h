@@ -19,7 +19,4 @@ void DrawSvg(QPainter& painter, const QString& svg, const QRectF& target, const 
 /// A transparent image.
 QImage Canvas(QSize size);
 
-/// A document on a transparent image of the size that it declares.
-QImage RenderSvg(const QString& svg);
-
 } // namespace zarn::assets

@@ -10,7 +10,6 @@ namespace zarn {
 class ChatManager : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
-    Q_PROPERTY(bool salotto READ IsSalotto CONSTANT)
     Q_PROPERTY(bool chatAbilitata READ ChatAbilitata CONSTANT)
     /// At a table the panel is opened on demand; in the waiting room it always is.
     Q_PROPERTY(bool panelOpen READ PanelOpen NOTIFY changed)

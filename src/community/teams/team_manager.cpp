@@ -1,5 +1,6 @@
 #include "community/teams/team_manager.h"
 
+#include "community/team_tournament/team_boards.h"
 #include "community/teams/team_popups.h"
 #include "core/records/dates.h"
 #include "platform/wire/social_messages.h"
@@ -158,6 +159,11 @@ void TeamMenuButton::Start()
 void TeamMenuButton::OnClickTeam()
 {
     navigator.Scene<MainMenuManager>()->OnClickTeam();
+}
+
+void TeamManager::OnClickClassifica()
+{
+    navigator.Open<ClassificaPlayerMyTeamManger>();
 }
 
 } // namespace zarn

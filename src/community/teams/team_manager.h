@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void OnClickEsciDalTeam();
     /// The founder leaves, and his team ends.
     Q_INVOKABLE void OnClickSciogliTeam();
-    Q_INVOKABLE void OnClickClassifica() { navigator.OpenPopup("Team/ClassificaPlayerMyTeam"); }
+    Q_INVOKABLE void OnClickClassifica();
     /// Opens the menu of that row of the roster.
     Q_INVOKABLE void OnClickMenu(int index);
     Q_INVOKABLE void OnClickAccetta(const QString& fondatore);

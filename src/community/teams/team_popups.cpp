@@ -1,6 +1,7 @@
 #include "community/teams/team_popups.h"
 
 #include "community/teams/team_manager.h"
+#include "platform/base/numbers.h"
 
 namespace zarn {
 namespace {
@@ -109,10 +110,10 @@ void MenuPlayerTeam::OnClikElimina()
 
 void MenuPlayerTeam::OnClickRicarica(const QString& gemmeDaCaricare)
 {
-    bool isNumber = false;
-    const int gemme = gemmeDaCaricare.toInt(&isNumber);
-    if (!isNumber)
+    const std::optional<int> amount = ParseInt(gemmeDaCaricare);
+    if (!amount)
         core_.dialogs.Toast("IMPORTO ERRATO", 2);
+    const int gemme = amount.value_or(0);
     if (gemme <= 0 || gemme > Budget())
         return core_.dialogs.Toast("IMPORTO NON DISPONIBILE", 2);
 

@@ -1,5 +1,6 @@
 #include "community/tournament/variante_torneo_manager.h"
 
+#include "community/friends/amici_on_line_manager.h"
 #include "community/tournament/classifica_torneo_manager.h"
 #include "community/tournament/matchmaking.h"
 #include "community/tournament/rientra_manager.h"
@@ -52,6 +53,11 @@ void VarianteTorneoManager::OnClickClassifica(const QString& variante)
 {
     if (const VarianteTorneoButton* button = FindButton(variante))
         navigator.Open<ClassificaTorneoManager>(button->Variante);
+}
+
+void VarianteTorneoManager::OnClickAmiciOnLine()
+{
+    navigator.Open<AmiciOnLineManager>();
 }
 
 void VarianteTorneoManager::AddButton(VarianteGioco variante)

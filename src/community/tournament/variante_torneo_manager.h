@@ -39,7 +39,7 @@ public:
 
     Q_INVOKABLE void OnClik(const QString& variante);
     Q_INVOKABLE void OnClickClassifica(const QString& variante);
-    Q_INVOKABLE void OnClickAmiciOnLine() { navigator.OpenPopup("AmiciOnLine/PopUpAmiciOnLine"); }
+    Q_INVOKABLE void OnClickAmiciOnLine();
     void Back() override { navigator.LoadScene("Menu"); }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "lobby/stakes/info_posta_manager.h"
 #include "lobby/tables/table_rules.h"
+#include "shell/account/crea_account_premium_manager.h"
 
 namespace zarn {
 
@@ -30,7 +31,7 @@ bool ConsentiIngresso(Core& core, const Owner* asker, ModalitaGioco modalita)
         return true;
     core.dialogs.Confirm("MODALITA NON DISPONIBILE",
                          "INGRESSO CONSENTITO SOLO UTENTI PREMIUM\n DESIDERI PASSARE AD UN ACCOUNT PREMIUM?", asker,
-                         [&core] { core.navigator.OpenPopup("Account/CreaAccountPremium"); });
+                         [&core] { core.navigator.Open<CreaAccountPremiumManager>(); });
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/core.h"
+#include "platform/ui/row_model.h"
 
 namespace zarn {
 
@@ -8,19 +9,26 @@ namespace zarn {
 class FaqManager : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
-    Q_PROPERTY(QVariantList sessioni MEMBER sessioni_ CONSTANT)
-    Q_PROPERTY(int selected MEMBER selected_ NOTIFY changed)
-    Q_PROPERTY(QVariantList domande READ Domande NOTIFY changed)
+    Q_PROPERTY(zarn::RowModel* sessioni READ Sessioni CONSTANT)
+    Q_PROPERTY(int selected READ Selected WRITE Select NOTIFY changed)
+    /// The questions of the selected section.
+    Q_PROPERTY(zarn::RowModel* domande READ Domande CONSTANT)
 
 public:
-    explicit FaqManager(Core& core) : Screen(core.navigator), sessioni_(ToVariant(core.title.Faq.Sessioni).toList()) {}
+    explicit FaqManager(Core& core);
 
-    QVariantList Domande() const { return sessioni_.value(selected_).toMap().value("faq").toList(); }
+    RowModel* Sessioni() { return &sessioniModel_; }
+    int Selected() const { return selected_; }
+    RowModel* Domande() { return &domande_; }
+    void Select(int index);
 
     void Back() override { navigator.LoadScene("Menu"); }
 
 private:
-    QVariantList sessioni_;
+    std::vector<FAQSession> sessioni_;
+    RowModel sessioniModel_{this};
+    // A question keeps its delegate, and whether its answer is open, only while it is shown.
+    RowModel domande_{this, "Domanda"};
     int selected_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/menu/main_menu_manager.h"
 
+#include "shell/help/info_popups.h"
 #include "shell/nickname/edit_nick_name_manager.h"
 #include "shell/nickname/nick_rules.h"
 
@@ -19,7 +20,7 @@ void MainMenuManager::Start()
     if (!NickIsValid(core_.player.DisplayName, core_.title.BadNickList, core_.player.Poteri))
         navigator.Open<EditNickNameManager>({"Inserisci Nick"});
     if (AppVersion < core_.title.Impostazioni.Aggiornamento.Default.Versione)
-        navigator.OpenPopup("NuovaVersione/prefabNuovaVersione");
+        navigator.Open<NuovaVersioneManager>();
     core_.cloud.ReconcileBalances();
     core_.web.UpdateLogin2();
 }

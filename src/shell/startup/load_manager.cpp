@@ -2,6 +2,7 @@
 
 #include "core/briscola_function.h"
 #include "core/player/player_loader.h"
+#include "shell/account/crea_zarn_id_manager.h"
 
 namespace zarn {
 namespace {
@@ -52,6 +53,11 @@ void LoadManager::OnClickWithTelefono()
         core_.dialogs.Toast("INSERIRE LA PASSWORD", 2);
     else
         LoginWithPlayfab(GetUserNameFromTelefonNumber(Prefisso, Telefono), PasswordTelefono);
+}
+
+void LoadManager::OnClickCreaAccount()
+{
+    navigator.Open<CreaZarnIdManager>();
 }
 
 void LoadManager::OnClickInviaResetMail(const QString& email)

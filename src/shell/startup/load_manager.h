@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void OnClickLoginAnonimo() { LoginWithCustomId(true); }
     /// Signs in with the device's account, if it has one.
     Q_INVOKABLE void Login() { LoginWithCustomId(false); }
-    Q_INVOKABLE void OnClickCreaAccount() { navigator.OpenPopup("CreaZarnId/popUpCreaAccount"); }
+    Q_INVOKABLE void OnClickCreaAccount();
     Q_INVOKABLE void OnClickResetPassword() { ShowPanel(resetPanel_, true); }
     Q_INVOKABLE void OnCloseResetMailPanel() { ShowPanel(resetPanel_, false); }
     Q_INVOKABLE void OnClickInviaResetMail(const QString& email);

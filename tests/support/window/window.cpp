@@ -129,18 +129,6 @@ void Window::Click(QQuickItem* item)
     AfterAction();
 }
 
-void Window::Drag(QQuickItem* from, QQuickItem* to)
-{
-    ASSERT_TRUE(from && to);
-    const QPoint start = CentreOf(*from);
-    const QPoint end = CentreOf(*to);
-    QTest::mousePress(&Get(), Qt::LeftButton, {}, start);
-    for (int step = 1; step <= 8; ++step)
-        QTest::mouseMove(&Get(), start + (end - start) * step / 8);
-    QTest::mouseRelease(&Get(), Qt::LeftButton, {}, end);
-    AfterAction();
-}
-
 void Window::Type(const QString& name, const QString& text)
 {
     Get().requestActivate();

@@ -24,8 +24,6 @@ public:
     /// `index` chooses among controls of the same name, counted from the top left.
     void Click(const QString& name, int index = 0);
     void Click(QQuickItem* item);
-    /// Presses one control and releases over another.
-    void Drag(QQuickItem* from, QQuickItem* to);
     /// Replaces a field's text, key by key.
     void Type(const QString& name, const QString& text);
     void PressEscape();

@@ -19,8 +19,6 @@ Item {
         model: marquee.count
 
         Lamp {
-            id: lamp
-
             required property int index
             // How far along the edge, clockwise from the top-left corner.
             readonly property real along: index * 2 * (marquee.across + marquee.down) / marquee.count

@@ -30,12 +30,12 @@ SceneFrame {
 
             delegate: Chip {
                 required property int index
-                required property var modelData
+                required property var entry
 
                 objectName: "Sessione"
                 width: ListView.view.width
                 selected: index === scene.controller.selected
-                text: modelData.Sessione
+                text: entry.Sessione
                 onClicked: scene.controller.selected = index
             }
         }
@@ -50,7 +50,7 @@ SceneFrame {
             delegate: Pressable {
                 id: row
 
-                required property var modelData
+                required property var entry
 
                 objectName: "Domanda"
                 width: ListView.view.width
@@ -68,7 +68,7 @@ SceneFrame {
                         Layout.fillWidth: true
                         color: row.checked ? Theme.goldLight : Theme.ivory
                         strong: true
-                        text: row.modelData.Domanda
+                        text: row.entry.Domanda
                         wrapMode: Text.Wrap
                     }
                     Icon { name: row.checked ? "expand_less" : "expand_more"; color: Theme.gold }
@@ -77,7 +77,7 @@ SceneFrame {
                         Layout.fillWidth: true
                         visible: row.checked
                         horizontalAlignment: Text.AlignLeft
-                        text: row.modelData.Risposta
+                        text: row.entry.Risposta
                     }
                 }
             }

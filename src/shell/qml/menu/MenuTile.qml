@@ -8,6 +8,9 @@ Pressable {
     property string subtitle
     property color tint: Theme.feltLight
     property int count: 0
+    // A locked tile shows a padlock; the tile's owner decides whether it also refuses presses.
+    property bool locked: false
+    property string lockName: "LockImage"
     readonly property bool wide: width > 1.7 * height
     readonly property bool large: width * height > 60000
 
@@ -50,4 +53,13 @@ Pressable {
     }
 
     Badge { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: Theme.tight; count: tile.count }
+
+    Icon {
+        objectName: tile.lockName
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.tight
+        visible: tile.locked
+        name: "lock"
+    }
 }
