@@ -2,6 +2,7 @@
 
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
+#include "lobby/tables/table_rules.h"
 #include "match/table/moderator_screens.h"
 #include "match/table/table_snapshot.h"
 
@@ -149,12 +150,7 @@ void BriscolaMatchManager::Inizializza()
 
 void BriscolaMatchManager::PublishInGame()
 {
-    rooms_.SetPlayerProperties({{PlayerKey::Stato, PropertyValue(PlayerCustomPropertyStato{.InGame = true})},
-                                {PlayerKey::Ready, false},
-                                {PlayerKey::InGame, true},
-                                {PlayerKey::Continua, false},
-                                {PlayerKey::IsUscito, false},
-                                {PlayerKey::Cauzione, false}});
+    rooms_.SetPlayerProperties(InGameProperties());
 }
 
 /// Takes the step that is the master's to take, if there is one. A new master carries on where the old one stopped.

@@ -7,6 +7,7 @@
 #include "duel/table/briscola_salvagente_manager.h"
 #include "duel/table/briscola_tavolo.h"
 #include "match/stream/event_stream.h"
+#include "shell/settings/impostazioni_manager.h"
 
 namespace zarn {
 namespace eventi {
@@ -57,7 +58,7 @@ public:
     Q_INVOKABLE void OnClickSegnala();
     /// The moderator's panel with the opponent's hand as it is now.
     Q_INVOKABLE void OnClickSpia();
-    Q_INVOKABLE void OnClickVolume() { navigator.OpenPopup("Impostazioni/PopUpImpostazioni"); }
+    Q_INVOKABLE void OnClickVolume() { navigator.Open<ImpostazioniManager>(); }
     void Back() override;
 
 signals:

@@ -110,4 +110,14 @@ bool MatchesDigest(const QString& password, const QString& digest)
     return !hash.isEmpty() && hash.toBase64() == digest.section(u'$', 1).toLatin1();
 }
 
+json::object InGameProperties()
+{
+    return {{PlayerKey::Stato, PropertyValue(PlayerCustomPropertyStato{.InGame = true})},
+            {PlayerKey::Ready, false},
+            {PlayerKey::InGame, true},
+            {PlayerKey::Continua, false},
+            {PlayerKey::IsUscito, false},
+            {PlayerKey::Cauzione, false}};
+}
+
 } // namespace zarn

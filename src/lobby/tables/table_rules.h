@@ -2,6 +2,7 @@
 
 #include "core/player/briscola_manager.h"
 #include "core/records/modes.h"
+#include "core/records/room_model.h"
 #include "core/records/room_records.h"
 #include "platform/base/random.h"
 
@@ -26,6 +27,9 @@ bool IsTavolo8190(VarianteGioco variante, int startAsta);
 /// What a player must own in order to sit down.
 qint64 GemmeRichieste(const OpzioniTavoloModel& options);
 qint64 ChipsRichieste(VarianteGioco variante, const OpzioniTavoloModel& options);
+
+/// A player's properties as he sits down to play: in the game, not ready, not yet going on, not gone, no entry paid.
+json::object InGameProperties();
 
 /// Four digits.
 QString NewTablePassword(Random& secure);

@@ -47,12 +47,7 @@ void MatchManager::Start()
           ChatSetup{.seatOf = [this](int actor) { return int(tavolo_.SeatOf(actor).value_or(Seat{-1})); },
                     .onLine = std::bind_front(&ChatBalloons::Show, &balloons_)});
 
-    rooms_.SetPlayerProperties({{PlayerKey::Stato, PropertyValue(PlayerCustomPropertyStato{.InGame = true})},
-                                {PlayerKey::Ready, false},
-                                {PlayerKey::InGame, true},
-                                {PlayerKey::Continua, false},
-                                {PlayerKey::IsUscito, false},
-                                {PlayerKey::Cauzione, false}});
+    rooms_.SetPlayerProperties(InGameProperties());
     if (rooms_.IsMasterClient()) {
         rooms_.ClearEventCache();
         rooms_.RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);

@@ -6,6 +6,7 @@
 #include "match/table/partner_panels.h"
 #include "match/table/salvagente_manager.h"
 #include "match/table/turn_manager.h"
+#include "shell/settings/impostazioni_manager.h"
 
 namespace zarn {
 
@@ -49,7 +50,7 @@ public:
     Q_INVOKABLE void OnClickOrder();
     Q_INVOKABLE void OnClickChat();
     Q_INVOKABLE void SendMute();
-    Q_INVOKABLE void OnClickVolume() { navigator.OpenPopup("Impostazioni/PopUpImpostazioni"); }
+    Q_INVOKABLE void OnClickVolume() { navigator.Open<ImpostazioniManager>(); }
     /// Asks before abandoning the game.
     void Back() override;
 

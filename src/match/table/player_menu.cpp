@@ -1,6 +1,7 @@
 #include "match/table/player_menu.h"
 
 #include "economy/shop/conversions.h"
+#include "economy/shop/shop_screens.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void MenuPLayerManager::OnClickButton(int index)
         return;
     const PlayerMenuButton& button = buttons_[index];
     if (button.VirtualCurrency == GemmeCode)
-        navigator.OpenPopup("PopUpShop");
+        navigator.Open<ShopManager>();
     else if (const JsonChipShopButton* offer = ChipsOffer(core_.title, button.Quantita))
         OfferChips(core_, *this, *offer);
 }

@@ -14,7 +14,6 @@ Item {
     ChipShower { anchors.fill: parent; visible: popup.controller.punti > 0 }
 
     Panel {
-        id: panel
 
         objectName: "endTorneo"
         anchors.centerIn: parent
