@@ -98,6 +98,34 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
     EXPECT_FALSE(massimo->player.IsMyFriend(carla.Id()));
 }
 
+TEST_F(SocialScreens, AcceptingOneOfTwoCrossedRequestsEndsBoth)
+{
+    world.Await(anna->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    world.Await(massimo->web.InviaRichiestaAmicizia(anna->player.Ref()));
+    world.Await(carla->web.InviaRichiestaAmicizia(anna->player.Ref()));
+    {
+        Window window(world, anna);
+        window.Click("Social");
+        ASSERT_EQ(window.FindAll("OnClickAccetta").size(), 2);
+        window.Click("OnClickAccetta", 1); // Massimo's: the newest, Carla's, stands first
+        world.Run(1);
+        EXPECT_FALSE(window.Shows(massimo->player.Ref().DisplayName));
+        window.Click("Tab1");
+        EXPECT_TRUE(window.Shows("Nessuna richiesta di amicizia inviata."));
+        window.Click("Tab0");
+        EXPECT_TRUE(window.Shows(carla->player.Ref().DisplayName)) << "Carla's request is no concern of theirs";
+    }
+    ToMenu(massimo);
+    world.Run(3);
+    Window other(world, massimo);
+    EXPECT_EQ(other.Find("Social")->property("count"), 0);
+    other.Click("Social");
+    other.Click("Tab1");
+    EXPECT_TRUE(other.Shows("Nessuna richiesta di amicizia inviata."));
+    world.Await(massimo->web.LoadAmici());
+    EXPECT_TRUE(massimo->player.IsMyFriend(anna.Id()));
+}
+
 TEST_F(SocialScreens, FriendsMeetAtATableOfTheirOwnThenHideAndPart)
 {
     Befriend(anna, massimo);
