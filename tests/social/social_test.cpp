@@ -2,6 +2,7 @@
 #include "community/voice/voice_manager.h"
 #include "support/client/briscola_player.h"
 #include "support/client/seating.h"
+#include "support/client/simulated_table.h"
 #include "support/client/tournaments.h"
 #include "support/window/window.h"
 
@@ -225,9 +226,27 @@ TEST_F(SocialScreens, AtTheTableTheVoicePanelShowsTheConnectionUntilThePlayerClo
     window.Screenshot("voice");
 
     window.Click("OnClickCloseVoice");
-    EXPECT_FALSE(window.IsVisible("VoicePanel"));
+    EXPECT_FALSE(window.IsVisible("MainPanel"));
+    EXPECT_FALSE(window.IsVisible("On"));
+    window.Click("OnClickMicrofono");
+    EXPECT_TRUE(window.IsVisible("On"));
     Window other(world, massimo);
     EXPECT_FALSE(other.IsVisible("VoicePanel")) << "his account has no voice";
+    other.Screenshot("voice-none");
+}
+
+TEST(FivePlayerVoice, TheVoicePanelSitsAtTheFivePlayerTableAndShowsTheConnection)
+{
+    SimulatedTable table{{.prepare = [](SimulatedTable& at) { (*at.players[2])->player.Account.Voice = true; }}};
+    Client& carla = *table.players[2];
+    ASSERT_TRUE(table.world.RunUntilScene(carla, "Game"));
+    table.world.Run(3);
+    Window window(table.world, carla);
+    ASSERT_TRUE(window.IsVisible("VoicePanel"));
+    EXPECT_TRUE(window.IsVisible("On"));
+    window.Screenshot("voice-table");
+    Window other(table.world, *table.players[0]);
+    EXPECT_FALSE(other.IsVisible("VoicePanel"));
 }
 
 TEST_F(SocialScreens, ABlockedPlayerIsKeptAwayFromTheNextSignInUntilHeIsUnblocked)
