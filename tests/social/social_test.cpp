@@ -1,4 +1,5 @@
 #include "community/friends/amici_manager.h"
+#include "community/reports/abuso_chat_manager.h"
 #include "community/voice/voice_manager.h"
 #include "support/client/briscola_player.h"
 #include "support/client/seating.h"
@@ -404,7 +405,10 @@ TEST_F(SocialScreens, ASuspendedPlayerPaysOnceAndChatsAgain)
     EXPECT_EQ(carla.toasts.last(), "GEMME INSUFFICIENTI");
     carla->currencies.Gemme.SetValue(gems);
     carla.http.Fail("AzzeraSegnalazione.php");
-    window.Click("OnClickSblocca");
+    AbusoChatManager& reports = *carla.Popup<AbusoChatManager>();
+    reports.OnClickSblocca(1);
+    reports.OnClickSblocca(1); // pressed again before the first has come back
+    world.Run(1);
     EXPECT_TRUE(carla->player.Chat.Sospesa);
     carla.http.Heal();
     toReports();
