@@ -322,6 +322,8 @@ TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
     window.Screenshot("friends");
     window.Click("OnClickRichiesta");
     EXPECT_EQ(anna.toasts.last(), "RICHIESTA INVIATA");
+    window.Click("OnClickRichiesta");
+    EXPECT_EQ(anna.toasts.last(), "RICHIESTA GIÀ INVIATA");
 
     ToMenu(massimo);
     Window other(world, massimo);
@@ -337,6 +339,8 @@ TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
     EXPECT_FALSE(other.IsVisible("OnClickMenu"));
     other.Screenshot("team-member");
 
+    window.Click("OnClickRichiesta");
+    EXPECT_EQ(anna.toasts.last(), "IL GIOCATORE HA GIÀ UN TEAM");
     window.Click("Back");
     window.Click("OnClickTeam");
     EXPECT_FALSE(window.IsVisible("OnClickEsciDalTeam"));
