@@ -128,6 +128,48 @@ TEST_F(SocialScreens, AcceptingOneOfTwoCrossedRequestsEndsBoth)
     EXPECT_TRUE(massimo->player.IsMyFriend(anna.Id()));
 }
 
+TEST_F(SocialScreens, LongListsOfFriendsRequestsAndResultsScroll)
+{
+    std::vector<Client*> many;
+    for (const char* name : {"Pierfrancesco19", "Mariantonietta7", "Massimiliano123", "Gianfrancesco88", "Annamaria198755",
+                             "Bartolomeo12345", "Maddalena123456", "Costantino65432", "Ermenegildo1234"}) {
+        Client& other = world.AddPlayer(name);
+        many.push_back(&other);
+        Befriend(anna, other);
+        world.Await(other->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    }
+    for (Client* other : many)
+        OpenTableList(world, *other, VarianteGioco::Classica);
+    many.front()->GetApp().lobby.connection.CreateTavolo(TableOf(*many.front(), VarianteGioco::Classica));
+    world.Run(2);
+
+    Window window(world, anna);
+    window.Click("OnClickAmici");
+    EXPECT_EQ(anna->player.Amici.size(), many.size());
+    window.Screenshot("friends-many");
+    window.Click("Back");
+    window.Click("OnClickChips");
+    window.Click("VarianteClassica");
+    window.Click("OnClickAmiciOnLine");
+    EXPECT_TRUE(window.Shows("Al tavolo Pierfrancesco19"));
+    window.Screenshot("friends-online-many");
+    window.PressEscape();
+    window.Click("Back");
+    window.Click("Back");
+    window.Click("OnClickMenu");
+    window.Click("OnClickCercaUtente");
+    window.Type("InputCerca", "a");
+    window.Click("OnClickCerca");
+    window.Screenshot("search-many");
+
+    ToMenu(massimo);
+    world.Run(3);
+    Window other(world, massimo);
+    EXPECT_EQ(other.Find("Social")->property("count"), int(many.size()));
+    other.Click("Social");
+    other.Screenshot("social-received-many");
+}
+
 TEST_F(SocialScreens, FriendsMeetAtATableOfTheirOwnThenHideAndPart)
 {
     Befriend(anna, massimo);
