@@ -131,8 +131,9 @@ TEST_F(SocialScreens, AcceptingOneOfTwoCrossedRequestsEndsBoth)
 TEST_F(SocialScreens, LongListsOfFriendsRequestsAndResultsScroll)
 {
     std::vector<Client*> many;
-    for (const char* name : {"Pierfrancesco19", "Mariantonietta7", "Massimiliano123", "Gianfrancesco88", "Annamaria198755",
-                             "Bartolomeo12345", "Maddalena123456", "Costantino65432", "Ermenegildo1234"}) {
+    for (const char* name :
+         {"Pierfrancesco19", "Mariantonietta7", "Massimiliano123", "Gianfrancesco88", "Annamaria198755",
+          "Bartolomeo12345", "Maddalena123456", "Costantino65432", "Ermenegildo1234"}) {
         Client& other = world.AddPlayer(name);
         many.push_back(&other);
         Befriend(anna, other);
