@@ -1,6 +1,7 @@
 #include "community/friends/amici_manager.h"
 #include "community/reports/abuso_chat_manager.h"
 #include "community/voice/voice_manager.h"
+#include "core/records/report_state.h"
 #include "support/client/briscola_player.h"
 #include "support/client/seating.h"
 #include "support/client/simulated_table.h"
@@ -420,6 +421,29 @@ TEST_F(SocialScreens, AMemberSeesHisTeamsBoardAndLeaves)
     window.Click("OnClickEsciDalTeam");
     EXPECT_EQ(carla.SceneName(), "Menu");
     EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::NoRecord);
+}
+
+TEST_F(SocialScreens, TheGemsPaidForOneUnlockCoverOneReportOnly)
+{
+    for (Client* reporter : {&anna, &massimo})
+        (*reporter)->web.SegnalaGiocatore("table", 1, carla->player.Ref(), "xqzt");
+    world.Run(1);
+    for (const char* report : {"1", "2"})
+        ASSERT_TRUE(world.server.Admin({"judge-report", report, "6"}).ok);
+    ASSERT_TRUE(world.Await(carla->web.CoutSegnalazioni()));
+    carla->navigator.Open<AbusoChatManager>();
+    world.Run(1);
+    carla.http.Fail("AzzeraSegnalazione.php");
+    carla.Popup<AbusoChatManager>()->OnClickSblocca(1);
+    world.Run(1);
+    carla.http.Heal();
+
+    ASSERT_TRUE(world.Await(carla->web.CoutSegnalazioni()));
+    const auto stato = [&](int id) {
+        return std::ranges::find(carla->player.Segnalazioni, id, &SegnalazioniDataModel::Id)->Stato;
+    };
+    EXPECT_EQ(stato(1), ReportState::Paid);
+    EXPECT_EQ(stato(2), ReportState::Upheld) << "it is still to pay";
 }
 
 TEST_F(SocialScreens, ASuspendedPlayerPaysOnceAndChatsAgain)
