@@ -63,6 +63,12 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
         window.Click("OnClickMenu");
         window.Click("OnClickRchiediAmicizia");
         EXPECT_THAT(anna.toasts, ElementsAre("RICHIESTA INVIATA", "RICHIESTA GIA INVIATA"));
+        const auto party = [&](const char* field) {
+            return FromJson<PlayerAmicoDataModel>(anna.http.LastFields("InviaRichiestaAmicizia.php")[field]).value();
+        };
+        EXPECT_EQ(ToJson(party("MITTENTE").avatarUrl), ToJson(anna->player.avatarImageUrl));
+        EXPECT_EQ(ToJson(party("DESTINATARIO").avatarUrl), ToJson(massimo->player.avatarImageUrl))
+            << "as the card has fetched it";
         anna.http.Fail("CercaUtente.php");
         window.Click("OnClickCerca");
         EXPECT_TRUE(anna.toasts.last().startsWith("errore:"));
