@@ -170,6 +170,11 @@ bool HasFriend(Database& db, const QString& player, const QString& other)
     return db.Exists("SELECT 1 FROM friendships WHERE player = ? AND friend = ?", player, other);
 }
 
+bool ShowsHimselfTo(Database& db, const QString& player, const QString& watcher)
+{
+    return db.Exists("SELECT 1 FROM friendships WHERE player = ? AND friend = ? AND visible", player, watcher);
+}
+
 void AddFriends(Services& services)
 {
     services.db.Migrate("friends", {Tables, Requests});
