@@ -107,6 +107,18 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
     EXPECT_FALSE(massimo->player.IsMyFriend(carla.Id()));
 }
 
+TEST_F(SocialScreens, AFriendWithAnUnreadableAvatarStillHasHisRow)
+{
+    Befriend(anna, massimo);
+    anna->player.Amici.push_back({.PlayFabId = carla.Id(), .DisplayName = "Senzavolto", .AvatarUrl = "{non è json"});
+    anna->player.Amici.push_back({.PlayFabId = "sconosciuto", .DisplayName = "Vuoto", .AvatarUrl = ""});
+    Window window(world, anna);
+    window.Click("OnClickAmici");
+    EXPECT_EQ(window.FindAll("DeleteButton").size(), 3);
+    EXPECT_TRUE(window.Shows("Senzavolto"));
+    EXPECT_TRUE(window.Shows("Vuoto"));
+}
+
 TEST_F(SocialScreens, AcceptingOneOfTwoCrossedRequestsEndsBoth)
 {
     world.Await(anna->web.InviaRichiestaAmicizia(massimo->player.Ref()));
