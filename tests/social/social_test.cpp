@@ -181,6 +181,13 @@ TEST_F(SocialScreens, LongListsOfFriendsRequestsAndResultsScroll)
     window.Type("InputCerca", "a");
     window.Click("OnClickCerca");
     window.Screenshot("search-many");
+    for (const Client* other : many)
+        anna->player.BlackList.Items.push_back({other->Id(), (*other)->player.DisplayName, "28-12-2026"});
+    window.Click("Back");
+    window.Click("Social");
+    window.Click("Tab2");
+    EXPECT_TRUE(window.Shows("Bloccato il 28-12-2026"));
+    window.Screenshot("social-blocked-many");
 
     ToMenu(massimo);
     world.Run(3);
