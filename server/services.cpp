@@ -4,6 +4,7 @@
 #include "server/areas.h"
 #include "server/backend/accounts.h"
 #include "server/backend/player_data.h"
+#include "server/webapi/friends.h"
 #include "server/webapi/site_files.h"
 
 namespace zarn::server {
@@ -39,7 +40,8 @@ Services::Services(Scheduler& scheduler, Random& secure, Options options)
     : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
       db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost),
       rooms(scheduler, secure,
-            {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this)})
+            {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
+             std::bind_front(&Services::ShowsPresenceTo, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
 }
@@ -107,6 +109,11 @@ std::optional<QString> Services::PlayerOfTicket(const QString& ticket)
 PoteriPlayer Services::PowersOf(const QString& playerId)
 {
     return ReadUserData<PoteriPlayer>(db, playerId, UserDataKey::Poteri);
+}
+
+bool Services::ShowsPresenceTo(const QString& watcher, const QString& playerId)
+{
+    return ShowsHimselfTo(db, playerId, watcher) || PowersOf(watcher).Amici;
 }
 
 } // namespace zarn::server

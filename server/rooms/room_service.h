@@ -17,6 +17,9 @@ struct RoomAccounts {
     /// The player id; empty for a ticket that is not valid.
     std::function<std::optional<QString>(const QString& ticket)> playerOf;
     std::function<PoteriPlayer(const QString& playerId)> powersOf;
+    /// Whether `watcher` may learn that the player is online and in which room; to anybody, unless said otherwise.
+    std::function<bool(const QString& watcher, const QString& playerId)> showsPresenceTo =
+        [](const QString&, const QString&) { return true; };
 };
 
 /// Everything that the connections share: lobbies, rooms and who is online. A link talks to it through a RoomSession

@@ -186,8 +186,10 @@ bool RoomSession::Handle(wire::FindFriends& find)
     if (find.userIds.size() > wire::MaxFriendsAsked)
         return false;
     wire::Friends reply;
+    // A player who hides from the one asking, or is no friend of his, looks offline.
     for (const QString& id : find.userIds)
-        reply.friends.push_back(PresenceOf(id));
+        reply.friends.push_back(service_.accounts_.showsPresenceTo(playerId_, id) ? PresenceOf(id)
+                                                                                  : FriendPresence{id});
     Send(std::move(reply));
     // Clients ask again on every change of the room list, and nobody else is sent anything.
     lastWasFree_ = true;

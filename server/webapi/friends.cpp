@@ -54,6 +54,10 @@ void AddAmico(Call& call)
     RequireAllowed(MayBefriend(call, call.player == player ? other : player),
                    "That player has not asked to be a friend");
     call.db.Run("INSERT OR IGNORE INTO friendships (player, friend) VALUES (?, ?)", player, other);
+    // Once both rows stand there is nothing left to ask, either way: two players who asked each other at once would
+    // otherwise keep the request that was not the one accepted.
+    if (HasFriend(call.db, other, player))
+        call.db.Run("DELETE FROM friend_requests WHERE sender IN (?1, ?2) AND recipient IN (?1, ?2)", player, other);
 }
 
 std::vector<AmicoDataModel> GetListaAmici(Call& call)
@@ -164,6 +168,11 @@ FriendsReply OnGetFriends(Call& call, const GetFriends&)
 bool HasFriend(Database& db, const QString& player, const QString& other)
 {
     return db.Exists("SELECT 1 FROM friendships WHERE player = ? AND friend = ?", player, other);
+}
+
+bool ShowsHimselfTo(Database& db, const QString& player, const QString& watcher)
+{
+    return db.Exists("SELECT 1 FROM friendships WHERE player = ? AND friend = ? AND visible", player, watcher);
 }
 
 void AddFriends(Services& services)

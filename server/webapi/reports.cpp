@@ -5,6 +5,8 @@
 #include "core/records/social_records.h"
 #include "server/services.h"
 
+#include <ranges>
+
 namespace zarn::server {
 namespace {
 
@@ -114,10 +116,13 @@ std::vector<SegnalazioniDataModel> GetSegnalazioni(Call& call)
         SELECT id, time, iif(kind = 'chat', evidence, 'Condotta scorretta durante l''asta'), 0, unlock FROM reports
         WHERE subject = ? AND verdict = 'upheld' ORDER BY id DESC)",
                                                       call.OwnId());
-    const qint64 credit = CreditOf(call);
-    for (SegnalazioniDataModel& report : reports) {
+    // The credit of one unlock pays for one report: oldest first, as far as it goes.
+    qint64 credit = CreditOf(call);
+    for (SegnalazioniDataModel& report : reports | std::views::reverse) {
         const qint64 price = UnlockPrice(call, ParseAnyDate(report.DataSblocco).value());
-        report.Stato = price > 0 && price <= credit ? ReportState::Paid : ReportState::Upheld;
+        const bool paid = price > 0 && price <= credit;
+        report.Stato = paid ? ReportState::Paid : ReportState::Upheld;
+        credit -= paid ? price : 0;
     }
     return reports;
 }

@@ -208,6 +208,25 @@ TEST_F(WaitingRoom, ASuspendedPlayerCannotWrite)
     EXPECT_FALSE(window.IsVisible("inputMessage"));
 }
 
+TEST_F(WaitingRoom, AnOldReportBarsTheChatOnlyInModesClosedToReportedPlayers)
+{
+    using enum ModalitaGioco;
+    const struct {
+        ModalitaGioco modalita;
+        bool moderator;
+        bool abilitata;
+    } cases[] = {{Starter, false, true}, {Battle, false, false}, {Battle, true, true}};
+    for (const auto& [modalita, moderator, abilitata] : cases) {
+        SCOPED_TRACE(NameOf(modalita).toStdString() + (moderator ? " moderator" : ""));
+        anna->player.Segnalazioni = {{.Id = 1, .DataSblocco = "2020-01-01"}};
+        anna->player.Poteri.Attiva_Chat = moderator;
+        SeatAt(world, {&anna}, TableOf(anna, VarianteGioco::Classica, 61, 8, modalita));
+        EXPECT_EQ(ChatOf(anna).ChatAbilitata(), abilitata);
+        anna->navigator.LoadScene("Menu");
+        world.Run(1);
+    }
+}
+
 TEST_F(WaitingRoom, TheChatOfATwoPlayerTableHasItsOwnRules)
 {
     anna->player.Chat.Sospesa = true;

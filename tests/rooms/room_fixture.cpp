@@ -196,6 +196,12 @@ Guest& RoomFixture::InLobby(const QString& name, const PoteriPlayer& powers, con
     return guest;
 }
 
+void RoomFixture::Befriend(const Guest& player, const Guest& watcher, bool visible)
+{
+    rig_->Backend().db.Run("INSERT INTO friendships (player, friend, visible) VALUES (?, ?, ?)", player.id, watcher.id,
+                           visible);
+}
+
 Guest& RoomFixture::Host(const QString& name, const RoomOptions& options)
 {
     Guest& host = InLobby(name);

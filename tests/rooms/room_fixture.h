@@ -56,6 +56,8 @@ protected:
     Guest& InLobby(const QString& name, const PoteriPlayer& powers = {}, const QString& version = "1");
     Guest& Host(const QString& name, const RoomOptions& options = Table());
     Guest& Seated(const QString& name, const Guest& host);
+    /// Makes `watcher` a friend of the player's, who shows himself to him or not.
+    void Befriend(const Guest& player, const Guest& watcher, bool visible = true);
     /// Asks to join, and answers what the guest was told.
     QString TryJoin(Guest& guest, const QString& room, const QString& password = {});
 

@@ -277,19 +277,33 @@ TEST_P(Rooms, ARejoinTakesOverFromALinkThatSeemsAlive)
     EXPECT_THAT(anna.Take(), ElementsAre("left bruno (inactive)", "entered bruno"));
 }
 
-TEST_P(Rooms, PresenceTellsWhoIsOnlineAndWhere)
+TEST_P(Rooms, PresenceTellsFriendsWhoIsOnlineAndWhere)
 {
     Guest& anna = Host("anna");
     Guest& bruno = InLobby("bruno", {}, "2");
     Guest& carla = InLobby("carla");
+    Guest& dario = InLobby("dario");
+    Guest& elena = InLobby("elena");
+    Guest& moderator = InLobby("moderator", {.Amici = true});
     carla.Disconnect();
+    Befriend(anna, bruno);
+    Befriend(carla, bruno);
+    Befriend(dario, bruno, false);
     Settle();
-    std::vector<FriendPresence> answer;
-    bruno.Listen(bruno, &RoomClient::FriendListUpdated, [&](const auto& friends) { answer = friends; });
-    const std::vector<FriendPresence> expected{{anna.id, true, anna.CurrentRoom().name}, {bruno.id, true}, {carla.id}};
-    bruno.FindFriends({anna.id, bruno.id, carla.id});
-    ASSERT_TRUE(Until([&] { return !answer.empty(); }));
-    EXPECT_EQ(ToJson(answer), ToJson(expected));
+    const auto ask = [&](Guest& asker) {
+        std::vector<FriendPresence> answer;
+        Owner listening(&asker);
+        listening.Listen(asker, &RoomClient::FriendListUpdated, [&](const auto& friends) { answer = friends; });
+        asker.FindFriends({anna.id, carla.id, dario.id, elena.id});
+        EXPECT_TRUE(Until([&] { return !answer.empty(); }));
+        return ToJson(answer);
+    };
+    // Dario hides from Bruno, and Elena is no friend of his.
+    EXPECT_EQ(ask(bruno), ToJson(std::vector<FriendPresence>{
+                              {anna.id, true, anna.CurrentRoom().name}, {carla.id}, {dario.id}, {elena.id}}));
+    EXPECT_EQ(ask(moderator),
+              ToJson(std::vector<FriendPresence>{
+                  {anna.id, true, anna.CurrentRoom().name}, {carla.id}, {dario.id, true}, {elena.id, true}}));
     EXPECT_THAT(carla.Take(), ElementsAre("Requested"));
 }
 

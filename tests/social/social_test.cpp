@@ -1,7 +1,10 @@
 #include "community/friends/amici_manager.h"
+#include "community/reports/abuso_chat_manager.h"
 #include "community/voice/voice_manager.h"
+#include "core/records/report_state.h"
 #include "support/client/briscola_player.h"
 #include "support/client/seating.h"
+#include "support/client/simulated_table.h"
 #include "support/client/tournaments.h"
 #include "support/window/window.h"
 
@@ -60,6 +63,12 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
         window.Click("OnClickMenu");
         window.Click("OnClickRchiediAmicizia");
         EXPECT_THAT(anna.toasts, ElementsAre("RICHIESTA INVIATA", "RICHIESTA GIA INVIATA"));
+        const auto party = [&](const char* field) {
+            return FromJson<PlayerAmicoDataModel>(anna.http.LastFields("InviaRichiestaAmicizia.php")[field]).value();
+        };
+        EXPECT_EQ(ToJson(party("MITTENTE").avatarUrl), ToJson(anna->player.avatarImageUrl));
+        EXPECT_EQ(ToJson(party("DESTINATARIO").avatarUrl), ToJson(massimo->player.avatarImageUrl))
+            << "as the card has fetched it";
         anna.http.Fail("CercaUtente.php");
         window.Click("OnClickCerca");
         EXPECT_TRUE(anna.toasts.last().startsWith("errore:"));
@@ -96,6 +105,96 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
     EXPECT_TRUE(anna->player.IsMyFriend(massimo.Id()));
     EXPECT_TRUE(massimo->player.IsMyFriend(anna.Id()));
     EXPECT_FALSE(massimo->player.IsMyFriend(carla.Id()));
+}
+
+TEST_F(SocialScreens, AFriendWithAnUnreadableAvatarStillHasHisRow)
+{
+    Befriend(anna, massimo);
+    anna->player.Amici.push_back({.PlayFabId = carla.Id(), .DisplayName = "Senzavolto", .AvatarUrl = "{non è json"});
+    anna->player.Amici.push_back({.PlayFabId = "sconosciuto", .DisplayName = "Vuoto", .AvatarUrl = ""});
+    Window window(world, anna);
+    window.Click("OnClickAmici");
+    EXPECT_EQ(window.FindAll("DeleteButton").size(), 3);
+    EXPECT_TRUE(window.Shows("Senzavolto"));
+    EXPECT_TRUE(window.Shows("Vuoto"));
+}
+
+TEST_F(SocialScreens, AcceptingOneOfTwoCrossedRequestsEndsBoth)
+{
+    world.Await(anna->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    world.Await(massimo->web.InviaRichiestaAmicizia(anna->player.Ref()));
+    world.Await(carla->web.InviaRichiestaAmicizia(anna->player.Ref()));
+    {
+        Window window(world, anna);
+        window.Click("Social");
+        ASSERT_EQ(window.FindAll("OnClickAccetta").size(), 2);
+        window.Click("OnClickAccetta", 1); // Massimo's: the newest, Carla's, stands first
+        world.Run(1);
+        EXPECT_FALSE(window.Shows(massimo->player.Ref().DisplayName));
+        window.Click("Tab1");
+        EXPECT_TRUE(window.Shows("Nessuna richiesta di amicizia inviata."));
+        window.Click("Tab0");
+        EXPECT_TRUE(window.Shows(carla->player.Ref().DisplayName)) << "Carla's request is no concern of theirs";
+    }
+    ToMenu(massimo);
+    world.Run(3);
+    Window other(world, massimo);
+    EXPECT_EQ(other.Find("Social")->property("count"), 0);
+    other.Click("Social");
+    other.Click("Tab1");
+    EXPECT_TRUE(other.Shows("Nessuna richiesta di amicizia inviata."));
+    world.Await(massimo->web.LoadAmici());
+    EXPECT_TRUE(massimo->player.IsMyFriend(anna.Id()));
+}
+
+TEST_F(SocialScreens, LongListsOfFriendsRequestsAndResultsScroll)
+{
+    std::vector<Client*> many;
+    for (const char* name :
+         {"Pierfrancesco19", "Mariantonietta7", "Massimiliano123", "Gianfrancesco88", "Annamaria198755",
+          "Bartolomeo12345", "Maddalena123456", "Costantino65432", "Ermenegildo1234"}) {
+        Client& other = world.AddPlayer(name);
+        many.push_back(&other);
+        Befriend(anna, other);
+        world.Await(other->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    }
+    for (Client* other : many)
+        OpenTableList(world, *other, VarianteGioco::Classica);
+    many.front()->GetApp().lobby.connection.CreateTavolo(TableOf(*many.front(), VarianteGioco::Classica));
+    world.Run(2);
+
+    Window window(world, anna);
+    window.Click("OnClickAmici");
+    EXPECT_EQ(anna->player.Amici.size(), many.size());
+    window.Screenshot("friends-many");
+    window.Click("Back");
+    window.Click("OnClickChips");
+    window.Click("VarianteClassica");
+    window.Click("OnClickAmiciOnLine");
+    EXPECT_TRUE(window.Shows("Al tavolo Pierfrancesco19"));
+    window.Screenshot("friends-online-many");
+    window.PressEscape();
+    window.Click("Back");
+    window.Click("Back");
+    window.Click("OnClickMenu");
+    window.Click("OnClickCercaUtente");
+    window.Type("InputCerca", "a");
+    window.Click("OnClickCerca");
+    window.Screenshot("search-many");
+    for (const Client* other : many)
+        anna->player.BlackList.Items.push_back({other->Id(), (*other)->player.DisplayName, "28-12-2026"});
+    window.Click("Back");
+    window.Click("Social");
+    window.Click("Tab2");
+    EXPECT_TRUE(window.Shows("Bloccato il 28-12-2026"));
+    window.Screenshot("social-blocked-many");
+
+    ToMenu(massimo);
+    world.Run(3);
+    Window other(world, massimo);
+    EXPECT_EQ(other.Find("Social")->property("count"), int(many.size()));
+    other.Click("Social");
+    other.Screenshot("social-received-many");
 }
 
 TEST_F(SocialScreens, FriendsMeetAtATableOfTheirOwnThenHideAndPart)
@@ -197,9 +296,27 @@ TEST_F(SocialScreens, AtTheTableTheVoicePanelShowsTheConnectionUntilThePlayerClo
     window.Screenshot("voice");
 
     window.Click("OnClickCloseVoice");
-    EXPECT_FALSE(window.IsVisible("VoicePanel"));
+    EXPECT_FALSE(window.IsVisible("MainPanel"));
+    EXPECT_FALSE(window.IsVisible("On"));
+    window.Click("OnClickMicrofono");
+    EXPECT_TRUE(window.IsVisible("On"));
     Window other(world, massimo);
     EXPECT_FALSE(other.IsVisible("VoicePanel")) << "his account has no voice";
+    other.Screenshot("voice-none");
+}
+
+TEST(FivePlayerVoice, TheVoicePanelSitsAtTheFivePlayerTableAndShowsTheConnection)
+{
+    SimulatedTable table{{.prepare = [](SimulatedTable& at) { (*at.players[2])->player.Account.Voice = true; }}};
+    Client& carla = *table.players[2];
+    ASSERT_TRUE(table.world.RunUntilScene(carla, "Game"));
+    table.world.Run(3);
+    Window window(table.world, carla);
+    ASSERT_TRUE(window.IsVisible("VoicePanel"));
+    EXPECT_TRUE(window.IsVisible("On"));
+    window.Screenshot("voice-table");
+    Window other(table.world, *table.players[0]);
+    EXPECT_FALSE(other.IsVisible("VoicePanel"));
 }
 
 TEST_F(SocialScreens, ABlockedPlayerIsKeptAwayFromTheNextSignInUntilHeIsUnblocked)
@@ -274,6 +391,8 @@ TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
     window.Screenshot("friends");
     window.Click("OnClickRichiesta");
     EXPECT_EQ(anna.toasts.last(), "RICHIESTA INVIATA");
+    window.Click("OnClickRichiesta");
+    EXPECT_EQ(anna.toasts.last(), "RICHIESTA GIÀ INVIATA");
 
     ToMenu(massimo);
     Window other(world, massimo);
@@ -289,6 +408,8 @@ TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
     EXPECT_FALSE(other.IsVisible("OnClickMenu"));
     other.Screenshot("team-member");
 
+    window.Click("OnClickRichiesta");
+    EXPECT_EQ(anna.toasts.last(), "IL GIOCATORE HA GIÀ UN TEAM");
     window.Click("Back");
     window.Click("OnClickTeam");
     EXPECT_FALSE(window.IsVisible("OnClickEsciDalTeam"));
@@ -348,6 +469,29 @@ TEST_F(SocialScreens, AFounderDissolvesHisTeamOnlyOnceHeHasConfirmed)
     EXPECT_EQ(world.Await(carla->web.GetMyTeam()), LoadOutcome::NoRecord);
 }
 
+TEST_F(SocialScreens, TheGemsPaidForOneUnlockCoverOneReportOnly)
+{
+    for (Client* reporter : {&anna, &massimo})
+        (*reporter)->web.SegnalaGiocatore("table", 1, carla->player.Ref(), "xqzt");
+    world.Run(1);
+    for (const char* report : {"1", "2"})
+        ASSERT_TRUE(world.server.Admin({"judge-report", report, "6"}).ok);
+    ASSERT_TRUE(world.Await(carla->web.CoutSegnalazioni()));
+    carla->navigator.Open<AbusoChatManager>();
+    world.Run(1);
+    carla.http.Fail("AzzeraSegnalazione.php");
+    carla.Popup<AbusoChatManager>()->OnClickSblocca(1);
+    world.Run(1);
+    carla.http.Heal();
+
+    ASSERT_TRUE(world.Await(carla->web.CoutSegnalazioni()));
+    const auto stato = [&](int id) {
+        return std::ranges::find(carla->player.Segnalazioni, id, &SegnalazioniDataModel::Id)->Stato;
+    };
+    EXPECT_EQ(stato(1), ReportState::Paid);
+    EXPECT_EQ(stato(2), ReportState::Upheld) << "it is still to pay";
+}
+
 TEST_F(SocialScreens, ASuspendedPlayerPaysOnceAndChatsAgain)
 {
     Window window(world, carla);
@@ -378,7 +522,10 @@ TEST_F(SocialScreens, ASuspendedPlayerPaysOnceAndChatsAgain)
     EXPECT_EQ(carla.toasts.last(), "GEMME INSUFFICIENTI");
     carla->currencies.Gemme.SetValue(gems);
     carla.http.Fail("AzzeraSegnalazione.php");
-    window.Click("OnClickSblocca");
+    AbusoChatManager& reports = *carla.Popup<AbusoChatManager>();
+    reports.OnClickSblocca(1);
+    reports.OnClickSblocca(1); // pressed again before the first has come back
+    world.Run(1);
     EXPECT_TRUE(carla->player.Chat.Sospesa);
     carla.http.Heal();
     toReports();

@@ -18,7 +18,8 @@ void PopUpGiocatoreInfoManager::Start()
 
 void PopUpGiocatoreInfoManager::OnClickRchiediAmicizia()
 {
-    core_.web.InviaRichiestaAmicizia(player_).Then(this, [this](bool answered) {
+    const AvatarImageUrl avatar = FromJson<AvatarImageUrl>(imageUrl_).value_or(AvatarImageUrl{});
+    core_.web.InviaRichiestaAmicizia(player_, avatar).Then(this, [this](bool answered) {
         if (answered)
             Close();
     });

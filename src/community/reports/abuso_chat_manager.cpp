@@ -45,8 +45,9 @@ void AbusoChatManager::Start()
 
 void AbusoChatManager::OnClickSblocca(int id)
 {
+    // One unlock at a time: the reload that ends one replaces the list that the other would mark.
     const SegnalazioniDataModel* report = Find(id);
-    if (!report)
+    if (!report || Busy())
         return;
     const int gemme = RowOf(core_, *report).Gemme;
     if (gemme == 0)
@@ -56,9 +57,10 @@ void AbusoChatManager::OnClickSblocca(int id)
 
     SetBusy(true);
     core_.cloud.AzzeraSegnalazione(gemme).Then(this, [this, id](bool paid) {
-        if (!paid)
+        SegnalazioniDataModel* paidFor = Find(id);
+        if (!paid || !paidFor)
             return SetBusy(false);
-        Find(id)->Stato = ReportState::Paid;
+        paidFor->Stato = ReportState::Paid;
         Reset(id);
     });
 }
@@ -74,9 +76,10 @@ void AbusoChatManager::Reset(int id)
     SetBusy(true);
     core_.web.Post(core_.web.Urls().SegnalazioniUrl + "AzzeraSegnalazione.php", {{"ID", id}})
         .Then(this, [this, id](const HttpResponse& response) {
-            if (response.Ok())
-                Find(id)->DataSblocco = core_.serverTime.Today().toString(Qt::ISODate);
-            else
+            SegnalazioniDataModel* report = Find(id);
+            if (response.Ok() && report)
+                report->DataSblocco = core_.serverTime.Today().toString(Qt::ISODate);
+            else if (!response.Ok())
                 core_.dialogs.Toast("ERRORE" + response.ErrorText(), 4);
             FillSegnalazioni();
             // Also after a failure: the server remembers the payment, for whenever the player comes back.

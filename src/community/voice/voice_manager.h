@@ -5,11 +5,13 @@
 
 namespace zarn {
 
-/// Shows a player whose account has voice whether the voice service is connected.
+/// Shows a player whose account has voice whether the voice service is connected. Closing folds the panel down to its
+/// microphone button, which opens it again.
 class VoiceManager : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
     Q_PROPERTY(bool joined READ Joined NOTIFY changed)
+    Q_PROPERTY(bool open READ Open NOTIFY changed)
 
 public:
     static constexpr char Slot[] = "Table/Voice";
@@ -21,11 +23,21 @@ public:
     }
 
     bool Joined() const { return voice_.Joined(); }
+    bool Open() const { return open_; }
 
-    Q_INVOKABLE void OnClickClose() { SetVisible(false); }
+    /// The stand-in carries no sound, so there is nothing to mute: the button only brings the panel back.
+    Q_INVOKABLE void OnClickMicrofono() { SetOpen(true); }
+    Q_INVOKABLE void OnClickClose() { SetOpen(false); }
 
 private:
+    void SetOpen(bool open)
+    {
+        open_ = open;
+        emit changed();
+    }
+
     VoiceClient& voice_;
+    bool open_ = true;
 };
 
 } // namespace zarn

@@ -107,8 +107,9 @@ public:
     Future<bool> AddAmico(const PlayerRef& player, const PlayerRef& amico);
     /// Writes both rows of a friendship.
     Future<bool> AccettaAmico(const PlayerRef& amico);
-    /// A holder of the power Amici skips the request and gets the friend at once; then there is no outcome.
-    Future<bool> InviaRichiestaAmicizia(const PlayerRef& destinatario);
+    /// Sends the recipient's avatar as far as the sender knows it. A holder of the power Amici skips the request and
+    /// gets the friend at once; then there is no outcome.
+    Future<bool> InviaRichiestaAmicizia(const PlayerRef& destinatario, const AvatarImageUrl& avatar = {});
     Future<bool> UpdateAmicoVisibile(const QString& friendPlayFabId, bool visibile);
     Future<bool> EliminaAmico(const QString& friendPlayFabId);
     Future<bool> LoadAmici();

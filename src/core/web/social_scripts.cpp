@@ -6,9 +6,9 @@
 namespace zarn {
 namespace {
 
-QString RequestParty(const PlayerRef& player)
+QString RequestParty(const PlayerRef& player, const AvatarImageUrl& avatar)
 {
-    return ToJson(PlayerAmicoDataModel{player.PlayFabId, player.DisplayName});
+    return ToJson(PlayerAmicoDataModel{player.PlayFabId, player.DisplayName, avatar});
 }
 
 Form ReportParties(const PlayerRef& segnalante, const PlayerRef& segnalato, Form fields)
@@ -51,21 +51,21 @@ Future<bool> BackEndManager::AccettaAmico(const PlayerRef& amico)
     return AllSucceed(this, {AddAmico(core_.player.Ref(), amico), AddAmico(amico, core_.player.Ref())});
 }
 
-Future<bool> BackEndManager::InviaRichiestaAmicizia(const PlayerRef& destinatario)
+Future<bool> BackEndManager::InviaRichiestaAmicizia(const PlayerRef& destinatario, const AvatarImageUrl& avatar)
 {
     if (core_.player.Poteri.Amici) {
         AddAmico(core_.player.Ref(), destinatario);
         return {};
     }
-    return Post(Urls().Amici + "InviaRichiestaAmicizia.php", {{"MITTENTE_PLAYFABID", core_.player.Id()},
-                                                              {"DESTINATARIO_PLAYFABID", destinatario.PlayFabId},
-                                                              {"MITTENTE", RequestParty(core_.player.Ref())},
-                                                              {"DESTINATARIO", RequestParty(destinatario)}})
-        .Then(this, [this](const HttpResponse& response) {
-            if (response.Ok())
-                core_.dialogs.Toast(response.body.isEmpty() ? "RICHIESTA INVIATA" : "RICHIESTA GIA INVIATA", 2);
-            return response.Ok();
-        });
+    const Form form{{"MITTENTE_PLAYFABID", core_.player.Id()},
+                    {"DESTINATARIO_PLAYFABID", destinatario.PlayFabId},
+                    {"MITTENTE", RequestParty(core_.player.Ref(), core_.player.avatarImageUrl)},
+                    {"DESTINATARIO", RequestParty(destinatario, avatar)}};
+    return Post(Urls().Amici + "InviaRichiestaAmicizia.php", form).Then(this, [this](const HttpResponse& response) {
+        if (response.Ok())
+            core_.dialogs.Toast(response.body.isEmpty() ? "RICHIESTA INVIATA" : "RICHIESTA GIA INVIATA", 2);
+        return response.Ok();
+    });
 }
 
 Future<bool> BackEndManager::UpdateAmicoVisibile(const QString& friendPlayFabId, bool visibile)

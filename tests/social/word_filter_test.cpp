@@ -1,0 +1,59 @@
+#include "community/chat/bad_words.h"
+#include "support/client/world.h"
+
+namespace zarn::test {
+namespace {
+
+TEST(WordFilter, AForbiddenFragmentIsFoundAcrossBlanksPunctuationAndCase)
+{
+    const struct {
+        std::vector<QString> forbidden;
+        const char* line;
+        bool bad;
+    } cases[] = {
+        {{"ab"}, "a, B", true},
+        {{"AB"}, "la b!", true},
+        {{"xqzt"}, "che X.q'z;t sei", true},
+        {{"xqzt"}, "ciao a tutti", false},
+        {{}, "xqzt", false},
+        {{"ab", ""}, "ciao", true}, // an empty entry matches every line
+        {{"ab"}, "", false},
+    };
+    for (const auto& [forbidden, line, bad] : cases)
+        EXPECT_EQ(IsBadMessage(line, {forbidden}), bad) << line;
+}
+
+struct CleanChat : testing::Test {
+    bool IsClean(const char* words, const QString& chat)
+    {
+        client.files.contents["Dizionario/prova.txt"] = words;
+        client->dictionary.LoadDizionario({.FileName = "prova.txt"});
+        return client->dictionary.IsChatPulita(chat);
+    }
+
+    World world;
+    Client& client = world.AddPlayer("Anna");
+};
+
+TEST_F(CleanChat, OnlyDictionaryWordsAndNumbersAreClean)
+{
+    const struct {
+        const char* chat;
+        bool clean;
+    } cases[] = {
+        {"ciao, bella partita! 61", true},
+        {"l'amico", true}, // the elided article stands as a word of its own
+        {"-12 7", true},
+        {"ciao xqzt", false},
+        {"ciao  bella", false}, // the empty word between two blanks is no word of the dictionary
+        {"", false},
+        {"ciao;bella", false}, // two lines of a report run into one word
+    };
+    for (const auto& [chat, clean] : cases)
+        EXPECT_EQ(IsClean("CIAO BELLA PARTITA\r L AMICO", chat), clean) << chat;
+    EXPECT_TRUE(IsClean("", "2147483647 -2147483648"));
+    EXPECT_FALSE(IsClean("", "2147483648")) << "beyond a 32-bit integer it is a word";
+}
+
+} // namespace
+} // namespace zarn::test
