@@ -1,3 +1,4 @@
+#include "core/records/tournament_rules.h"
 #include "duel/lobby/briscola_crea_tavolo_manager.h"
 #include "duel/lobby/briscola_tavoli_manager.h"
 #include "duel/results/end_match_briscola.h"
@@ -5,6 +6,7 @@
 #include "support/client/briscola_player.h"
 #include "support/client/scripted_player.h"
 #include "support/client/seating.h"
+#include "support/client/tournaments.h"
 
 namespace zarn::test {
 namespace {
@@ -107,6 +109,61 @@ TEST_F(Visitors, FillATwoPlayerTableAndPlayTwoMatches)
     }
     EXPECT_NE(world.ServerBalances(anna), before);
     EXPECT_THAT(AtTable(), testing::SizeIs(2));
+}
+
+// The visitors found their own teams, which an operator approves, and pay their manche as anybody does.
+TEST(VisitorsInTournaments, FillTheTablesOfBothTournaments)
+{
+    constexpr VarianteGioco Monte = VarianteGioco::Monte;
+    for (const ModalitaGioco modalita : {ModalitaGioco::Torneo, ModalitaGioco::TorneoTeam}) {
+        SCOPED_TRACE(NameOf(modalita).toStdString());
+        World world;
+        Client& anna = *AddPlayers(world, 1).front();
+        if (modalita == ModalitaGioco::TorneoTeam)
+            FoundTeam(world, {&anna}, "I Leoni di Romagna", "Chi non carica non vince mai");
+        std::set<QString> scripted;
+        std::deque<tools::Visitor> visitors;
+        QStringList approved;
+        for (const tools::Persona& persona : Personas) {
+            visitors.emplace_back(world.AddClient(), persona, scripted, [&](const QString& founder) {
+                approved << founder;
+                EXPECT_TRUE(world.server.Admin({"approve-team", founder}).ok);
+            });
+        }
+        world.Run(10);
+
+        const auto atTable = [&] {
+            StepTowardsTournament(anna.GetApp(), Monte, modalita);
+            return std::ranges::all_of(world.clients, [](const Client& client) { return client.SceneName() == "Game"; });
+        };
+        if (!world.RunUntil(atTable, 120)) {
+            for (const Client& client : world.clients)
+                ADD_FAILURE() << client->player.DisplayName.toStdString() << " in " << client.SceneName().toStdString()
+                              << " " << client.toasts.join("; ").toStdString() << " team "
+                              << client->player.Team.TeamName.toStdString() << " " << client->player.Team.Approvato;
+            FAIL();
+        }
+
+        const auto& players = anna.Rooms().CurrentRoom().players;
+        ASSERT_THAT(players, testing::SizeIs(SeatCount));
+        for (const Client& client : world.clients) {
+            if (&client == &anna)
+                continue;
+            SCOPED_TRACE(client->player.DisplayName.toStdString());
+            EXPECT_TRUE(scripted.contains(client.Id()));
+            EXPECT_TRUE(std::ranges::count(players, client.Id(), &RoomPlayer::userId));
+            EXPECT_EQ(client.SceneName(), "Game");
+            if (modalita == ModalitaGioco::TorneoTeam) {
+                EXPECT_TRUE(IsApproved(client->player.Team));
+                EXPECT_EQ(client->player.Team.Fondatore_PlayFabId, client.Id());
+                EXPECT_TRUE(client->player.StatisticaTeam[Monte].DirittoVersato);
+                EXPECT_TRUE(approved.contains(client.Id()));
+            }
+        }
+        if (modalita == ModalitaGioco::Torneo) {
+            EXPECT_THAT(approved, testing::IsEmpty());
+        }
+    }
 }
 
 } // namespace
