@@ -2,6 +2,7 @@
 #include "duel/lobby/briscola_crea_tavolo_manager.h"
 #include "duel/lobby/briscola_tavoli_manager.h"
 #include "duel/results/end_match_briscola.h"
+#include "match/ending/fine_partita_manager.h"
 #include "players/visitor.h"
 #include "support/client/briscola_player.h"
 #include "support/client/scripted_player.h"
@@ -63,19 +64,30 @@ TEST_F(Visitors, FillAFivePlayerTableAndPlayItIntoTheNextGame)
         EXPECT_TRUE(scripted.contains(visitor->Id()));
     const Amounts before = world.ServerBalances(anna);
 
-    for (int game = 1; game <= 2; ++game) {
-        SCOPED_TRACE(game);
-        ASSERT_TRUE(world.RunUntilScene(anna, "EndMatch", 1200)) << anna.SceneName().toStdString();
-        ExpectSettled(seated);
-        ASSERT_TRUE(world.RunUntilScene(anna, "Game", 120)) << anna.SceneName().toStdString();
-    }
-    EXPECT_NE(world.ServerBalances(anna), before);
-    // All five went on together, into the third game.
+    ASSERT_TRUE(world.RunUntilScene(anna, "EndMatch", 1200)) << anna.SceneName().toStdString();
+    ExpectSettled(seated);
+    ASSERT_TRUE(world.RunUntilScene(anna, "Game", 120)) << anna.SceneName().toStdString();
     world.Run(1);
     for (const Client* client : seated) {
         EXPECT_EQ(client->SceneName(), "Game");
         EXPECT_EQ(client->GetApp().match.IdMatch, anna.GetApp().match.IdMatch);
     }
+
+    // After the second game Anna goes, and the visitors play no game among themselves.
+    ASSERT_TRUE(world.RunUntilScene(anna, "EndMatch", 1200)) << anna.SceneName().toStdString();
+    const QString table = anna.Rooms().CurrentRoom().name;
+    ASSERT_TRUE(anna.Scene<FinePartitaManager>());
+    anna.Scene<FinePartitaManager>()->OnClickEsci();
+    ExpectSettled(seated);
+    EXPECT_NE(world.ServerBalances(anna), before);
+    const auto gone = [&] {
+        return std::ranges::none_of(seated, [&](const Client* client) {
+            return client->Rooms().InRoom() && client->Rooms().CurrentRoom().name == table;
+        });
+    };
+    EXPECT_TRUE(world.RunUntil(gone, 60));
+    for (const Client* visitor : std::span(seated).subspan(1))
+        EXPECT_NE(visitor->SceneName(), "Game");
 }
 
 TEST_F(Visitors, FillATwoPlayerTableAndPlayTwoMatches)
@@ -134,7 +146,8 @@ TEST(VisitorsInTournaments, FillTheTablesOfBothTournaments)
 
         const auto atTable = [&] {
             StepTowardsTournament(anna.GetApp(), Monte, modalita);
-            return std::ranges::all_of(world.clients, [](const Client& client) { return client.SceneName() == "Game"; });
+            return std::ranges::all_of(world.clients,
+                                       [](const Client& client) { return client.SceneName() == "Game"; });
         };
         if (!world.RunUntil(atTable, 120)) {
             for (const Client& client : world.clients)
