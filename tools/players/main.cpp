@@ -4,6 +4,8 @@
 #include "platform/net/web_socket_connector.h"
 #include "players/visitor.h"
 
+#include <QProcess>
+
 #include <deque>
 
 int main(int argc, char* argv[])
@@ -19,11 +21,43 @@ int main(int argc, char* argv[])
     const QCoreApplication application(argc, argv);
     const tools::CommandLine options("Scripted players who take the free seats of waiting tables.",
                                      {{"server", "The server's address.", "URL", "http://127.0.0.1:7440"},
-                                      {"count", "How many players.", "N", "4"}});
+                                      {"count", "How many players.", "N", "4"},
+                                      {"data",
+                                       "The data folder of a server on this computer. The teams that the players "
+                                       "found are approved there as an operator would; elsewhere they wait for one.",
+                                       "DIR"}});
     const int count = options.Number("count", 1, 100);
     const QUrl server(options.value("server"));
     if (server.host().isEmpty() || !server.scheme().startsWith(u"http"))
         tools::Refuse("the server's address must start with http:// or https://");
+
+    const QString data = options.value("data");
+    if (options.isSet("data") && !QDir(data).exists())
+        tools::Refuse("there is no folder " + data);
+    const tools::TeamApproval approval = [&data](const QString& founder) {
+        const QStringList command{"admin", "approve-team", founder, "--data", data};
+        if (data.isEmpty()) {
+            std::cerr << "zarn-players: a team waits for an operator: zarn-server admin approve-team "
+                      << founder.toStdString() << '\n';
+            return;
+        }
+        auto* operatorCommand = new QProcess(QCoreApplication::instance());
+        QObject::connect(operatorCommand, &QProcess::finished, [operatorCommand, founder](int status) {
+            if (status != 0)
+                std::cerr << "zarn-players: the team of " << founder.toStdString()
+                          << " was not approved: " << operatorCommand->readAllStandardError().trimmed().toStdString()
+                          << '\n';
+            operatorCommand->deleteLater();
+        });
+        QObject::connect(operatorCommand, &QProcess::errorOccurred, [operatorCommand](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            std::cerr << "zarn-players: zarn-server did not start: " << operatorCommand->errorString().toStdString()
+                      << '\n';
+            operatorCommand->deleteLater();
+        });
+        operatorCommand->start(QCoreApplication::applicationDirPath() + "/zarn-server", command);
+    };
 
     EventLoopScheduler clock;
     NetworkHttp network;
@@ -36,7 +70,7 @@ int main(int argc, char* argv[])
             clock, [&network](const HttpRequest& request) { return network.Send(request); },
             std::make_unique<WebSocketConnector>(server), server, seeds.Next());
         client.http.recording = false;
-        visitors.emplace_back(client, personas[number % personas.size()], scripted);
+        visitors.emplace_back(client, personas[number % personas.size()], scripted, approval);
     }
     return QCoreApplication::exec();
 }

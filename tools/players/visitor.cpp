@@ -2,8 +2,10 @@
 
 #include "community/team_tournament/tavoli_team_manager.h"
 #include "community/team_tournament/varianti_torneo_team_manager.h"
+#include "community/teams/team_popups.h"
 #include "community/tournament/variante_torneo_manager.h"
 #include "core/dialogs/dialog_screens.h"
+#include "core/records/tournament_rules.h"
 #include "duel/lobby/briscola_main_button.h"
 #include "lobby/choice/variante_manager.h"
 #include "lobby/tables/lista_tavoli_manager.h"
@@ -30,8 +32,9 @@ bool IsTournamentEntrance(Screen* screen)
 
 } // namespace
 
-Visitor::Visitor(test::Client& client, Persona persona, std::set<QString>& scripted)
-    : Owner(client.platform.scheduler), client_(client), persona_(persona), scripted_(scripted)
+Visitor::Visitor(test::Client& client, Persona persona, std::set<QString>& scripted, TeamApproval approval)
+    : Owner(client.platform.scheduler), client_(client), persona_(persona), scripted_(scripted),
+      approval_(std::move(approval))
 {
     duellist_.habits.playsAgain = true;
     Roam();
@@ -54,7 +57,7 @@ void Visitor::TakeStep()
         LeaveUnlessAPersonWaits();
     } else if (stepsToTournament_ > 0) {
         --stepsToTournament_;
-        test::StepTowardsTournament(client_.GetApp(), tournament_, ModalitaGioco::Torneo);
+        test::StepTowardsTournament(client_.GetApp(), tournament_, tournamentMode_);
     } else if (auto* consent = qobject_cast<GdprManager*>(front)) {
         consent->OnClickDoIlConsenso();
     } else if (auto* signIn = qobject_cast<LoadManager*>(front)) {
@@ -115,16 +118,19 @@ void Visitor::LookForTable()
         if (room.info.IsFull() || !room.info.open || !room.settings.Impostazioni.Password.isEmpty() ||
             client_->dialogs.TavoliIndesiderato.contains(name))
             continue;
-        if (room.settings.Modalita == ModalitaGioco::Torneo) {
+        const ModalitaGioco modalita = room.settings.Modalita;
+        if (modalita == ModalitaGioco::TorneoTeam && !HasApprovedTeam()) {
+            // He stays while his form goes to the server.
+            if (client_.Popup<CreaTeamManager>())
+                return;
+            continue;
+        }
+        // A tournament's table is reached from the menu, the entry or the manche paid on the way.
+        if (modalita == ModalitaGioco::Torneo || modalita == ModalitaGioco::TorneoTeam) {
             tournament_ = room.settings.Variante;
+            tournamentMode_ = modalita;
             stepsToTournament_ = MostStepsToTournament;
             return client_->navigator.LoadScene("Menu");
-        }
-        if (room.settings.Modalita == ModalitaGioco::TorneoTeam) {
-            // Only an operator approves a team, so he sits in without one, and his points count for nobody.
-            client_->navigator.LoadScene("TavoliTeam");
-            client_->navigator.Open<RandomRoomTeam>();
-            return;
         }
         list->OnClickTab(NameOf(room.settings.Modalita));
         list->OnClickEntra(name);
@@ -132,6 +138,31 @@ void Visitor::LookForTable()
             return;
     }
     list->Back();
+}
+
+bool Visitor::HasApprovedTeam()
+{
+    const TeamDataModel& team = client_->player.Team;
+    if (IsApproved(team))
+        return true;
+    if (team.Fondatore_PlayFabId.isEmpty()) {
+        FoundTeam();
+    } else if (approval_ && !std::exchange(approvalAsked_, true) && team.Fondatore_PlayFabId == client_.Id()) {
+        // The menu fetches the team again, and with it the operator's decision.
+        approval_(client_.Id());
+    }
+    return false;
+}
+
+void Visitor::FoundTeam()
+{
+    // His own picture is his team's logo.
+    const QDir avatars(ShareFolder().filePath("www/ZARN/Avatar"));
+    const QString picture = client_->player.avatarImageUrl.Player;
+    auto* form = client_->navigator.Open<CreaTeamManager>({[] {}});
+    form->OnClickLoadImage();
+    client_->gallery.Chosen(QUrl::fromLocalFile(avatars.filePath(picture.isEmpty() ? DefaultAvatar : picture)));
+    form->OnClickInvia(QString("Compari di %1").arg(client_->player.DisplayName), "Si gioca per stare in compagnia");
 }
 
 } // namespace zarn::tools

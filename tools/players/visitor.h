@@ -11,12 +11,16 @@ struct Persona {
     bool female;
 };
 
+/// What an operator does for a visitor who has founded a team: approves it, given the founder's id. Teams wait for an
+/// operator, so without one a visitor's team waits like anybody's.
+using TeamApproval = std::function<void(const QString& founder)>;
+
 /// A scripted player who finds his own way from the first screen to a table at which a person is waiting, and leaves
-/// it when no person is left.
+/// it when no person is left. For the team tournament he founds a team of his own and sits in once it is approved.
 class Visitor : public Owner {
 public:
     /// `scripted` collects the player ids of all visitors.
-    Visitor(test::Client& client, Persona persona, std::set<QString>& scripted);
+    Visitor(test::Client& client, Persona persona, std::set<QString>& scripted, TeamApproval approval = {});
 
 private:
     Step Roam();
@@ -25,15 +29,22 @@ private:
     void VisitNextLobby();
     void LookForTable();
     void LeaveUnlessAPersonWaits();
+    /// True once he may play the team tournament; until then he does what a player does to get there.
+    bool HasApprovedTeam();
+    void FoundTeam();
 
     test::Client& client_;
     const Persona persona_;
     std::set<QString>& scripted_;
+    const TeamApproval approval_;
+    bool approvalAsked_ = false;
     std::optional<test::ScriptedPlayer> player_;
     test::BriscolaPlayer duellist_{client_, client_.random.Next()};
     std::size_t lobbiesVisited_ = 0;
-    /// The variant in whose tournament a table is waiting, and how many more steps he spends on getting there.
+    /// The variant and the mode of the tournament in which a table is waiting, and how many more steps he spends on
+    /// getting there.
     VarianteGioco tournament_ = VarianteGioco::Null;
+    ModalitaGioco tournamentMode_ = ModalitaGioco::Torneo;
     int stepsToTournament_ = 0;
 };
 
