@@ -285,6 +285,34 @@ TEST_F(DuelMatch, EventsThatBreakTheRulesAreDropped)
     EXPECT_EQ(deal.ManoAttuale(), mano + 1);
 }
 
+TEST_F(DuelMatch, EventsWithNoEffectHereStillHoldTheOrderForTheirPause)
+{
+    Start();
+    const std::optional<Seat> turn = TavoloOf(anna).Turn();
+    std::vector<std::pair<int, double>> applied;
+    QObject::connect(&MatchOf(anna), &BriscolaMatchManager::applied, [&](const RoomEvent& event) {
+        applied.emplace_back(event.code, std::chrono::duration<double>(world.clock.Now()).count());
+    });
+    const auto raise = [&](const auto& event) {
+        json::object payload = WriteJson(event).as_object();
+        payload[EventCountKey] = ++forged;
+        bruno.Rooms().RaiseEvent(std::decay_t<decltype(event)>::Code, payload);
+    };
+    raise(eventi::NextPlayer{0});
+    raise(eventi::GiocatorePronto{});
+    raise(eventi::NextPlayer{1});
+    raise(eventi::GiocatorePronto{});
+    world.Run(6);
+
+    ASSERT_EQ(applied.size(), 4U);
+    const std::vector<std::pair<int, double>> expected{{25, 2}, {11, 0}, {25, 2}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(applied[i].first, expected[i].first) << i;
+        EXPECT_NEAR(applied[i + 1].second - applied[i].second, expected[i].second, 0.1) << i;
+    }
+    EXPECT_EQ(TavoloOf(anna).Turn(), turn) << "nobody moves a turn but by playing";
+}
+
 TEST_F(DuelMatch, APlayerWhoRejoinsInTimePlaysOn)
 {
     Start();
