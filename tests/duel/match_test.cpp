@@ -50,6 +50,59 @@ TEST_F(DuelMatch, ASingleDealTakesTheEntryAndIsSettledOnItsPoints)
     ExpectSettledAsShown();
 }
 
+TEST_F(DuelMatch, TheTableKeepsItsTimes)
+{
+    Start();
+    BriscolaTavolo& tavolo = TavoloOf(anna);
+    EXPECT_EQ(tavolo.NumeroCarte(), 34);
+    const auto now = [this] { return std::chrono::duration<double>(world.clock.Now()).count(); };
+
+    // From each take to the turn that follows it.
+    std::vector<double> afterTakes;
+    std::optional<double> takenAt;
+    QObject::connect(&tavolo, &BriscolaTavolo::trickTaken, [&] { takenAt = now(); });
+    QObject::connect(&tavolo, &BriscolaTavolo::manoStarted, [&] {
+        if (takenAt)
+            afterTakes.push_back(now() - *std::exchange(takenAt, std::nullopt));
+    });
+    struct Turn {
+        bool mine;
+        std::size_t cards;
+        double length;
+    };
+    std::vector<Turn> turns;
+    QObject::connect(tavolo.TurnTimer(), &Countdown::changed, [&] {
+        const Countdown& timer = *tavolo.TurnTimer();
+        if (timer.Running() && timer.Remaining() == timer.Length())
+            turns.push_back({tavolo.Turn() == Seat(0), tavolo.Deal()->Hand(*tavolo.Turn()).size(), timer.Length()});
+    });
+    int takeButtons = 0;
+    for (const Client* client : players) {
+        BriscolaTavolo& own = TavoloOf(*client);
+        const Seat me = MatchOf(*client).MyId();
+        QObject::connect(own.PrendiTimer(), &Countdown::changed, [&own, &takeButtons, me] {
+            if (!own.PrendiTimer()->Running())
+                return;
+            ++takeButtons;
+            EXPECT_EQ(own.Deal()->GiocatoreChePrende(), me) << "only the winner is asked to take";
+            EXPECT_EQ(own.PrendiTimer()->Length(), 15);
+        });
+    }
+    LetBothPlay();
+    AwaitEndScreens();
+
+    ASSERT_EQ(afterTakes.size(), 20U);
+    for (std::size_t mano = 0; mano < afterTakes.size(); ++mano)
+        EXPECT_NEAR(afterTakes[mano], mano < 17 ? 2 : 1, 0.05) << "after trick " << mano + 1;
+    EXPECT_EQ(turns.size(), 39U) << "all but the first, which had begun";
+    const double turnTimer = anna->title.DefaultServer.TurnTimer;
+    for (const Turn& turn : turns)
+        EXPECT_EQ(turn.length, turn.mine && turn.cards == 1 ? 1 : turnTimer) << turn.mine << " " << turn.cards;
+    EXPECT_EQ(std::ranges::count_if(turns, [](const Turn& turn) { return turn.mine && turn.cards == 1; }), 1);
+    EXPECT_EQ(takeButtons, 20);
+    EXPECT_EQ(tavolo.NumeroCarte(), 0);
+}
+
 TEST_F(DuelMatch, TwoLegsCostOneEntryAndCarryThePointsOver)
 {
     PlayFirstLeg();
