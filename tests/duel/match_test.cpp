@@ -50,6 +50,59 @@ TEST_F(DuelMatch, ASingleDealTakesTheEntryAndIsSettledOnItsPoints)
     ExpectSettledAsShown();
 }
 
+TEST_F(DuelMatch, TheTableKeepsItsTimes)
+{
+    Start();
+    BriscolaTavolo& tavolo = TavoloOf(anna);
+    EXPECT_EQ(tavolo.NumeroCarte(), 34);
+    const auto now = [this] { return std::chrono::duration<double>(world.clock.Now()).count(); };
+
+    // From each take to the turn that follows it.
+    std::vector<double> afterTakes;
+    std::optional<double> takenAt;
+    QObject::connect(&tavolo, &BriscolaTavolo::trickTaken, [&] { takenAt = now(); });
+    QObject::connect(&tavolo, &BriscolaTavolo::manoStarted, [&] {
+        if (takenAt)
+            afterTakes.push_back(now() - *std::exchange(takenAt, std::nullopt));
+    });
+    struct Turn {
+        bool mine;
+        std::size_t cards;
+        double length;
+    };
+    std::vector<Turn> turns;
+    QObject::connect(tavolo.TurnTimer(), &Countdown::changed, [&] {
+        const Countdown& timer = *tavolo.TurnTimer();
+        if (timer.Running() && timer.Remaining() == timer.Length())
+            turns.push_back({tavolo.Turn() == Seat(0), tavolo.Deal()->Hand(*tavolo.Turn()).size(), timer.Length()});
+    });
+    int takeButtons = 0;
+    for (const Client* client : players) {
+        BriscolaTavolo& own = TavoloOf(*client);
+        const Seat me = MatchOf(*client).MyId();
+        QObject::connect(own.PrendiTimer(), &Countdown::changed, [&own, &takeButtons, me] {
+            if (!own.PrendiTimer()->Running())
+                return;
+            ++takeButtons;
+            EXPECT_EQ(own.Deal()->GiocatoreChePrende(), me) << "only the winner is asked to take";
+            EXPECT_EQ(own.PrendiTimer()->Length(), 15);
+        });
+    }
+    LetBothPlay();
+    AwaitEndScreens();
+
+    ASSERT_EQ(afterTakes.size(), 20U);
+    for (std::size_t mano = 0; mano < afterTakes.size(); ++mano)
+        EXPECT_NEAR(afterTakes[mano], mano < 17 ? 2 : 1, 0.05) << "after trick " << mano + 1;
+    EXPECT_EQ(turns.size(), 39U) << "all but the first, which had begun";
+    const double turnTimer = anna->title.DefaultServer.TurnTimer;
+    for (const Turn& turn : turns)
+        EXPECT_EQ(turn.length, turn.mine && turn.cards == 1 ? 1 : turnTimer) << turn.mine << " " << turn.cards;
+    EXPECT_EQ(std::ranges::count_if(turns, [](const Turn& turn) { return turn.mine && turn.cards == 1; }), 1);
+    EXPECT_EQ(takeButtons, 20);
+    EXPECT_EQ(tavolo.NumeroCarte(), 0);
+}
+
 TEST_F(DuelMatch, TwoLegsCostOneEntryAndCarryThePointsOver)
 {
     PlayFirstLeg();
@@ -283,6 +336,34 @@ TEST_F(DuelMatch, EventsThatBreakTheRulesAreDropped)
     Forge(bruno, eventi::TiraCarta{mano + 1, 1, int(deal.Hand(Seat(0)).front())});
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(deal.ManoAttuale(), mano + 1);
+}
+
+TEST_F(DuelMatch, EventsWithNoEffectHereStillHoldTheOrderForTheirPause)
+{
+    Start();
+    const std::optional<Seat> turn = TavoloOf(anna).Turn();
+    std::vector<std::pair<int, double>> applied;
+    QObject::connect(&MatchOf(anna), &BriscolaMatchManager::applied, [&](const RoomEvent& event) {
+        applied.emplace_back(event.code, std::chrono::duration<double>(world.clock.Now()).count());
+    });
+    const auto raise = [&](const auto& event) {
+        json::object payload = WriteJson(event).as_object();
+        payload[EventCountKey] = ++forged;
+        bruno.Rooms().RaiseEvent(std::decay_t<decltype(event)>::Code, payload);
+    };
+    raise(eventi::NextPlayer{0});
+    raise(eventi::GiocatorePronto{});
+    raise(eventi::NextPlayer{1});
+    raise(eventi::GiocatorePronto{});
+    world.Run(6);
+
+    ASSERT_EQ(applied.size(), 4U);
+    const std::vector<std::pair<int, double>> expected{{25, 2}, {11, 0}, {25, 2}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(applied[i].first, expected[i].first) << i;
+        EXPECT_NEAR(applied[i + 1].second - applied[i].second, expected[i].second, 0.1) << i;
+    }
+    EXPECT_EQ(TavoloOf(anna).Turn(), turn) << "nobody moves a turn but by playing";
 }
 
 TEST_F(DuelMatch, APlayerWhoRejoinsInTimePlaysOn)

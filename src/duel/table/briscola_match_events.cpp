@@ -15,7 +15,8 @@ void BriscolaMatchManager::OpenStream()
 {
     stream_ = std::make_unique<EventStream>(this, rooms_, core_.platform.device);
     connect(stream_.get(), &EventStream::applied, this, &BriscolaMatchManager::applied);
-    Handle<eventi::EndDividiCarte>(0);
+    Handle<eventi::GiocatorePronto, eventi::EndDividiCarte>(0);
+    Handle<eventi::NextPlayer>(2);
     Handle<eventi::NuovaPartita, eventi::StartVariante, eventi::TiraCarta, eventi::RaccogliCarte,
            eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::Forfait, eventi::AnnullaPartita,
            eventi::MessaggioPrivato, eventi::BannaGiocatore>(1);

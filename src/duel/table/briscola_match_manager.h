@@ -18,6 +18,13 @@ struct Forfait {
 };
 BOOST_DESCRIBE_STRUCT(Forfait, (), (IDPLAYER))
 
+/// Nothing at this table raises it, and it moves no turn: each turn follows from the take before it.
+struct NextPlayer {
+    static constexpr auto Code = MatchEvent::NextPlayer;
+    int IDPLAYER = 0;
+};
+BOOST_DESCRIBE_STRUCT(NextPlayer, (), (IDPLAYER))
+
 } // namespace eventi
 
 /// The scene of a two-player table, for as many legs and matches as its players stay. It starts each leg, hands the
@@ -118,6 +125,9 @@ private:
     bool Apply(const RoomEvent& event, const eventi::AnnullaPartita& payload);
     bool Apply(const RoomEvent& event, const eventi::MessaggioPrivato& payload);
     bool Apply(const RoomEvent& event, const eventi::BannaGiocatore& payload);
+    // Inert here, but each holds the order for its own time on both clients.
+    bool Apply(const RoomEvent&, const eventi::GiocatorePronto&) { return true; }
+    bool Apply(const RoomEvent&, const eventi::NextPlayer&) { return true; }
     bool SetSalvagente(const RoomEvent& event, Seat seat, bool standing);
     bool IsFrom(const RoomEvent& event, Seat seat) const { return SeatOf(event.sender) == seat; }
     bool SenderHolds(const RoomEvent& event, bool PoteriPlayer::*power) const;
