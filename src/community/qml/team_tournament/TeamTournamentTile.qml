@@ -8,7 +8,8 @@ MenuTile {
     required property TorneoTeamButton controller
 
     objectName: "OnClickTorneoTeam"
-    enabled: controller.interactable
+    // A locked tile still answers a tap, with the reason.
+    opacity: controller.interactable ? 1 : 0.45
     art: "mode_TorneoTeam"
     text: "Torneo Team"
     tint: Theme.plum
