@@ -35,8 +35,11 @@ void Core::OpenUrl(const QString& address)
 {
     // Some addresses come from the server; none of them may start a local program or open a local file.
     const QUrl url = platform.deployment.Resolve(QUrl(address));
-    if (!address.isEmpty() && QStringList{"http", "https", "sms", "market"}.contains(url.scheme()))
-        platform.device.OpenUrl(url);
+    if (address.isEmpty() || !QStringList{"http", "https", "sms", "market"}.contains(url.scheme()))
+        return;
+    // A computer with no browser would otherwise answer the tap with nothing at all.
+    if (!platform.device.OpenUrl(url))
+        dialogs.Toast("Impossibile aprire " + url.toDisplayString(), 5);
 }
 
 } // namespace zarn

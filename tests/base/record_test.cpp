@@ -39,6 +39,13 @@ TEST(Numbers, AreGroupedByPoints)
         EXPECT_EQ(Grouped(value), text);
 }
 
+TEST(Numbers, PricesAreWrittenTheItalianWay)
+{
+    const std::pair<double, const char*> cases[] = {{0.99, "0,99 €"}, {5, "5,00 €"}, {1234.5, "1.234,50 €"}};
+    for (const auto& [euros, text] : cases)
+        EXPECT_EQ(EuroPrice(euros), QString::fromUtf8(text));
+}
+
 TEST(Dates, WeeksStartOnMonday)
 {
     EXPECT_EQ(GetSettimanaFromDay({2026, 3, 1}), 0);

@@ -39,8 +39,11 @@ struct TeamTournament : testing::Test {
 TEST_F(TeamTournament, IsLockedWithoutATeamOnItsTileAndInTheCarousel)
 {
     Window window(world, *players[3]);
-    EXPECT_FALSE(window.IsEnabled("OnClickTorneoTeam"));
     EXPECT_TRUE(window.IsVisible("BloccatoIcon"));
+    window.Click("OnClickTorneoTeam");
+    EXPECT_EQ(players[3]->SceneName(), "Menu");
+    EXPECT_THAT(players[3]->toasts, ElementsAre("SERVE UN TEAM APPROVATO"));
+    players[3]->toasts.clear();
 
     window.Click("OnClickLeft");
     window.Click("OnClickLeft");

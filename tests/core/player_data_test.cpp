@@ -5,6 +5,7 @@ namespace zarn::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct PlayerLoading : testing::Test {
     World world;
@@ -136,6 +137,14 @@ TEST_F(PlayerLoading, OnlyWebAndSmsAddressesAreOpened)
     for (const char* address : {"file:///etc/passwd", "", "https://example.org/a", "sms:123?body=a"})
         client->OpenUrl(address);
     EXPECT_THAT(client.device.openedUrls, ElementsAre(QUrl("https://example.org/a"), QUrl("sms:123?body=a")));
+    EXPECT_THAT(client.toasts, IsEmpty());
+}
+
+TEST_F(PlayerLoading, AnAddressThatNothingOpensIsShownToThePlayer)
+{
+    client.device.opens = false;
+    client->OpenUrl("https://example.org/pages/termini.html");
+    EXPECT_THAT(client.toasts, ElementsAre("Impossibile aprire https://example.org/pages/termini.html"));
 }
 
 } // namespace

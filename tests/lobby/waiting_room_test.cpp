@@ -51,6 +51,7 @@ TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
     Seat(5);
     Window window(world, anna);
     EXPECT_FALSE(window.IsEnabled("OnClickStart"));
+    EXPECT_FALSE(window.IsVisible("WaitingForPlayers"));
     world.Run(3);
     ChatOf(bruno).OnClickInvia("Buonasera a tutti!");
     window.Click("OnClickSeat", 1);
@@ -62,6 +63,15 @@ TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
     world.Run(1);
     for (const Client* player : players)
         EXPECT_EQ(player->SceneName(), "Game");
+}
+
+TEST_F(WaitingRoom, AWaitForPlayersShowsASpinner)
+{
+    Seat(3);
+    Window window(world, anna);
+    EXPECT_TRUE(window.Shows("Mancano 2 giocatori"));
+    EXPECT_TRUE(window.IsVisible("WaitingForPlayers"));
+    window.Screenshot("waiting-room-short");
 }
 
 TEST_F(WaitingRoom, TheCountDownStartsTheMatchUnlessAPlayerHasJustDropped)

@@ -129,8 +129,9 @@ bool TorneoTeamButton::Interactable() const
 
 void TorneoTeamButton::OnClickTorneoTeam()
 {
-    if (Interactable())
-        navigator.LoadScene("VariantiTorneoTeam");
+    if (!Interactable())
+        return core_.dialogs.Toast("SERVE UN TEAM APPROVATO", 3);
+    navigator.LoadScene("VariantiTorneoTeam");
 }
 
 } // namespace zarn

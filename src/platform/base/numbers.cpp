@@ -1,5 +1,7 @@
 #include "platform/base/numbers.h"
 
+#include <QLocale>
+
 namespace zarn {
 
 std::optional<int> ParseInt(QStringView text)
@@ -16,6 +18,11 @@ QString Grouped(qint64 value)
     for (qsizetype position = text.size() - 3; position > firstDigit; position -= 3)
         text.insert(position, u'.');
     return text;
+}
+
+QString EuroPrice(double euros)
+{
+    return QLocale(QLocale::Italian).toString(euros, 'f', 2) + QStringLiteral(" €");
 }
 
 } // namespace zarn

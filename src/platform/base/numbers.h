@@ -20,4 +20,7 @@ std::optional<int> ParseInt(QStringView text);
 /// Thousands grouped by ".", as every number is shown to the player.
 QString Grouped(qint64 value);
 
+/// A price in euros as Italians write it: "0,99 €", "1.234,50 €".
+QString EuroPrice(double euros);
+
 } // namespace zarn

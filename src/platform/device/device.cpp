@@ -33,9 +33,9 @@ Reachability SystemDevice::InternetReachability() const
                : Reachability::ReachableViaLocalAreaNetwork;
 }
 
-void SystemDevice::OpenUrl(const QUrl& url)
+bool SystemDevice::OpenUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void SystemDevice::KeepScreenOn()

@@ -16,7 +16,8 @@ public:
 
     virtual QString OperatingSystem() const = 0;
     virtual Reachability InternetReachability() const = 0;
-    virtual void OpenUrl(const QUrl& url) = 0;
+    /// False when nothing on this device can open the address.
+    virtual bool OpenUrl(const QUrl& url) = 0;
     /// The screen stays lit for as long as the app runs, even when nobody touches it for a while.
     virtual void KeepScreenOn() = 0;
     virtual void Quit() = 0;
@@ -29,7 +30,7 @@ public:
 
     QString OperatingSystem() const override;
     Reachability InternetReachability() const override;
-    void OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url) override;
     void KeepScreenOn() override;
     void Quit() override;
 

@@ -1,6 +1,6 @@
 #include "platform/store/trial_store.h"
 
-#include <QLocale>
+#include "platform/base/numbers.h"
 
 namespace zarn {
 namespace {
@@ -23,7 +23,7 @@ void TrialStore::Purchase(const QString& productId)
     const auto product = std::ranges::find(products_, productId, &CatalogItem::ItemId);
     if (product == products_.end())
         return;
-    const QString price = QLocale(QLocale::Italian).toString(product->Price, 'f', 2) + " €";
+    const QString price = EuroPrice(product->Price);
     navigator_.Open<TrialPurchaseSheet>(
         {product->DisplayName, price, [this, productId, price] { Complete(productId, price); }});
 }

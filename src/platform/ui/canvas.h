@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE QString Number(double value) const { return Grouped(qint64(value)); }
     /// With a "+" before a gain.
     Q_INVOKABLE QString Signed(double value) const { return (value > 0 ? "+" : "") + Number(value); }
+    Q_INVOKABLE QString Price(double euros) const { return EuroPrice(euros); }
 
 private:
     QDir assets_{ShareFolder().filePath("client")};

@@ -50,12 +50,17 @@ struct SilentAudio final : Audio {
 struct TestDevice final : Device {
     QString OperatingSystem() const override { return "Test"; }
     Reachability InternetReachability() const override { return reachability; }
-    void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        openedUrls.push_back(url);
+        return opens;
+    }
     void KeepScreenOn() override { screenKeptOn = true; }
     void Quit() override { quit = true; }
 
     Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
     std::vector<QUrl> openedUrls;
+    bool opens = true;
     bool screenKeptOn = false;
     bool quit = false;
 };

@@ -6,7 +6,8 @@ MenuTile {
     required property TorneoTeamButton controller
 
     objectName: "OnClickTorneoTeam"
-    enabled: controller.interactable
+    // A locked tile still answers a tap, with the reason.
+    opacity: controller.interactable ? 1 : 0.45
     locked: !controller.interactable
     lockName: "BloccatoIcon"
     art: "mode_TorneoTeam"

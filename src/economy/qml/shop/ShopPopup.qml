@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Zarn.Platform
 import Zarn.Shell
 import Zarn.Economy
 
@@ -32,7 +33,7 @@ PopupFrame {
                 Layout.fillHeight: true
                 art: "pack_gems_" + index
                 currency: "gem"
-                price: entry.Prezzo + " €"
+                price: Ui.Price(entry.Prezzo)
                 promo: entry.Promo
                 quantity: entry.Quantita
                 text: entry.Titolo

@@ -31,7 +31,7 @@ Panel {
                 onClicked: panel.ruota.OnCLickLeft()
             }
 
-            Paragraph { Layout.fillWidth: true; color: Theme.muted; text: Ui.Number(panel.ruota.stepBet) }
+            Paragraph { Layout.fillWidth: true; color: Theme.muted; text: "± " + Ui.Number(panel.ruota.stepBet) }
 
             IconButton {
                 objectName: "OnCLickRight"

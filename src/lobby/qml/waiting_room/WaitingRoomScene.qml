@@ -51,14 +51,25 @@ SceneFrame {
                         width: 290
                         spacing: Theme.tight
 
-                        Paragraph {
-                            Layout.fillWidth: true
+                        RowLayout {
+                            Layout.alignment: Qt.AlignHCenter
                             visible: !scene.controller.mayStart
-                            color: Theme.goldLight
-                            strong: true
-                            text: scene.controller.freeSeats === 0 ? "Tavolo al completo"
-                                : scene.controller.freeSeats === 1 ? "Manca un giocatore"
-                                : "Mancano " + scene.controller.freeSeats + " giocatori"
+                            spacing: Theme.tight
+
+                            Spinner {
+                                objectName: "WaitingForPlayers"
+                                Layout.preferredWidth: 28
+                                Layout.preferredHeight: 28
+                                visible: scene.controller.freeSeats > 0
+                            }
+
+                            Label {
+                                color: Theme.goldLight
+                                strong: true
+                                text: scene.controller.freeSeats === 0 ? "Tavolo al completo"
+                                    : scene.controller.freeSeats === 1 ? "Manca un giocatore"
+                                    : "Mancano " + scene.controller.freeSeats + " giocatori"
+                            }
                         }
 
                         GameButton {

@@ -2,12 +2,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 
-// A row of tabs. A tab's objectName is the strip's followed by its position.
+// A row of tabs, all as wide as the widest while the row has room, and never narrower than their captions. A tab's
+// objectName is the strip's followed by its position.
 RowLayout {
     id: strip
 
     property var captions: []
     property int itemIndex: 0
+    readonly property real widest: {
+        let widest = 0;
+        for (let index = 0; index < tabs.count; ++index)
+            widest = Math.max(widest, tabs.itemAt(index)?.implicitWidth ?? 0);
+        return widest;
+    }
 
     signal chosen(int index)
 
@@ -15,6 +22,8 @@ RowLayout {
     spacing: Theme.tight
 
     Repeater {
+        id: tabs
+
         model: strip.captions
 
         Chip {
@@ -22,6 +31,8 @@ RowLayout {
             required property string modelData
 
             Layout.fillWidth: true
+            Layout.preferredWidth: strip.widest
+            Layout.minimumWidth: implicitWidth
             objectName: strip.objectName + index
             selected: index === strip.itemIndex
             text: modelData
