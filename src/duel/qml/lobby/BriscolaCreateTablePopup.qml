@@ -12,9 +12,6 @@ CreateTableFrame {
 
     creation: controller
     title: "Nuovo tavolo · Briscola · " + Names.of(mode.Modalita)
-    panelWidth: 1040
-    optionsWidth: 500
-    summaryWidth: 460
     summaryFillsHeight: true
     summary: [
         Art { Layout.alignment: Qt.AlignHCenter; name: Names.art(popup.mode.Modalita); size: 120 },

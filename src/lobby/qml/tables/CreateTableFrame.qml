@@ -26,6 +26,7 @@ Item {
 
         anchors.fill: parent
         screen: popup.creation
+        panelWidth: 1120
 
         RowLayout {
             spacing: Theme.margin

@@ -11,7 +11,6 @@ CreateTableFrame {
 
     creation: controller
     title: "Nuovo tavolo · " + Names.of(controller.variante) + " · " + Names.of(mode.Modalita)
-    panelWidth: 1120
     liberoText: controller.password === "" ? "TAVOLO LIBERO" : "CON PASSWORD " + controller.password
     summary: [
         EntryFacts { posta: popup.mode.Posta },
