@@ -162,6 +162,36 @@ TEST_F(DuelScreens, OnlyTheRoomServiceKnowsAPassword)
     EXPECT_EQ(bruno.SceneName(), "Salotto");
 }
 
+TEST_F(DuelScreens, NineDigitStakesAreShownWholeInTheDialogAndTheList)
+{
+    for (Client* player : players) {
+        ModalitaModel& starter = (*player)->title.ListaVarianti[VarianteGioco::Briscola].Modalita.front();
+        ASSERT_EQ(starter.Mode(), ModalitaGioco::Starter);
+        starter.Posta = {.IngressoGemme = 123'456'789,
+                         .IngresssoChips = 100'000'000,
+                         .PostaChips = 12'345'678,
+                         .CauzioneGemme = 250'000'000};
+        (*player)->currencies.Gemme.SetValue(999'999'999);
+        (*player)->currencies.Chips.SetValue(999'999'999);
+    }
+    Window creator(world, bruno);
+    creator.Click("BriscolaMainButton");
+    creator.Click("OnClickCreaTavolo");
+    for (const char* amount : {"123.456.789", "100.000.000", "12.345.678", "250.000.000"})
+        EXPECT_TRUE(creator.Shows(amount)) << amount;
+    creator.Screenshot("duel-create-nine-digits");
+    creator.Click("OnClickCreaTavoloPrivato");
+    creator.Click("OnClickConfermaPassword");
+    ASSERT_EQ(bruno.SceneName(), "Salotto");
+
+    Window window(world, anna);
+    window.Click("BriscolaMainButton");
+    ASSERT_EQ(window.FindAll("table").size(), 1);
+    EXPECT_TRUE(window.Shows("WMassimiliano88"));
+    EXPECT_TRUE(window.Shows("12.345.678"));
+    window.Screenshot("duel-tables-nine-digits");
+}
+
 TEST_F(DuelScreens, AFullHiddenTableIsCountedButNotListed)
 {
     const std::vector<Client*> others = AddPlayers(world, 3);

@@ -104,6 +104,25 @@ TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
     EXPECT_EQ(bruno.SceneName(), "Salotto");
 }
 
+TEST_F(Tables, APasswordOnceDrawnAlsoGuardsTheFreeTable)
+{
+    Window window(world, anna);
+    ClickToTheList(window, "Monte");
+    window.Click("OnClickCreaTavolo");
+    window.Click("OnClickCreaTavoloPrivato");
+    const QString password = window.Text("Password");
+    window.PressEscape();
+    ASSERT_NE(anna.Popup<CreaTavoloManager>(), nullptr) << "Escape closes the panel, not the dialog";
+    EXPECT_TRUE(window.Shows("CON PASSWORD " + password));
+    window.Click("OnClickCreaTavoloLibero");
+    ASSERT_TRUE(world.RunUntilScene(anna, "Salotto"));
+    EXPECT_FALSE(SettingsAt(anna).Impostazioni.Password.isEmpty());
+
+    bruno.GetApp().lobby.connection.JoinTavolo(anna.Rooms().CurrentRoom().name);
+    world.Run(1);
+    EXPECT_FALSE(bruno.Rooms().InRoom());
+}
+
 TEST_F(Tables, AModeratorEntersAPrivateOneWithoutItsPassword)
 {
     Client& carla = *AddPlayers(world, 1).front();

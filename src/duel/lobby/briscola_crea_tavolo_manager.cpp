@@ -12,41 +12,15 @@ constexpr char HasPassword[] = "*";
 } // namespace
 
 BriscolaCreaTavoloManager::BriscolaCreaTavoloManager(Lobby& lobby, Arguments arguments)
-    : Screen(lobby.core.navigator), MostraPunti(arguments.mode.PuntiVisibili), lobby_(lobby),
-      mode_(std::move(arguments.mode))
+    : TableCreation(lobby, std::move(arguments.mode)), MostraPunti(mode.PuntiVisibili)
 {}
-
-void BriscolaCreaTavoloManager::Start()
-{
-    const auto stopWaiting = [this] { SetBusy(false); };
-    Listen(lobby_.rooms, &RoomClient::CreateRoomFailed, stopWaiting);
-    Listen(lobby_.rooms, &RoomClient::Disconnected, stopWaiting);
-}
-
-void BriscolaCreaTavoloManager::OnClickCreaTavoloPrivato()
-{
-    password_ = NewTablePassword(lobby_.core.platform.secureRandom);
-    ShowPasswordPanel(true);
-}
-
-void BriscolaCreaTavoloManager::OnClickConfermaPassword()
-{
-    ShowPasswordPanel(false);
-    CreaTavolo(password_, false);
-}
-
-void BriscolaCreaTavoloManager::ShowPasswordPanel(bool shown)
-{
-    passwordPanel_ = shown;
-    emit changed();
-}
 
 void BriscolaCreaTavoloManager::CreaTavolo(const QString& password, bool soloAmici)
 {
-    Core& core = lobby_.core;
+    Core& core = lobby.core;
     core.sounds.PlayIn();
 
-    OpzioniTavoloModel options = OptionsOf(mode_);
+    OpzioniTavoloModel options = OptionsOf(mode);
     options.Mani = BriscolaDeal::Mani;
     options.Password = password.isEmpty() ? "" : HasPassword;
     options.MostraPunti = MostraPunti;
@@ -60,9 +34,9 @@ void BriscolaCreaTavoloManager::CreaTavolo(const QString& password, bool soloAmi
     if (Busy() || !core.currencies.GemmeoChipsSufficienti(options.IngressoGemme, options.IngressoChips))
         return;
 
-    core.selection.Modalita = mode_.Mode();
-    const ZarnRoomProperty table{core.selection.TipoTavolo, VarianteGioco::Briscola, mode_.Mode(), options};
-    SetBusy(lobby_.connection.CreateTavolo(table, password));
+    core.selection.Modalita = mode.Mode();
+    const ZarnRoomProperty table{core.selection.TipoTavolo, VarianteGioco::Briscola, mode.Mode(), options};
+    SetBusy(lobby.connection.CreateTavolo(table, password));
 }
 
 } // namespace zarn

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "lobby/lobby.h"
+#include "lobby/tables/table_creation.h"
 
 namespace zarn {
 
-/// Creates a two-player table of one mode: open to all, for friends only, or with a password. The table list takes
-/// over once the room is joined.
-class BriscolaCreaTavoloManager : public Screen {
+/// Creates a two-player table of one mode, quick or of two legs, with its cards hidden or shown.
+class BriscolaCreaTavoloManager : public TableCreation {
     Q_OBJECT
     ZARN_CONTROLLER
-    Q_PROPERTY(QVariant mode READ Mode CONSTANT)
     Q_PROPERTY(bool veloce MEMBER Veloce NOTIFY changed)
     Q_PROPERTY(bool mostraPunti MEMBER MostraPunti NOTIFY changed)
     Q_PROPERTY(bool carteCoperte MEMBER CarteCoperte NOTIFY changed)
     Q_PROPERTY(bool tavoloNascosto MEMBER TavoloNascosto NOTIFY changed)
-    Q_PROPERTY(QString password READ Password NOTIFY changed)
-    Q_PROPERTY(bool passwordPanel MEMBER passwordPanel_ NOTIFY changed)
 
 public:
     static constexpr char Path[] = "CreaTavoloBriscola";
@@ -25,32 +21,13 @@ public:
 
     BriscolaCreaTavoloManager(Lobby& lobby, Arguments arguments);
 
-    QVariant Mode() const { return ToVariant(mode_); }
-    const QString& Password() const { return password_; }
-
-    Q_INVOKABLE void OnClickCreaTavoloLibero() { CreaTavolo({}, false); }
-    Q_INVOKABLE void OnClickCreaTavoloAmici() { CreaTavolo({}, true); }
-    Q_INVOKABLE void OnClickCreaTavoloPrivato();
-    Q_INVOKABLE void OnClickConfermaPassword();
-    Q_INVOKABLE void OnClickClosePasswordPanel() { ShowPasswordPanel(false); }
-    void Back() override { passwordPanel_ ? ShowPasswordPanel(false) : Close(); }
-
     bool Veloce = true;
     bool MostraPunti = true;
     bool CarteCoperte = true;
     bool TavoloNascosto = false;
 
 protected:
-    void Start() override;
-
-private:
-    void ShowPasswordPanel(bool shown);
-    void CreaTavolo(const QString& password, bool soloAmici);
-
-    Lobby& lobby_;
-    ModalitaModel mode_;
-    QString password_;
-    bool passwordPanel_ = false;
+    void CreaTavolo(const QString& password, bool soloAmici) override;
 };
 
 } // namespace zarn

@@ -16,26 +16,20 @@ bool Holds(const auto& values, int value)
 } // namespace
 
 CreaTavoloManager::CreaTavoloManager(Lobby& lobby, Arguments arguments)
-    : Screen(lobby.core.navigator), lobby_(lobby), variante_(arguments.variante), mode_(std::move(arguments.mode))
+    : TableCreation(lobby, std::move(arguments.mode)), variante_(arguments.variante)
 {
-    if (!mode_.StartAsta.empty() && Holds(StartBids, mode_.StartAsta.front()))
-        StartAsta = mode_.StartAsta.front();
-    if (!mode_.Mani.empty())
-        Mani = mode_.Mani.front();
-    PuntiVisibili = mode_.PuntiVisibili;
-}
-
-void CreaTavoloManager::Start()
-{
-    Listen(lobby_.rooms, &RoomClient::CreateRoomFailed, [this] { SetBusy(false); });
-    Listen(lobby_.rooms, &RoomClient::Disconnected, [this] { SetBusy(false); });
+    if (!mode.StartAsta.empty() && Holds(StartBids, mode.StartAsta.front()))
+        StartAsta = mode.StartAsta.front();
+    if (!mode.Mani.empty())
+        Mani = mode.Mani.front();
+    PuntiVisibili = mode.PuntiVisibili;
 }
 
 QVariantList CreaTavoloManager::ListaStartAsta() const
 {
     QVariantList offered;
     for (const int bid : StartBids) {
-        if (Holds(mode_.StartAsta, bid) && variante_ != VarianteGioco::ChiamaDue)
+        if (Holds(mode.StartAsta, bid) && variante_ != VarianteGioco::ChiamaDue)
             offered.append(bid);
     }
     return offered;
@@ -43,37 +37,11 @@ QVariantList CreaTavoloManager::ListaStartAsta() const
 
 QVariant CreaTavoloManager::Vincite() const
 {
-    const ImpostazioniPosta& posta = mode_.Posta;
+    const ImpostazioniPosta& posta = mode.Posta;
     return QVariantMap{{"gemmeChiamante", posta.IngressoGemme + 2 * qint64(posta.CashBackGemme)},
                        {"gemmeAltri", posta.IngressoGemme + qint64(posta.CashBackGemme)},
                        {"chipsChiamante", 12 * qint64(posta.PostaChips)},
                        {"chipsAltri", 6 * qint64(posta.PostaChips)}};
-}
-
-void CreaTavoloManager::OnClickCreaTavoloAmici()
-{
-    password_.clear();
-    emit changed();
-    CreaTavolo(true);
-}
-
-void CreaTavoloManager::OnClickCreaTavoloPrivato()
-{
-    password_ = NewTablePassword(lobby_.core.platform.secureRandom);
-    passwordPanel_ = true;
-    emit changed();
-}
-
-void CreaTavoloManager::OnClickConfermaPassword()
-{
-    OnClickClosePasswordPanel();
-    CreaTavolo(false);
-}
-
-void CreaTavoloManager::OnClickClosePasswordPanel()
-{
-    passwordPanel_ = false;
-    emit changed();
 }
 
 void CreaTavoloManager::OnClickInfo()
@@ -81,30 +49,22 @@ void CreaTavoloManager::OnClickInfo()
     navigator.Open<InfoPostaManager>({Table()});
 }
 
-void CreaTavoloManager::Back()
-{
-    if (passwordPanel_)
-        OnClickClosePasswordPanel();
-    else
-        Close();
-}
-
 ZarnRoomProperty CreaTavoloManager::Table() const
 {
-    OpzioniTavoloModel options = OptionsOf(mode_);
+    OpzioniTavoloModel options = OptionsOf(mode);
     options.StartAsta = StartAsta;
     options.MostraPunti = PuntiVisibili;
     options.AstaDiretta = AstaDiretta;
     options.GiocaChiamante = GiocaChiamante;
-    options.PlayFabIdAmico = lobby_.core.player.Id();
+    options.PlayFabIdAmico = lobby.core.player.Id();
     SetHands(options, variante_, Mani);
-    return {lobby_.core.selection.TipoTavolo, variante_, mode_.Mode(), options};
+    return {lobby.core.selection.TipoTavolo, variante_, mode.Mode(), options};
 }
 
-void CreaTavoloManager::CreaTavolo(bool soloAmici)
+void CreaTavoloManager::CreaTavolo(const QString& password, bool soloAmici)
 {
-    Core& core = lobby_.core;
-    const bool openToAll = !soloAmici && password_.isEmpty();
+    Core& core = lobby.core;
+    const bool openToAll = !soloAmici && password.isEmpty();
     if (openToAll && IsTavolo8190(variante_, StartAsta) && !core.player.Impostazioni.CreaTavolo8190)
         return core.dialogs.Toast(QString("CREAZIONE TAVOLO %1 NON DISPONIBILE ").arg(StartAsta), 3);
     core.sounds.PlayIn();
@@ -114,11 +74,11 @@ void CreaTavoloManager::CreaTavolo(bool soloAmici)
     if (!core.currencies.GemmeoChipsSufficienti(GemmeRichieste(options), ChipsRichieste(variante_, options)))
         return;
     options.SoloAmici = soloAmici;
-    if (!password_.isEmpty())
-        options.Password = PasswordDigest(password_, core.platform.secureRandom);
+    if (!password.isEmpty())
+        options.Password = PasswordDigest(password, core.platform.secureRandom);
     core.selection.Modalita = table.Modalita;
     // The service checks the password too, so that a client that skips the panel stays out.
-    SetBusy(lobby_.connection.CreateTavolo(table, password_));
+    SetBusy(lobby.connection.CreateTavolo(table, password));
 }
 
 } // namespace zarn

@@ -3,18 +3,9 @@ import QtQuick.Layouts
 import Zarn.Lobby
 import Zarn.Shell
 
-ListRow {
+TableRowFrame {
     id: row
 
-    required property var entry
-    required property TableList controller
-    readonly property var options: entry.Tavolo.Impostazioni
-
-    objectName: "table"
-    implicitHeight: 88
-    opacity: entry.Giocatori < entry.Posti ? 1 : 0.55
-
-    TableTitle { Layout.fillWidth: true; entry: row.entry }
     Icon { visible: row.options.Password !== ""; name: "lock"; color: Theme.gold }
     Icon { visible: row.options.SoloAmici; name: "group"; color: Theme.gold }
     Icon { visible: row.options.Nascosto; name: "visibility_off"; color: Theme.muted }
@@ -38,6 +29,4 @@ ListRow {
     }
 
     Stat { Layout.preferredWidth: 60; caption: "Punti"; Tick { height: 34; on: row.options.MostraPunti } }
-    Stat { Layout.preferredWidth: 140; caption: "Posta"; Amount { value: row.options.PostaChips } }
-    TableButtons { entry: row.entry; controller: row.controller }
 }

@@ -4,18 +4,8 @@ import QtQuick.Layouts
 import Zarn.Lobby
 import Zarn.Shell
 
-ListRow {
+TableRowFrame {
     id: row
-
-    required property var entry
-    required property TableList controller
-    readonly property var options: entry.Tavolo.Impostazioni
-
-    objectName: "table"
-    implicitHeight: 88
-    opacity: entry.Giocatori < entry.Posti ? 1 : 0.55
-
-    TableTitle { Layout.fillWidth: true; entry: row.entry }
 
     Grid {
         Layout.preferredWidth: 84
@@ -46,13 +36,4 @@ ListRow {
 
         Label { size: Theme.largeSize; text: row.entry.Mano + "/" + row.options.Mani }
     }
-
-    Stat {
-        Layout.preferredWidth: Math.max(140, implicitWidth)
-        caption: "Posta"
-
-        Amount { value: row.options.PostaChips }
-    }
-
-    TableButtons { entry: row.entry; controller: row.controller }
 }
