@@ -18,13 +18,16 @@ struct DuelMatch : DuelFixture {
         Confirm(client);
     }
 
-    /// Raises an event past the client's own stream.
+    /// Raises an event past the client's own stream, under every number from the highest down: the other takes only
+    /// the one that he expects next from the sender.
     template <class Event>
     void Forge(const Client& sender, const Event& event)
     {
         json::object payload = WriteJson(event).as_object();
-        payload[EventCountKey] = ++forged;
-        sender.Rooms().RaiseEvent(Event::Code, payload);
+        for (int count = 255; count >= 0; --count) {
+            payload[EventCountKey] = count;
+            sender.Rooms().RaiseEvent(Event::Code, payload);
+        }
         world.Run(1.1);
     }
 
@@ -35,7 +38,6 @@ struct DuelMatch : DuelFixture {
         AwaitEndScreens();
     }
 
-    int forged = 1000;
 };
 
 TEST_F(DuelMatch, ASingleDealTakesTheEntryAndIsSettledOnItsPoints)

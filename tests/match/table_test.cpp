@@ -161,6 +161,8 @@ TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
     forger.Send(eventi::BannaGiocatore{turn});
     forger.Send(eventi::MessaggioPrivato{turn, "falso", "Staff"});
     Player(turn).Rooms().RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}}, Receivers::All);
+    // A number far ahead of the sender's own, which would have the others refuse all that he sends after it.
+    Player(turn).Rooms().RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}, {EventCountKey, 1000}}, Receivers::All);
     World().Run(2);
 
     for (int seat = 0; seat < SeatCount; ++seat)
