@@ -199,11 +199,19 @@ void MatchManager::ListenToTheGame()
 
 void MatchManager::ListenToTheRoom()
 {
-    const auto refresh = [this] {
-        // A master who is ready has gone back to the waiting room.
+    const auto masterGoneBack = [this] {
         const RoomPlayer* master = rooms_.CurrentRoom().Player(rooms_.CurrentRoom().masterActor);
-        if (partita_.fase == Fase::Attesa && master && master->Flag(PlayerKey::Ready) && Finish(Ending::Suspended))
-            return AfterBrokenGame();
+        return partita_.fase == Fase::Attesa && master && master->Flag(PlayerKey::Ready);
+    };
+    const auto refresh = [this, masterGoneBack] {
+        // A master who is ready has gone back to the waiting room. He went after the events that he had applied, which
+        // may still be on their way here and end the game otherwise: the lifebuoys that call it off.
+        if (masterGoneBack()) {
+            tavolo_.stream.InOrder([this, masterGoneBack] {
+                if (masterGoneBack() && Finish(Ending::Suspended))
+                    AfterBrokenGame();
+            });
+        }
         DoMastersDuties();
         emit changed();
     };
