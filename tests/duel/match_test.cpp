@@ -26,7 +26,7 @@ struct DuelMatch : DuelFixture {
         json::object payload = WriteJson(event).as_object();
         for (int count = 255; count >= 0; --count) {
             payload[EventCountKey] = count;
-            sender.Rooms().RaiseEvent(Event::Code, payload);
+            sender.Rooms().RaiseEvent(Event::Code, payload, Receivers::Others, Caching::AddToRoomCache);
         }
         world.Run(1.1);
     }

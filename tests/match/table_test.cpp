@@ -3,6 +3,7 @@
 #include "core/records/tournament_rules.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
+#include "match/rules/gioco.h"
 #include "match/rules/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
@@ -55,6 +56,7 @@ struct Table : testing::Test {
 
     test::World& World() { return table->world; }
     Client& Player(int seat) { return *table->players[seat]; }
+    RoomClient& Rooms(int seat) { return Player(seat).Rooms(); }
     FinePartitaManager& End(int seat) { return *Player(seat).Scene<FinePartitaManager>(); }
     const Partita& Game(int seat = 0) { return table->At(seat)->Tavolo().partita; }
     TurnManager& Acting() { return *table->At(int(Game().turno))->Turn(); }
@@ -160,9 +162,18 @@ TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
     forger.Send(eventi::AnnullaPartita{});
     forger.Send(eventi::BannaGiocatore{turn});
     forger.Send(eventi::MessaggioPrivato{turn, "falso", "Staff"});
-    Player(turn).Rooms().RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}}, Receivers::All);
+    Rooms(turn).RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}}, Receivers::All, Caching::AddToRoomCache);
     // A number far ahead of the sender's own, which would have the others refuse all that he sends after it.
-    Player(turn).Rooms().RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}, {EventCountKey, 1000}}, Receivers::All);
+    Rooms(turn).RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}, {EventCountKey, 1000}}, Receivers::All,
+                           Caching::AddToRoomCache);
+    // A card that he may play, under each number that might be his next, but past the room's cache: a client whose
+    // link is down would never hear of it.
+    json::object play =
+        WriteJson(eventi::TiraCarta{0, turn, int(CarteGiocabili(Game(), Seat(turn)).front())}).as_object();
+    for (int count = 255; count >= 0; --count) {
+        play[EventCountKey] = count;
+        Rooms(turn).RaiseEvent(MatchEvent::TiraCarta, play, Receivers::Others);
+    }
     World().Run(2);
 
     for (int seat = 0; seat < SeatCount; ++seat)
