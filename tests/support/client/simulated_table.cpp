@@ -103,7 +103,7 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
                                          .arg(players[seat]->SceneName())
                                          .arg(games_[seat].empty() ? 0 : report.seen.events.size()));
         }
-        failedCalls.reset();
+        ForgetFailedCalls();
         return report;
     }
     world.Run(SettlingSeconds);
@@ -119,8 +119,19 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
             report.seen = seen.back();
     }
     Check(report, seen);
-    failedCalls.reset();
+    ForgetFailedCalls();
     return report;
+}
+
+void SimulatedTable::ForgetFailedCalls()
+{
+    // A client that is unsure of its counters reads the server's balances at the next menu, which may well be after
+    // the next game has begun: until then its counters can move otherwise than the server's balances.
+    for (std::size_t seat = 0; seat < SeatCount; ++seat) {
+        const GameReport::Movement now = Balances(seat);
+        failedCalls[seat] =
+            failedCalls[seat] && (now.counters.Gemme != now.server.Gemme || now.counters.Chips != now.server.Chips);
+    }
 }
 
 void SimulatedTable::Abandon(int seat)
