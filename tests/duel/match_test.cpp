@@ -37,7 +37,6 @@ struct DuelMatch : DuelFixture {
         Start({.veloce = false});
         AwaitEndScreens();
     }
-
 };
 
 TEST_F(DuelMatch, ASingleDealTakesTheEntryAndIsSettledOnItsPoints)

@@ -243,8 +243,7 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
         game.violations.append("both clients see the same outcome of a forfeit");
     if (result && !hostile_ && events_[0] != events_[1])
         game.violations.append("the clients applied other events");
-    if (result && !hostile_ &&
-        ends[0]->Risultato().Hero.Punti != ends[1]->Risultato().Avversario.Punti)
+    if (result && !hostile_ && ends[0]->Risultato().Hero.Punti != ends[1]->Risultato().Avversario.Punti)
         game.violations.append("the clients ended the match differently");
     for (std::size_t seat = 0; seat < players_.size(); ++seat) {
         if (hostileSeat_ == seat)
