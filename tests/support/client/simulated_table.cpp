@@ -208,6 +208,8 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
     qint64 stakes = 0;
     bool allStayed = true;
     const auto leavers = std::ranges::count(seen, std::optional(Ending::Left), &SeenGame::ending);
+    // The master charges a leaver: a hostile master may not, having ended the game otherwise on his own.
+    const bool chargedByHostile = hostile && players[std::size_t(*hostile)]->Rooms().IsMasterClient();
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         const QString who = QString("seat %1: ").arg(seat);
         const GameReport::Movement& moved = report.movements[seat];
@@ -234,7 +236,7 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
         const bool sure = !failedCalls[seat] && hostile != int(seat);
         // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it. Of
         // two who leave at once, only the first is charged for it.
-        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1)))
+        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1 && !chargedByHostile)))
             require(moved.counters == moved.server,
                     who + QString("the counters moved %1 gems and %2 chips, the server's balances %3 and %4")
                               .arg(moved.counters.Gemme)
