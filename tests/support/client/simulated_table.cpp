@@ -245,9 +245,11 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
                               .arg(moved.server.Chips));
         if (sure && (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended))
             require(moved.server == Amounts{}, who + "money moved in a game that was called off");
-        // A leaver forfeits his deposit and his entry, once.
+        // A leaver forfeits his deposit and his entry, once. A hostile client can settle a game that the others go on
+        // with, and then be charged for leaving it too.
         const int deposit = settings.Impostazioni.CauzioneGemme + settings.Impostazioni.IngressoGemme;
-        require(moved.server.Gemme >= -deposit, who + QString("lost %1 gems").arg(-moved.server.Gemme));
+        require(hostile == int(seat) || moved.server.Gemme >= -deposit,
+                who + QString("lost %1 gems").arg(-moved.server.Gemme));
         allStayed = allStayed && !left && sure;
         points += agreed.partita.giocatori[seat].punti;
         stakes += moved.server.Chips + EntryChips();
