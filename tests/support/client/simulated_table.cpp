@@ -104,6 +104,7 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
                                          .arg(games_[seat].empty() ? 0 : report.seen.events.size()));
         }
         ForgetFailedCalls();
+        leftByChoice.reset();
         return report;
     }
     world.Run(SettlingSeconds);
@@ -120,6 +121,7 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
     }
     Check(report, seen);
     ForgetFailedCalls();
+    leftByChoice.reset();
     return report;
 }
 
@@ -243,8 +245,12 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
                               .arg(moved.counters.Chips)
                               .arg(moved.server.Gemme)
                               .arg(moved.server.Chips));
+        // A tournament's entry is paid to the server at once, and whoever gives up his seat after paying it loses it,
+        // also when the others then call the game off.
+        const bool entryForfeited = left && leftByChoice[seat] && settings.Modalita == ModalitaGioco::Torneo &&
+                                    moved.server == Amounts{0, -EntryChips(), 0};
         if (sure && (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended))
-            require(moved.server == Amounts{}, who + "money moved in a game that was called off");
+            require(moved.server == Amounts{} || entryForfeited, who + "money moved in a game that was called off");
         // A leaver forfeits his deposit and his entry, once. A hostile client can settle a game that the others go on
         // with, and then be charged for leaving it too.
         const int deposit = settings.Impostazioni.CauzioneGemme + settings.Impostazioni.IngressoGemme;

@@ -78,6 +78,9 @@ public:
     /// Seats whose calls to the backend or the web API may have failed, in this game or before: their counters may
     /// differ from the server's balances. PlayGame clears a seat's once its counters are the server's balances again.
     std::bitset<SeatCount> failedCalls;
+    /// Seats given up by the back button during the game, whose players were told that they lose their entry. Cleared
+    /// by PlayGame.
+    std::bitset<SeatCount> leftByChoice;
     /// A seat that sends what it has no right to; it need not agree with the others.
     std::optional<int> hostile;
 
