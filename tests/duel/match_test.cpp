@@ -18,13 +18,16 @@ struct DuelMatch : DuelFixture {
         Confirm(client);
     }
 
-    /// Raises an event past the client's own stream.
+    /// Raises an event past the client's own stream, under every number from the highest down: the other takes only
+    /// the one that he expects next from the sender.
     template <class Event>
     void Forge(const Client& sender, const Event& event)
     {
         json::object payload = WriteJson(event).as_object();
-        payload[EventCountKey] = ++forged;
-        sender.Rooms().RaiseEvent(Event::Code, payload);
+        for (int count = 255; count >= 0; --count) {
+            payload[EventCountKey] = count;
+            sender.Rooms().RaiseEvent(Event::Code, payload, Receivers::Others, Caching::AddToRoomCache);
+        }
         world.Run(1.1);
     }
 
@@ -34,8 +37,6 @@ struct DuelMatch : DuelFixture {
         Start({.veloce = false});
         AwaitEndScreens();
     }
-
-    int forged = 1000;
 };
 
 TEST_F(DuelMatch, ASingleDealTakesTheEntryAndIsSettledOnItsPoints)
@@ -346,10 +347,14 @@ TEST_F(DuelMatch, EventsWithNoEffectHereStillHoldTheOrderForTheirPause)
     QObject::connect(&MatchOf(anna), &BriscolaMatchManager::applied, [&](const RoomEvent& event) {
         applied.emplace_back(event.code, std::chrono::duration<double>(world.clock.Now()).count());
     });
+    // All at one moment, each under every number from the highest down, so that each is taken in turn.
     const auto raise = [&](const auto& event) {
         json::object payload = WriteJson(event).as_object();
-        payload[EventCountKey] = ++forged;
-        bruno.Rooms().RaiseEvent(std::decay_t<decltype(event)>::Code, payload);
+        for (int count = 255; count >= 0; --count) {
+            payload[EventCountKey] = count;
+            bruno.Rooms().RaiseEvent(std::decay_t<decltype(event)>::Code, payload, Receivers::Others,
+                                     Caching::AddToRoomCache);
+        }
     };
     raise(eventi::NextPlayer{0});
     raise(eventi::GiocatorePronto{});

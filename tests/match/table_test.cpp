@@ -57,6 +57,7 @@ struct Table : testing::Test {
 
     test::World& World() { return table->world; }
     Client& Player(int seat) { return *table->players[seat]; }
+    RoomClient& Rooms(int seat) { return Player(seat).Rooms(); }
     FinePartitaManager& End(int seat) { return *Player(seat).Scene<FinePartitaManager>(); }
     const Partita& Game(int seat = 0) { return table->At(seat)->Tavolo().partita; }
     TurnManager& Acting() { return *table->At(int(Game().turno))->Turn(); }
@@ -199,7 +200,18 @@ TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
     forger.Send(eventi::AnnullaPartita{});
     forger.Send(eventi::BannaGiocatore{turn});
     forger.Send(eventi::MessaggioPrivato{turn, "falso", "Staff"});
-    Player(turn).Rooms().RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}}, Receivers::All);
+    Rooms(turn).RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}}, Receivers::All, Caching::AddToRoomCache);
+    // A number far ahead of the sender's own, which would have the others refuse all that he sends after it.
+    Rooms(turn).RaiseEvent(MatchEvent::TiraCarta, {{"IDPLAYER", turn}, {EventCountKey, 1000}}, Receivers::All,
+                           Caching::AddToRoomCache);
+    // A card that he may play, under each number that might be his next, but past the room's cache: a client whose
+    // link is down would never hear of it.
+    json::object play =
+        WriteJson(eventi::TiraCarta{0, turn, int(CarteGiocabili(Game(), Seat(turn)).front())}).as_object();
+    for (int count = 255; count >= 0; --count) {
+        play[EventCountKey] = count;
+        Rooms(turn).RaiseEvent(MatchEvent::TiraCarta, play, Receivers::Others);
+    }
     World().Run(2);
 
     for (int seat = 0; seat < SeatCount; ++seat)

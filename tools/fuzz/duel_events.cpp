@@ -71,7 +71,7 @@ class DuelEvents : public Target {
         (*payload)[EventCountKey] = FirstCount + inputs_;
         for (const test::Client* client : table_->players) {
             if (client->Rooms().InRoom())
-                client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::None);
+                client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::AddToRoomCache);
         }
         table_->world.Run(0.2);
     }

@@ -51,7 +51,7 @@ class MatchEvents : public Target {
 
         (*payload)[EventCountKey] = FirstCount + inputs_;
         for (const test::Client* client : table_->players)
-            client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::None);
+            client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::AddToRoomCache);
         table_->world.Run(0.2);
     }
 

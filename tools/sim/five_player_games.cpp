@@ -69,6 +69,8 @@ Step Disturb(Owner&, SimulatedTable& table, Fault fault, Random& random, bool& g
     for (const int seat : seats) {
         if (fault == Fault::FailingCalls)
             table.failedCalls.set(std::size_t(seat));
+        if (fault == Fault::Leave || fault == Fault::TwoLeave || fault == Fault::MasterLeave)
+            table.leftByChoice.set(std::size_t(seat));
         lasts = std::max(lasts, Inflict(fault, *table.players[std::size_t(seat)], random, ttl));
     }
     co_await Seconds(lasts);

@@ -29,15 +29,24 @@ std::vector<VarianteGioco> ReadVariants(const CommandLine& options)
 int main(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
-    const CommandLine options("Plays whole clients against the server's code on a virtual clock, and checks each game.",
-                              {{"games", "How many games to play.", "N", "100"},
-                               {"seed", "The same seed plays the same games.", "S", "1"},
-                               {"variant", "Plays only this variant.", "NAME"},
-                               {"faults", "Slows, stalls and cuts the links, and has players give up."},
-                               {"trace", "Writes one JSON line for each game.", "FILE"}});
+    const CommandLine options(
+        "Plays whole clients against the server's code on a virtual clock, and checks each game.",
+        {{"games", "How many games to play.", "N", "100"},
+         {"seed", "The same seed plays the same games.", "S", "1"},
+         {"variant", "Plays only this variant.", "NAME"},
+         {"faults", "Slows, stalls and cuts the links, and has players give up."},
+         {"trace", "Writes one JSON line for each game.", "FILE"},
+         {"table", "Plays only the table of this seed, which a violation names, and its variant.", "SEED"}});
     const int games = options.Number("games", 1);
     const int seed = options.Number("seed", 0);
     const std::vector<VarianteGioco> variants = ReadVariants(options);
+    std::optional<std::uint64_t> onlyTable;
+    if (options.isSet("table")) {
+        bool number = false;
+        onlyTable = options.value("table").toULongLong(&number);
+        if (!number || variants.size() != 1)
+            Refuse("--table takes a number, and needs the --variant of that table");
+    }
     QFile trace(options.value("trace"));
     if (options.isSet("trace") && !trace.open(QIODevice::WriteOnly))
         Refuse("cannot write " + trace.fileName());
@@ -51,16 +60,19 @@ int main(int argc, char* argv[])
     double virtualSeconds = 0;
     // Even a short run visits every variant.
     const int gamesPerTable = std::clamp(games / int(variants.size()), 1, GamesPerTable);
-    for (std::size_t table = 0; played < games; ++table) {
-        const Sitting sitting{variants[table % variants.size()], seeds.Next(), std::min(gamesPerTable, games - played),
-                              options.isSet("faults")};
+    for (std::size_t table = 0; played < games && !(onlyTable && table > 0); ++table) {
+        const Sitting sitting{variants[table % variants.size()], onlyTable.value_or(seeds.Next()),
+                              std::min(gamesPerTable, games - played), options.isSet("faults")};
         const SittingReport report =
             IsFivePlayer(sitting.variante) ? PlayFivePlayerGames(sitting) : PlayBriscolaGames(sitting);
-        for (const SimulatedGame& game : report.games) {
+        for (int atTable = 1; const SimulatedGame& game : report.games) {
             ++played;
             violations += int(game.violations.size());
             for (const QString& violation : game.violations)
-                std::cout << "seed " << seed << ", game " << played << ": " << violation.toStdString() << '\n';
+                std::cout << "seed " << seed << ", game " << played << " (" << NameOf(sitting.variante).toStdString()
+                          << " table " << sitting.seed << ", its game " << atTable << "): " << violation.toStdString()
+                          << '\n';
+            ++atTable;
             if (trace.isOpen())
                 trace.write(SerializeJson(game.trace) + '\n');
         }

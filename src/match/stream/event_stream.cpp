@@ -39,12 +39,16 @@ void EventStream::Send(MatchEvent code, json::object payload)
 void EventStream::Receive(const RoomEvent& event)
 {
     const auto count = Decode<int>(event.payload, EventCountKey);
-    if (event.code < int(MatchEvent::StartChackeEvent) || !count)
+    // Only what the room keeps reaches every client, also one whose link was down at the time.
+    if (event.code < int(MatchEvent::StartChackeEvent) || !count || !event.cached)
         return;
-    const auto [highest, first] = eventi_.try_emplace(event.sender, *count);
-    if (!first && highest->second >= *count)
+    // A sender numbers his events from 0 and raises the next only once the last has come back to him, so anything but
+    // his next number is a repeat or a forgery. Had a forged number ahead of his counted, a client that heard it would
+    // refuse the sender's later events and another that began to listen after it would not.
+    const auto last = eventi_.find(event.sender);
+    if (*count != (last == eventi_.end() ? 0 : last->second + 1))
         return;
-    highest->second = *count;
+    eventi_[event.sender] = *count;
 
     if (event.Is(MatchEvent::StartChackeEvent))
         return;

@@ -12,7 +12,8 @@ namespace zarn {
 /// Carries a game's events so that every client applies each once and all in the same order.
 ///
 /// An event is a record whose fields are the payload's keys and whose `Code` is its MatchEvent. It is numbered, and
-/// raised again every frame until its own copy has come back. Arrivals are applied one at a time, with a pause after
+/// raised again every frame until its own copy has come back, and kept in the room's cache; an event that the room does
+/// not keep is not the stream's. Arrivals are applied one at a time, with a pause after
 /// each; one whose payload is not whole, or that its effect refuses, is dropped without a pause.
 class EventStream : public Owner {
     Q_OBJECT

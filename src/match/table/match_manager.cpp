@@ -194,15 +194,26 @@ void MatchManager::ListenToTheGame()
 
 void MatchManager::ListenToTheRoom()
 {
-    const auto refresh = [this] {
-        // A master who is ready has gone back to the waiting room.
+    const auto masterGoneBack = [this] {
         const RoomPlayer* master = rooms_.CurrentRoom().Player(rooms_.CurrentRoom().masterActor);
-        if (partita_.fase == Fase::Attesa && master && master->Flag(PlayerKey::Ready) && Finish(Ending::Suspended))
-            return AfterBrokenGame();
+        return partita_.fase == Fase::Attesa && master && master->Flag(PlayerKey::Ready);
+    };
+    const auto refresh = [this, masterGoneBack] {
+        // A master who is ready has gone back to the waiting room. He went after the events that he had applied, which
+        // may still be on their way here and end the game otherwise: the lifebuoys that call it off.
+        if (masterGoneBack()) {
+            tavolo_.stream.InOrder([this, masterGoneBack] {
+                if (masterGoneBack() && Finish(Ending::Suspended))
+                    AfterBrokenGame();
+            });
+        }
         DoMastersDuties();
         emit changed();
     };
-    Listen(rooms_, &RoomClient::PlayerPropertiesChanged, refresh);
+    Listen(rooms_, &RoomClient::PlayerPropertiesChanged, [this, refresh](const RoomPlayer& player) {
+        cauzioneNota_ = cauzioneNota_ || (player.actor == rooms_.LocalActor() && player.Flag(PlayerKey::Cauzione));
+        refresh();
+    });
     Listen(rooms_, &RoomClient::PlayerEntered, refresh);
     Listen(rooms_, &RoomClient::JoinedRoom, refresh);
     Listen(rooms_, &RoomClient::PlayerLeft, [this](const RoomPlayer& player) {
@@ -213,7 +224,12 @@ void MatchManager::ListenToTheRoom()
         emit changed();
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
-        Finish(Ending::Left);
+        // The seat has expired. Had the room not heard that the tournament's entry was paid, the others have called the
+        // game off as one that had not begun for this player: the entry comes back to him as to them.
+        const bool unheard =
+            tavolo_.room.Modalita == ModalitaGioco::Torneo && cassa_.DirittoVersato() && !cauzioneNota_;
+        if (Finish(Ending::Left) && unheard)
+            cassa_.Rimborso();
         core_.dialogs.TimeOut();
     });
     Listen(rooms_, &RoomClient::JoinedLobby, [this] {

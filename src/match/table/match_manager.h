@@ -112,6 +112,9 @@ private:
     bool dutyDone_ = false;
     bool showsPasses_ = true;
     bool muted_ = false;
+    /// The room has passed on that this player's entry is paid, so that the others take his departure for an
+    /// abandonment.
+    bool cauzioneNota_ = false;
     std::optional<Ending> ending_;
 };
 

@@ -120,6 +120,9 @@ struct RoomEvent {
     /// The sender was the master client when the service passed the event on.
     bool fromMaster = false;
     json::object payload;
+    /// The room keeps it, so that it reaches also whoever missed it while his link was down. Not sent: the serial
+    /// number that comes with the event says so.
+    bool cached = false;
 
     template <class Code>
     bool Is(Code other) const

@@ -465,6 +465,7 @@ void RoomClient::Handle(wire::Event& message)
     if (!InRoom())
         return;
     lastSerial_ = std::max(lastSerial_, message.serial);
+    message.event.cached = message.serial > 0;
     emit EventReceived(message.event);
 }
 

@@ -103,7 +103,8 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
                                          .arg(players[seat]->SceneName())
                                          .arg(games_[seat].empty() ? 0 : report.seen.events.size()));
         }
-        failedCalls.reset();
+        ForgetFailedCalls();
+        leftByChoice.reset();
         return report;
     }
     world.Run(SettlingSeconds);
@@ -119,8 +120,20 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
             report.seen = seen.back();
     }
     Check(report, seen);
-    failedCalls.reset();
+    ForgetFailedCalls();
+    leftByChoice.reset();
     return report;
+}
+
+void SimulatedTable::ForgetFailedCalls()
+{
+    // A client that is unsure of its counters reads the server's balances at the next menu, which may well be after
+    // the next game has begun: until then its counters can move otherwise than the server's balances.
+    for (std::size_t seat = 0; seat < SeatCount; ++seat) {
+        const GameReport::Movement now = Balances(seat);
+        failedCalls[seat] =
+            failedCalls[seat] && (now.counters.Gemme != now.server.Gemme || now.counters.Chips != now.server.Chips);
+    }
 }
 
 void SimulatedTable::Abandon(int seat)
@@ -197,6 +210,8 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
     qint64 stakes = 0;
     bool allStayed = true;
     const auto leavers = std::ranges::count(seen, std::optional(Ending::Left), &SeenGame::ending);
+    // The master charges a leaver: a hostile master may not, having ended the game otherwise on his own.
+    const bool chargedByHostile = hostile && players[std::size_t(*hostile)]->Rooms().IsMasterClient();
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         const QString who = QString("seat %1: ").arg(seat);
         const GameReport::Movement& moved = report.movements[seat];
@@ -223,18 +238,24 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
         const bool sure = !failedCalls[seat] && hostile != int(seat);
         // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it. Of
         // two who leave at once, only the first is charged for it.
-        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1)))
+        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1 && !chargedByHostile)))
             require(moved.counters == moved.server,
                     who + QString("the counters moved %1 gems and %2 chips, the server's balances %3 and %4")
                               .arg(moved.counters.Gemme)
                               .arg(moved.counters.Chips)
                               .arg(moved.server.Gemme)
                               .arg(moved.server.Chips));
+        // A tournament's entry is paid to the server at once, and whoever gives up his seat after paying it loses it,
+        // also when the others then call the game off.
+        const bool entryForfeited = left && leftByChoice[seat] && settings.Modalita == ModalitaGioco::Torneo &&
+                                    moved.server == Amounts{0, -EntryChips(), 0};
         if (sure && (agreed.ending == Ending::Refund || agreed.ending == Ending::Suspended))
-            require(moved.server == Amounts{}, who + "money moved in a game that was called off");
-        // A leaver forfeits his deposit and his entry, once.
+            require(moved.server == Amounts{} || entryForfeited, who + "money moved in a game that was called off");
+        // A leaver forfeits his deposit and his entry, once. A hostile client can settle a game that the others go on
+        // with, and then be charged for leaving it too.
         const int deposit = settings.Impostazioni.CauzioneGemme + settings.Impostazioni.IngressoGemme;
-        require(moved.server.Gemme >= -deposit, who + QString("lost %1 gems").arg(-moved.server.Gemme));
+        require(hostile == int(seat) || moved.server.Gemme >= -deposit,
+                who + QString("lost %1 gems").arg(-moved.server.Gemme));
         allStayed = allStayed && !left && sure;
         points += agreed.partita.giocatori[seat].punti;
         stakes += moved.server.Chips + EntryChips();

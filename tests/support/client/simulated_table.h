@@ -75,15 +75,19 @@ public:
     World world;
     std::vector<Client*> players;
     ZarnRoomProperty settings;
-    /// Seats whose calls to the backend or the web API may have failed during the game: their counters may then differ
-    /// from the server's balances. Cleared by PlayGame.
+    /// Seats whose calls to the backend or the web API may have failed, in this game or before: their counters may
+    /// differ from the server's balances. PlayGame clears a seat's once its counters are the server's balances again.
     std::bitset<SeatCount> failedCalls;
+    /// Seats given up by the back button during the game, whose players were told that they lose their entry. Cleared
+    /// by PlayGame.
+    std::bitset<SeatCount> leftByChoice;
     /// A seat that sends what it has no right to; it need not agree with the others.
     std::optional<int> hostile;
 
 private:
     void Record(std::size_t seat, MatchManager& table);
     GameReport::Movement Balances(std::size_t seat);
+    void ForgetFailedCalls();
     void Check(GameReport& report, const std::vector<SeenGame>& seen) const;
     int EntryChips() const;
 
