@@ -33,9 +33,11 @@ Item {
         onReported: scene.controller.OnClickSegnala()
     }
 
+    // The player's own balloon rises over the trump plate.
     SeatView {
         x: 120
         y: scene.height - 118
+        z: 1
         entry: scene.hero
         table: scene.seatTable
         time: turnTime
