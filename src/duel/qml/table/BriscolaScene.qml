@@ -58,6 +58,16 @@ Item {
         order: scene.tavolo.ammazzata ? 1 : 0
     }
 
+    // Where the take button will stand, the player reads that the next card is his.
+    Pill {
+        objectName: "TurnMessage"
+        x: field.middle.x + 310 - width / 2
+        y: field.middle.y - height / 2
+        color: Theme.gold
+        textColor: Theme.ink
+        text: scene.hero.Acting && !scene.tavolo.prendiTimer.running ? "TOCCA A TE" : ""
+    }
+
     TimedButton {
         objectName: "OnClickPrendi"
         x: field.middle.x + 190
