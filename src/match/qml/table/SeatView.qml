@@ -13,7 +13,7 @@ Item {
     property bool mine: false
     // The side of the avatar on which there is room for the bid and the called card.
     property bool bidsToTheRight: true
-    // Lowered, the bid and the called card stay clear of the tools in the corner above.
+    // Lowered beside the name, the bid and the called card stay clear of the tools in the corner above.
     property bool bidsLow: false
     property bool offersReport: false
     readonly property bool caller: entry.Ruolo === "Chiamante" || entry.Ruolo === "SuperChimante"
@@ -151,7 +151,7 @@ Item {
     }
 
     Row {
-        x: seat.bidsToTheRight ? 62 : (seat.bidsLow ? -78 : -62) - width
+        x: seat.bidsToTheRight ? 62 : (seat.bidsLow ? -plates.width / 2 - 4 : -62) - width
         y: seat.bidsLow ? 4 : -46
         height: 84
         layoutDirection: seat.bidsToTheRight ? Qt.LeftToRight : Qt.RightToLeft
