@@ -33,9 +33,11 @@ Item {
         onReported: scene.controller.OnClickSegnala()
     }
 
+    // The player's own balloon rises over the trump plate.
     SeatView {
         x: 120
         y: scene.height - 118
+        z: 1
         entry: scene.hero
         table: scene.seatTable
         time: turnTime
@@ -54,6 +56,16 @@ Item {
         y: at.y - 90
         z: 1
         order: scene.tavolo.ammazzata ? 1 : 0
+    }
+
+    // Where the take button will stand, the player reads that the next card is his.
+    Pill {
+        objectName: "TurnMessage"
+        x: field.middle.x + 310 - width / 2
+        y: field.middle.y - height / 2
+        color: Theme.gold
+        textColor: Theme.ink
+        text: scene.hero.Acting && !scene.tavolo.prendiTimer.running ? "TOCCA A TE" : ""
     }
 
     TimedButton {

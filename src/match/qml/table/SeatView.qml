@@ -13,6 +13,8 @@ Item {
     property bool mine: false
     // The side of the avatar on which there is room for the bid and the called card.
     property bool bidsToTheRight: true
+    // Lowered beside the name, the bid and the called card stay clear of the tools in the corner above.
+    property bool bidsLow: false
     property bool offersReport: false
     readonly property bool caller: entry.Ruolo === "Chiamante" || entry.Ruolo === "SuperChimante"
     readonly property bool teamTable: table.Room.Modalita === "TorneoTeam"
@@ -87,6 +89,37 @@ Item {
             textColor: Theme.muted
             text: seat.teamTable ? seat.entry.TeamName : ""
         }
+
+        // The seconds left to the player who is to act, read without following the ring.
+        Rectangle {
+            id: clock
+
+            readonly property color tint: seat.time.fraction < 0.25 ? Theme.loss : Theme.goldLight
+
+            objectName: "turnSeconds"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: seat.timed
+            width: seconds.width + 2 * Theme.tight
+            height: seconds.height + 2
+            radius: height / 2
+            color: Theme.feltDeep
+            border.color: Theme.edge
+
+            Row {
+                id: seconds
+
+                anchors.centerIn: parent
+                spacing: 2
+
+                Icon { anchors.verticalCenter: parent.verticalCenter; name: "timer"; size: 22; color: clock.tint }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: clock.tint
+                    strong: true
+                    text: seat.time.wholeSeconds
+                }
+            }
+        }
     }
 
     Pill {
@@ -121,8 +154,8 @@ Item {
     }
 
     Row {
-        x: seat.bidsToTheRight ? 62 : -62 - width
-        y: -46
+        x: seat.bidsToTheRight ? 62 : (seat.bidsLow ? -plates.width / 2 - 4 : -62) - width
+        y: seat.bidsLow ? 4 : -46
         height: 84
         layoutDirection: seat.bidsToTheRight ? Qt.LeftToRight : Qt.RightToLeft
         spacing: 6

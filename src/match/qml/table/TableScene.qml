@@ -45,6 +45,7 @@ Item {
             time: scene.time
             mine: index === 0
             bidsToTheRight: index % 2 === 0
+            bidsLow: index === 3
             onPressed: scene.controller.OnClickMenuButton(index)
             onReported: scene.controller.OnClickSegnala(index)
         }

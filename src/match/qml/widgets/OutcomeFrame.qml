@@ -22,7 +22,8 @@ Item {
 
     Panel {
         anchors.centerIn: parent
-        width: 760
+        // A long headline widens the panel rather than touching its border.
+        width: Math.min(frame.width - 2 * Theme.margin, Math.max(760, title.implicitWidth + 4 * Theme.margin))
         height: layout.implicitHeight + 2 * Theme.margin
         radius: Theme.radius + 6
         tint: frame.tint
@@ -36,6 +37,8 @@ Item {
             spacing: Theme.gap
 
             RowLayout {
+                id: title
+
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Theme.gap
 
