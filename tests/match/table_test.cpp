@@ -223,24 +223,27 @@ TEST_F(Table, ForgedAndBrokenEventsChangeNothing)
     Finish(Ending::Result);
 }
 
-TEST_F(Table, EachSenderCountsOnlyEventsNewerThanItsLastAndSixOnlyMovesTheCount)
+TEST_F(Table, EachSenderCountsOnlyHisNextNumberAndSixOnlyMovesIt)
 {
     Open();
     Reach(Fase::Asta);
     const Seat bidder = Game().turno;
+    const int actor = Rooms(int(bidder)).LocalActor();
+    const int next = table->At(0)->Tavolo().stream.LastTaken(actor).value_or(-1) + 1;
     const auto raise = [&](MatchEvent code, json::object payload, int count) {
         payload[EventCountKey] = count;
-        Player(int(bidder)).Rooms().RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);
+        Rooms(int(bidder)).RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);
     };
     const json::object bid = WriteJson(ChiamoOf(Game(), bidder, MinimaOfferta(Game()))).as_object();
-    raise(MatchEvent::StartChackeEvent, {}, 50);
-    raise(MatchEvent::Chiamo, bid, 50);
-    raise(MatchEvent::Chiamo, bid, 49);
+    raise(MatchEvent::Chiamo, bid, next + 5);
+    raise(MatchEvent::StartChackeEvent, {}, next);
+    raise(MatchEvent::Chiamo, bid, next);
+    raise(MatchEvent::Chiamo, bid, next - 1);
     World().Run(2);
     for (int seat = 0; seat < SeatCount; ++seat)
         EXPECT_FALSE(Game(seat).chiamante) << seat;
 
-    raise(MatchEvent::Chiamo, bid, 60);
+    raise(MatchEvent::Chiamo, bid, next + 1);
     World().Run(2);
     for (int seat = 0; seat < SeatCount; ++seat)
         EXPECT_EQ(Game(seat).chiamante, bidder) << seat;
@@ -265,7 +268,7 @@ TEST_F(Table, EventsWithoutEffectStillHoldTheNextForASecondEach)
             bidApplied = World().clock.Now();
     });
 
-    int count = 50;
+    int count = witness.stream.LastTaken(Rooms(int(bidder)).LocalActor()).value_or(-1) + 1;
     const auto raise = [&](MatchEvent code, json::object payload) {
         payload[EventCountKey] = count++;
         Player(int(bidder)).Rooms().RaiseEvent(code, payload, Receivers::All, Caching::AddToRoomCache);

@@ -6,6 +6,7 @@
 #include "platform/rooms/room_client.h"
 
 #include <deque>
+#include <optional>
 
 namespace zarn {
 
@@ -43,6 +44,13 @@ public:
     /// The game is over: nothing more is sent or applied.
     void Stop();
 
+    /// The number of the last event taken from a sender; the next must carry the one after it.
+    std::optional<int> LastTaken(int actor) const
+    {
+        const auto last = eventi_.find(actor);
+        return last == eventi_.end() ? std::nullopt : std::optional(last->second);
+    }
+
 signals:
     void applied(const zarn::RoomEvent& event);
 
@@ -71,7 +79,7 @@ private:
 
     int eventCount_ = 0;
     std::deque<Outgoing> eventiDaInviare_;
-    /// By actor, the highest count accepted.
+    /// By actor, the last count accepted.
     std::map<int, int> eventi_;
     /// Each answers the pause that follows it.
     std::deque<std::function<double()>> listaEventi_;
