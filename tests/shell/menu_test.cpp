@@ -63,6 +63,22 @@ TEST_F(Menu, AConfirmationUnlocksAfterItsCountDown)
     EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(Menu, AToastMovesOverTheHeaderWhenAPopupOpensUnderIt)
+{
+    Window window(world, client);
+    client->dialogs.Toast("RICHIESTA INVIATA", 3);
+    auto* toast = client.Popup<BriscolaMessage>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->property("overPopup").toBool());
+
+    // Another toast is no popup that covers the header.
+    client->dialogs.Toast("SECONDO", 3);
+    EXPECT_FALSE(toast->property("overPopup").toBool());
+    client->dialogs.Confirm("ELIMINA", "Sicuro?", 0, client.Scene<Screen>(), [] {});
+    EXPECT_TRUE(toast->property("overPopup").toBool());
+    EXPECT_TRUE(window.Shows("RICHIESTA INVIATA"));
+}
+
 TEST_F(Menu, ToastsKeepTheirOwnTimeAndASceneChangeRunsNoAction)
 {
     Window window(world, client);

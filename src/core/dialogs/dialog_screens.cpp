@@ -2,6 +2,8 @@
 
 #include "platform/ui/navigator.h"
 
+#include <algorithm>
+
 namespace zarn {
 
 BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
@@ -14,6 +16,14 @@ BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     while (std::ranges::any_of(navigator.Popups(), holdsLane))
         ++lane_;
     overPopup_ = std::ranges::any_of(navigator.Popups(), &Screen::IsModal);
+    // A popup that opens later covers the place under the header where the toast stands.
+    Listen(navigator, &Navigator::opened, [this](Screen* screen) {
+        if (!overPopup_ && screen->IsModal() &&
+            std::ranges::find(this->navigator.Popups(), screen) != this->navigator.Popups().end()) {
+            overPopup_ = true;
+            emit changed();
+        }
+    });
 }
 
 void BriscolaMessage::Start()

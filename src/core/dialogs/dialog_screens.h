@@ -12,8 +12,8 @@ class BriscolaMessage : public Screen {
     Q_PROPERTY(QString message READ Message CONSTANT)
     /// Toasts that are shown together each take a lane of their own.
     Q_PROPERTY(int lane MEMBER lane_ CONSTANT)
-    /// A popup was open when it came, so it goes over the header rather than over the popup's title.
-    Q_PROPERTY(bool overPopup MEMBER overPopup_ CONSTANT)
+    /// A popup is open, or opened while it showed, so it goes over the header rather than over the popup's title.
+    Q_PROPERTY(bool overPopup MEMBER overPopup_ NOTIFY changed)
 
 public:
     static constexpr char Path[] = "Message/PrefabBriscolaMessage";

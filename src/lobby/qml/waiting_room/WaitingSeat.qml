@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Zarn.Lobby
 import Zarn.Shell
 
@@ -95,18 +96,33 @@ Item {
         onClicked: seat.controller.OClickChat(seat.entry.Actor)
     }
 
+    // It covers the name plate, so it names the player again.
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: plate.y
         visible: seat.entry.ShowsStatistics
         width: 240
-        height: 76
+        height: stats.implicitHeight + 24
 
-        WinsPanel {
+        ColumnLayout {
+            id: stats
+
             anchors.fill: parent
             anchors.margins: 12
-            vittorie: seat.entry.Statistiche.PartiteVinte
-            iniziate: seat.entry.Statistiche.PatiteIniziate
+            spacing: 4
+
+            Label {
+                Layout.fillWidth: true
+                color: Theme.goldLight
+                strong: true
+                text: seat.entry.Name
+            }
+
+            WinsPanel {
+                Layout.fillWidth: true
+                vittorie: seat.entry.Statistiche.PartiteVinte
+                iniziate: seat.entry.Statistiche.PatiteIniziate
+            }
         }
     }
 

@@ -33,8 +33,9 @@ Item {
             id: spread
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.445 - height / 2
-            spacing: Theme.gap
+            // Between the score box and the hand, whose cards stay in sight.
+            y: parent.height * 0.435 - height / 2
+            spacing: Theme.tight
 
             Heading {
                 Layout.alignment: Qt.AlignHCenter
@@ -61,7 +62,7 @@ Item {
                         required property int modelData
                         required property int index
 
-                        height: 150
+                        height: 132
                         cardId: modelData
                         faceUp: false
                         rotation: (index - (popup.controller.carteChiamante.length - 1) / 2) * 3

@@ -11,6 +11,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (toast.controller.overPopup ? (Theme.headerHeight - Theme.touch) / 2 : Theme.headerHeight + Theme.gap)
            + toast.controller.lane * (Theme.touch + Theme.gap)
+
+        Behavior on y { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
         width: 720
         height: row.implicitHeight + 2 * Theme.gap
         tint: Theme.sea

@@ -10,6 +10,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (toast.controller.overPopup ? (Theme.headerHeight - Theme.touch) / 2 : Theme.headerHeight + Theme.gap)
            + toast.controller.lane * (Theme.touch + Theme.gap)
+
+        Behavior on y { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
         width: message.width + 2 * Theme.margin
         height: Math.max(Theme.touch, message.height + Theme.margin)
         radius: Theme.touch / 2
