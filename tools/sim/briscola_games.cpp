@@ -250,7 +250,9 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
             continue;
         for (const json::value& event : events_[seat]) {
             const json::object& applied = event.as_object();
-            const bool ownReadiness = applied.at("code") == int(MatchEvent::EndDividiCarte);
+            // Anybody may say at any time that he himself is ready.
+            const bool ownReadiness = applied.at("code") == int(MatchEvent::EndDividiCarte) ||
+                                      applied.at("code") == int(MatchEvent::GiocatorePronto);
             if (!ownReadiness && test::IsHostile(applied.at("payload").as_object()))
                 game.violations.append(QString("seat %1 applied an event that its sender had no right to: %2")
                                            .arg(seat)
