@@ -228,8 +228,9 @@ TEST_P(Rooms, APlayerWhoRejoinsLearnsAllThatHeMissed)
     ASSERT_TRUE(anna.ReconnectAndRejoin());
     ASSERT_TRUE(Until([&] { return anna.InRoom(); }));
     Settle();
-    EXPECT_THAT(anna.Take(), ElementsAre("ConnectionLost", "joined", "master bruno", "left carla", "event 11",
-                                         "event 12", "changed anna"));
+    // Carla left after the events that the room replays: anna hears of her departure in that order, as bruno did.
+    EXPECT_THAT(anna.Take(), ElementsAre("ConnectionLost", "joined", "master bruno", "event 11", "event 12",
+                                         "left carla", "changed anna"));
     EXPECT_THAT(bruno.Take(), ElementsAre("entered anna", "changed anna"));
     EXPECT_EQ(ToJson(anna.CurrentRoom()), ToJson(bruno.CurrentRoom()));
     EXPECT_TRUE(bruno.CurrentRoom().Player(1)->hasBeenMaster);

@@ -37,8 +37,9 @@ private:
 
     void Enqueue(wire::ServiceMessage message)
     {
-        if (std::holds_alternative<wire::Pong>(message))
-            return; // being heard is all that it is for
+        // Being heard is all that a pong is for, but for marking the end of what the room replays on a return.
+        if (std::holds_alternative<wire::Pong>(message) && client_.departures_.empty())
+            return;
         inbox_.push_back(std::move(message));
         if (inbox_.size() == 1)
             Post(Duration::zero(), &Connection::HandleNext);
@@ -307,10 +308,14 @@ void RoomClient::AnnounceChangesSince(const Room& before)
         return;
     if (const RoomPlayer* master = now.Player(now.masterActor); master && now.masterActor != before.masterActor)
         announce(&RoomClient::MasterClientSwitched, *master);
+    // Whoever left while this client was away left after the events that the room replays to it now: he is
+    // announced once they have come.
+    departures_.clear();
+    departuresRequest_ = request_;
     for (RoomPlayer player : before.players) {
         player.inactive = false;
         if (!now.Player(player.actor))
-            announce(&RoomClient::PlayerLeft, player);
+            departures_.push_back(player);
     }
     for (const RoomPlayer& player : now.players) {
         const RoomPlayer* known = before.Player(player.actor);
@@ -320,6 +325,16 @@ void RoomClient::AnnounceChangesSince(const Room& before)
             announce(&RoomClient::PlayerPropertiesChanged, player);
     }
     announce(&RoomClient::RoomChanged);
+}
+
+void RoomClient::AnnounceDepartures()
+{
+    const int request = std::exchange(departuresRequest_, 0);
+    for (const RoomPlayer& player : std::exchange(departures_, {})) {
+        if (request != request_ || !InRoom())
+            return;
+        emit PlayerLeft(player);
+    }
 }
 
 template <>
@@ -473,6 +488,12 @@ void RoomClient::Connection::HandleNext()
 {
     wire::ServiceMessage message = std::move(inbox_.front());
     const Lifetime life = weak_from_this();
+    // The room replays the cached events right after the roster, before anything else.
+    const auto* event = std::get_if<wire::Event>(&message);
+    if (!(event && event->serial > 0))
+        client_.AnnounceDepartures();
+    if (life.expired())
+        return;
     std::visit(
         [&client = client_]<class Message>(Message& body) {
             if constexpr (!std::is_same_v<Message, wire::Pong>)

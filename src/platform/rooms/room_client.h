@@ -158,6 +158,7 @@ private:
     bool ChangeRoom(bool open, bool visible, int playerTtl, const json::object& properties);
     bool Raise(int code, json::object payload, Receivers receivers, Caching caching);
     void AnnounceChangesSince(const Room& before);
+    void AnnounceDepartures();
 
     /// One specialisation for each of the service's messages.
     template <class Message>
@@ -177,6 +178,9 @@ private:
     Room room_;
     RoomPlayer local_;
     qint64 lastSerial_ = 0;
+    /// Those who left while this client was away, until the events before their departure have come.
+    std::vector<RoomPlayer> departures_;
+    int departuresRequest_ = 0;
 };
 
 } // namespace zarn
