@@ -13,8 +13,6 @@ namespace {
 /// table takes a run of inputs, so a finding may need those before it, which the same -seed repeats.
 class DuelEvents : public Target {
     static constexpr int InputsPerTable = 100;
-    /// Above the count of any honest event, or the forged ones would be dropped as repeats.
-    static constexpr int FirstCount = 1000;
 
     struct Table {
         explicit Table(std::uint64_t seed, bool veloce) : world(seed)
@@ -47,31 +45,26 @@ class DuelEvents : public Target {
             QObject::connect(match, &BriscolaMatchManager::applied, [&byCode](const RoomEvent& event) {
                 json::object payload = event.payload;
                 payload.erase(EventCountKey);
-                byCode[event.code] = QByteArray::number(event.code) + '\n' + SerializeJson(payload);
+                byCode[event.code] = InputOf(event.code, SerializeJson(payload));
             });
             table_->world.Run(600);
         }
-        QByteArrayList seeds;
-        for (const auto& [code, seed] : byCode)
-            seeds.append(seed);
-        return seeds;
+        return SeedsOf(byCode);
     }
 
     void Run(const QByteArray& input) override
     {
-        const auto [code, text] = SplitFirstLine(input);
-        auto payload = FromJson<json::object>(text);
-        if (!payload || code.toInt() < 0 || code.toInt() > room_protocol::MaxEventCode)
+        const std::optional<ForgedEvent> event = ReadForgedEvent(input);
+        if (!event)
             return;
         if (inputs_++ % InputsPerTable == 0) {
             SitDown(tables_ % 2 == 0);
             table_->world.Run(60 * SeededRandom(tables_).Fraction());
         }
 
-        (*payload)[EventCountKey] = FirstCount + inputs_;
         for (const test::Client* client : table_->players) {
             if (client->Rooms().InRoom())
-                client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::AddToRoomCache);
+                RaiseUnderEveryNumber(client->Rooms(), *event);
         }
         table_->world.Run(0.2);
     }

@@ -13,8 +13,6 @@ using test::SimulatedTable;
 /// run of inputs, so a finding may need those before it, which the same -seed repeats.
 class MatchEvents : public Target {
     static constexpr int InputsPerTable = 100;
-    /// Above the count of any honest event, or the forged ones would be dropped as repeats.
-    static constexpr int FirstCount = 1000;
 
     QByteArrayList Seeds() override
     {
@@ -28,19 +26,15 @@ class MatchEvents : public Target {
         for (std::size_t game = 0; game < FivePlayerVariants.size(); ++game) {
             SitDown();
             for (const auto& event : table_->PlayGame().seen.events)
-                byCode[event.code] = QByteArray::number(event.code) + '\n' + SerializeJson(event.payload);
+                byCode[event.code] = InputOf(event.code, SerializeJson(event.payload));
         }
-        QByteArrayList seeds;
-        for (const auto& [code, seed] : byCode)
-            seeds.append(seed);
-        return seeds;
+        return SeedsOf(byCode);
     }
 
     void Run(const QByteArray& input) override
     {
-        const auto [code, text] = SplitFirstLine(input);
-        auto payload = FromJson<json::object>(text);
-        if (!payload || code.toInt() < 0 || code.toInt() > room_protocol::MaxEventCode)
+        const std::optional<ForgedEvent> event = ReadForgedEvent(input);
+        if (!event)
             return;
         if (inputs_++ % InputsPerTable == 0) {
             SitDown();
@@ -49,9 +43,8 @@ class MatchEvents : public Target {
             table_->world.Run(45 * SeededRandom(tables_).Fraction());
         }
 
-        (*payload)[EventCountKey] = FirstCount + inputs_;
         for (const test::Client* client : table_->players)
-            client->Rooms().RaiseEvent(code.toInt(), *payload, Receivers::All, Caching::AddToRoomCache);
+            RaiseUnderEveryNumber(client->Rooms(), *event);
         table_->world.Run(0.2);
     }
 
