@@ -27,6 +27,16 @@ struct Account : testing::Test {
         window.Click(entry);
     }
 
+    /// Opens the account panel's linking form and fills in a number, a password and an address.
+    static void FillLinkForm(Window& window)
+    {
+        window.Click("OnCLickAvatar");
+        window.Click("OnClickCollega");
+        window.Type("Telefono", "3331234567");
+        window.Type("password", "segreto");
+        window.Type("email", "anna@example.org");
+    }
+
     void ProveEmail(Window& window)
     {
         window.Type("Email", "Anna@Example.org");
@@ -152,11 +162,7 @@ TEST_F(Account, LinkingSurvivesAFailedRequestAndTheUnlockCodeVerifies)
         ProveEmail(window);
         window.PressEscape();
 
-        window.Click("OnCLickAvatar");
-        window.Click("OnClickCollega");
-        window.Type("Telefono", "3331234567");
-        window.Type("password", "segreto");
-        window.Type("email", "anna@example.org");
+        FillLinkForm(window);
         window.Screenshot("account-link");
         anna.http.Fail("InviaRichiesta");
         window.Click("AggiornaAccount");
@@ -188,11 +194,7 @@ TEST_F(Account, AnUnlockCodeWithoutAProvenAddressProvesOnlyTheNumber)
 {
     {
         Window window(world, anna);
-        window.Click("OnCLickAvatar");
-        window.Click("OnClickCollega");
-        window.Type("Telefono", "3331234567");
-        window.Type("password", "segreto");
-        window.Type("email", "anna@example.org");
+        FillLinkForm(window);
         window.Click("AggiornaAccount");
         window.Click("OnClickClose");
         window.Click("OnClickCodiceSblocco");
