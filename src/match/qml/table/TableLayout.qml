@@ -13,7 +13,7 @@ QtObject {
     readonly property var trickTilts: [0, -9, 7, -7, 9]
     readonly property point middle: Qt.point(0, 310)
     readonly property point hand: Qt.point(64, 596)
-    readonly property point monte: Qt.point(-345, 440)
+    readonly property point monte: Qt.point(-380, 440)
 
     readonly property int dealing: 200
     readonly property int pointsFlight: 700
