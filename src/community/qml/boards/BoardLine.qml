@@ -69,6 +69,8 @@ ListRow {
         Label {
             objectName: "DisplayName"
             Layout.fillWidth: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.captionSize
             strong: true
             text: line.look.teams ? line.entry.Team.TeamName : line.entry.DisplayName
         }

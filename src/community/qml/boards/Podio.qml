@@ -41,13 +41,15 @@ Column {
         }
     }
 
+    // The winner's name stands above the other two steps' portraits, and may reach over their edges.
     Label {
         objectName: "NomeGiocatore"
-        width: step.width
+        x: (step.width - width) / 2
+        width: step.width * (step.place === 0 ? 1.35 : 1)
         visible: step.entry !== null
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignHCenter
-        minimumPixelSize: 13
+        minimumPixelSize: Theme.captionSize
         strong: true
         text: !step.entry ? "" : step.look.teams ? step.entry.Team.TeamName : step.entry.DisplayName
     }
