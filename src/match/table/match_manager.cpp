@@ -1,6 +1,5 @@
 #include "match/table/match_manager.h"
 
-#include "community/chat/chat_manager.h"
 #include "core/dialogs/dialog_screens.h"
 #include "lobby/tables/table_rules.h"
 #include "match/ending/outcome_panels.h"
@@ -86,7 +85,7 @@ void MatchManager::OnClickSegnala(int position)
     if (!core_.player.Chat.SegnalazioneAbilitata)
         return;
     AskReport(core_, this, {player.userId, player.nickName}, "si", [this](const PlayerRef& reported) {
-        if (const QString lines = LinesOf(Chat().ChatList(), reported.PlayFabId); !lines.isEmpty())
+        if (const QString lines = LinesOf(Chat()->ChatList(), reported.PlayFabId); !lines.isEmpty())
             core_.web.SegnalaGiocatore(rooms_.CurrentRoom().name, match_.IdMatch, reported, lines);
     });
 }
@@ -105,7 +104,7 @@ void MatchManager::OnClickOrder()
 
 void MatchManager::OnClickChat()
 {
-    Chat().OnCLickChatButtomn();
+    Chat()->OnCLickChatButtomn();
 }
 
 void MatchManager::SendMute()
@@ -117,8 +116,8 @@ void MatchManager::SendMute()
 
 void MatchManager::Back()
 {
-    if (Chat().PanelOpen())
-        return Chat().HideChat();
+    if (Chat()->PanelOpen())
+        return Chat()->HideChat();
     const QString question = "Vuoi lasciare il tavolo?";
     core_.dialogs.Confirm("ABBANDONA",
                           cassa_.DirittoVersato() ? question + "\nPerderai l'ingresso e la cauzione." : question, this,
@@ -255,11 +254,6 @@ int MatchManager::PublishedIdMatch() const
     return RoomProperty<int>(rooms_.CurrentRoom().properties, EnumRoomPropery::IdMatch).value_or(0);
 }
 
-ChatManager& MatchManager::Chat() const
-{
-    return *Widget<ChatManager>();
-}
-
 /// Whoever is master at the moment does what is due. If a former master's event was still on its way, the rules take
 /// only the first of the two.
 void MatchManager::DoMastersDuties()
@@ -367,7 +361,7 @@ void MatchManager::GoOn()
 
     if (!partita_.IsTurnOf(tavolo_.me, Fase::Compagno))
         return turn_.StartTurn();
-    Chat().HideChat();
+    Chat()->HideChat();
     if (partita_.variante == VarianteGioco::Monte)
         monte_.Show();
     else if (partita_.variante == VarianteGioco::ChiamaDue)
@@ -411,7 +405,7 @@ void MatchManager::ShowRisultato()
     const Conto conto = cassa_.Risultato(partita_, tavolo_.me);
     navigator.Open<RisultatoManager>(
         {conto, partita_, cassa_.Settled(), Owned([this] {
-             match_.Partite.push_back({partita_, cassa_.Ref(), tavolo_.players, tavolo_.me, Chat().ChatList()});
+             match_.Partite.push_back({partita_, cassa_.Ref(), tavolo_.players, tavolo_.me, Chat()->ChatList()});
              navigator.LoadScene("EndMatch");
          }),
          partita_.chiamante ? tavolo_.PlayerAt(*partita_.chiamante).nickName : QString()});

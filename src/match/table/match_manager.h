@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/chat/chat_manager.h"
 #include "lobby/waiting_room/room_chat.h"
 #include "match/match.h"
 #include "match/table/cassa.h"
@@ -9,8 +10,6 @@
 #include "shell/settings/impostazioni_manager.h"
 
 namespace zarn {
-
-class ChatManager;
 
 /// The five-player table. It applies the game's events, starts what each one calls for, and ends the game once: with a
 /// result, a refund, an abandonment or a suspension. The master client also deals and opens the auction.
@@ -22,6 +21,7 @@ class MatchManager : public Screen {
     Q_PROPERTY(zarn::SelezionaPaloChiamaDueManager* selezionaPalo READ Palo CONSTANT)
     Q_PROPERTY(zarn::MonteManager* monte READ Monte CONSTANT)
     Q_PROPERTY(zarn::SalvagenteManager* salvagente READ Salvagente CONSTANT)
+    Q_PROPERTY(zarn::ChatManager* chat READ Chat CONSTANT)
     /// All that is drawn on the cloth: a TableSnapshot.
     Q_PROPERTY(QVariant snapshot READ Snapshot NOTIFY changed)
     Q_PROPERTY(bool maySpyMonte READ MaySpyMonte CONSTANT)
@@ -38,6 +38,7 @@ public:
     SelezionaPaloChiamaDueManager* Palo() { return &selezionaPalo_; }
     MonteManager* Monte() { return &monte_; }
     SalvagenteManager* Salvagente() { return &salvagente_; }
+    ChatManager* Chat() const { return Widget<ChatManager>(); }
     QVariant Snapshot() const;
     bool MaySpyMonte() const { return core_.player.Poteri.SpiaMonte && partita_.variante == VarianteGioco::Monte; }
     bool MayMute() const { return !muted_; }
@@ -69,7 +70,6 @@ private:
     void ListenToTheRoom();
     bool IsTournament() const;
     int PublishedIdMatch() const;
-    ChatManager& Chat() const;
 
     // The course of the game
     void DoMastersDuties();

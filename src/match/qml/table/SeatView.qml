@@ -16,6 +16,8 @@ Item {
     // Lowered beside the name, the bid and the called card stay clear of the tools in the corner above.
     property bool bidsLow: false
     property bool offersReport: false
+    // The open chat panel shows every line, and would hide part of a balloon.
+    property bool chatOpen: false
     readonly property bool caller: entry.Ruolo === "Chiamante" || entry.Ruolo === "SuperChimante"
     readonly property bool teamTable: table.Room.Modalita === "TorneoTeam"
     readonly property bool timed: entry.Acting && time.remaining > 0
@@ -195,6 +197,7 @@ Item {
     Balloon {
         x: -width / 2
         y: seat.mine ? -72 - height : plates.y + plates.height + 4
+        visible: text !== "" && !seat.chatOpen
         maximumWidth: 220
         text: seat.entry.Balloon
     }

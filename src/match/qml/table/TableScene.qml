@@ -46,6 +46,7 @@ Item {
             mine: index === 0
             bidsToTheRight: index % 2 === 0
             bidsLow: index === 3
+            chatOpen: scene.controller.chat.panelOpen
             onPressed: scene.controller.OnClickMenuButton(index)
             onReported: scene.controller.OnClickSegnala(index)
         }
