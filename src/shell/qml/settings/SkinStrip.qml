@@ -66,6 +66,14 @@ ColumnLayout {
                 radius: Theme.radius - 6
             }
             Spinner { anchors.centerIn: picture; visible: choice.entry.Loading }
+            // A picture that could not be fetched cannot be chosen.
+            Icon {
+                anchors.centerIn: picture
+                visible: picture.empty && !choice.entry.Loading
+                color: Theme.faint
+                size: 48
+                name: "image_not_supported"
+            }
             Label {
                 id: name
 
