@@ -6,6 +6,7 @@
 #include "shell/startup/load_manager.h"
 #include "support/window/window.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -302,8 +303,18 @@ TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
     world.server.SetBalance(anna.Id(), GemmeCode, 2000);
     world.SignInAgain(anna);
     const QTemporaryDir folder;
+    // A holiday snap: a clear sky over a sun and a hill.
+    const QColor sky(0x6f, 0xa8, 0xdc);
     QImage photo(1200, 800, QImage::Format_RGB32);
-    photo.fill(Qt::magenta);
+    photo.fill(sky);
+    {
+        QPainter painter(&photo);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xff, 0xd2, 0x4a));
+        painter.drawEllipse(QPoint(760, 260), 90, 90);
+        painter.setBrush(QColor(0x3c, 0x8d, 0x3f));
+        painter.drawEllipse(QPoint(600, 1100), 900, 560);
+    }
     photo.setText("Location", "Via Roma 1");
     ASSERT_TRUE(photo.save(folder.filePath("photo.png")));
 
@@ -355,7 +366,7 @@ TEST_F(Account, ACustomAvatarIsPaidReviewedAndShown)
     window.Click("SelezionaButton");
     const auto shown = window.Find("avatarPicture")->property("image").value<QImage>();
     ASSERT_EQ(shown.size(), QSize(256, 256));
-    EXPECT_EQ(shown.pixelColor(9, 9), Qt::magenta);
+    EXPECT_EQ(shown.pixelColor(9, 9), sky);
 }
 
 } // namespace
