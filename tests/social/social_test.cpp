@@ -52,7 +52,6 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
 {
     {
         Window window(world, anna);
-        window.Screenshot("menu");
         window.Click("OnClickAmici");
         EXPECT_TRUE(window.Shows("Nessun Amico"));
         window.Screenshot("friends-empty");
