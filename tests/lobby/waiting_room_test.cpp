@@ -3,6 +3,7 @@
 #include "lobby/choice/variante_manager.h"
 #include "lobby/connection/riconnesione.h"
 #include "lobby/tables/table_list.h"
+#include "lobby/tables/table_rules.h"
 #include "lobby/waiting_room/salotto_manager.h"
 #include "support/client/seating.h"
 #include "support/window/window.h"
@@ -25,11 +26,14 @@ struct WaitingRoom : testing::Test {
             ConnectManager& connection = player->GetApp().lobby.connection;
             connection.ConnectTo(VarianteGioco::Briscola);
             world.Run(1);
-            if (player == &anna)
-                connection.CreateTavolo({.Variante = VarianteGioco::Briscola,
-                                         .Modalita = ModalitaGioco::Starter,
-                                         .Impostazioni = {.Mani = 20, .ConsentiEspulsione = expulsion}});
-            else
+            if (player == &anna) {
+                ZarnRoomProperty table{
+                    EnumSessione::Chips, VarianteGioco::Briscola, ModalitaGioco::Starter,
+                    OptionsOf(*anna->title.FindMode(VarianteGioco::Briscola, ModalitaGioco::Starter))};
+                table.Impostazioni.Mani = 20;
+                table.Impostazioni.ConsentiEspulsione = expulsion;
+                connection.CreateTavolo(table);
+            } else
                 connection.JoinTavolo(anna.Rooms().CurrentRoom().name);
             world.Run(1);
             (*player)->navigator.LoadScene("Salotto");
