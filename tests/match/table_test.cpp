@@ -462,6 +462,44 @@ TEST_F(Table, AModeratorSpiesWritesBansAndCancelsWithNothingToRefundBeforeTheEnt
     EXPECT_THAT(Player(2).toasts, IsEmpty());
 }
 
+TEST_F(Table, ThreePlayersVotingOnceEachSilenceTheTableChat)
+{
+    Open();
+    Reach(Fase::Asta);
+    const auto balloon = [&](int seat, int of) {
+        const QVariantList seats = table->At(seat)->Snapshot().toMap()["Seats"].toList();
+        return seats[int(table->At(seat)->Tavolo().PositionOf(Seat(of)))].toMap()["Balloon"].toString();
+    };
+    const auto say = [&](int seat, const QString& line) {
+        Player(seat).Scene<Screen>()->Widget<ChatManager>()->OnClickInvia(line);
+        World().Run(0.5);
+    };
+    Window window(World(), Player(0));
+    window.Click("SendMute");
+    table->At(1)->SendMute();
+    // A second vote, however raised, is not counted.
+    table->At(1)->Tavolo().Send(eventi::IncNoChat{});
+    World().Run(4);
+    for (int seat = 0; seat < SeatCount; ++seat)
+        EXPECT_EQ(table->At(seat)->MuteCount(), 2) << seat;
+    EXPECT_EQ(window.Text("countText"), "2/3");
+    EXPECT_FALSE(window.Find("SendMute")->isEnabled());
+    say(3, "Ancora qui");
+    EXPECT_EQ(balloon(0, 3), "Ancora qui");
+
+    table->At(2)->SendMute();
+    World().Run(2);
+    window.Screenshot("chat-silenced");
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        EXPECT_TRUE(table->At(seat)->ChatMuted()) << seat;
+        EXPECT_EQ(Player(seat).toasts.count("Chat Disabilitata"), 1) << seat;
+    }
+    EXPECT_FALSE(window.IsVisible("OnClickChat"));
+    EXPECT_EQ(window.Text("countText"), "3/3");
+    say(4, "Mi sentite?");
+    EXPECT_EQ(balloon(0, 4), "");
+}
+
 TEST_F(Table, ATournamentTableClosesAndNamesItsPlayersOnlyOnceTheGameStarts)
 {
     Open({.modalita = ModalitaGioco::Torneo});
@@ -550,7 +588,15 @@ TEST_F(Table, AfterAGameEachPlayerGoesHisOwnWayOnceOneIsExpelled)
     EXPECT_TRUE(Player(3).Rooms().InRoom()) << "only the master may expel";
 
     const QString room = Player(0).Rooms().CurrentRoom().name;
-    End(0).OnClickKickPlayer(3);
+    {
+        Window window(World(), Player(3));
+        End(0).OnClickKickPlayer(3);
+        ASSERT_TRUE(World().RunUntil([&] { return Player(3).Popup<Indesiderato>() != nullptr; }, 1));
+        // He may only go; nobody waits for him.
+        EXPECT_TRUE(window.IsVisible("OnClickEsci"));
+        EXPECT_FALSE(window.IsVisible("OnClickContinua"));
+        EXPECT_FALSE(window.Shows("In attesa degli altri giocatori"));
+    }
     World().Run(1);
     EXPECT_TRUE(Player(3)->dialogs.TavoliIndesiderato.contains(room));
     EXPECT_EQ(Player(3).SceneName(), "Tavoli");

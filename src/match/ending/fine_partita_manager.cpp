@@ -94,6 +94,7 @@ void FinePartitaManager::OnClickContinua()
         return BackToSalotto();
     continuing_ = true;
     Publish(true);
+    emit changed();
 }
 
 void FinePartitaManager::OnClickEsci()
@@ -237,6 +238,8 @@ void FinePartitaManager::OnEspelli(const RoomEvent& event)
     core_.dialogs.TavoliIndesiderato.insert(game_.ref.IdTavolo);
     timer_.Stop();
     continuing_ = false;
+    expelled_ = true;
+    emit changed();
     rooms_.LeaveRoom();
     core_.dialogs.Indesiderato(this, [this] { OnClickEsci(); });
 }

@@ -49,6 +49,10 @@ class FinePartitaManager : public Screen {
     Q_PROPERTY(bool segnala91 READ OffersSegnala91 CONSTANT)
     /// Runs until the player has chosen; when it runs out he leaves.
     Q_PROPERTY(zarn::Countdown* timer READ Timer CONSTANT)
+    /// He has chosen to continue, and waits for the others.
+    Q_PROPERTY(bool waiting READ Waiting NOTIFY changed)
+    /// He has been sent away from the table, and may only leave.
+    Q_PROPERTY(bool expelled READ Expelled NOTIFY changed)
 
 public:
     explicit FinePartitaManager(Match& match);
@@ -61,6 +65,8 @@ public:
     bool IsTeamTable() const { return game_.ref.Modalita == ModalitaGioco::TorneoTeam; }
     bool OffersSegnala91() const { return core_.title.Impostazioni.AbilitaSegnala91; }
     Countdown* Timer() { return &timer_; }
+    bool Waiting() const { return continuing_; }
+    bool Expelled() const { return expelled_; }
 
     Q_INVOKABLE void OnClickContinua();
     Q_INVOKABLE void OnClickEsci();
@@ -105,6 +111,7 @@ private:
     Countdown timer_{this};
     std::set<int> friendsAsked_;
     bool continuing_ = false;
+    bool expelled_ = false;
 };
 
 } // namespace zarn

@@ -36,6 +36,7 @@ void MatchManager::Start()
     ListenToTheGame();
     ListenToTheRoom();
     ListenToModerators(tavolo_);
+    ListenToMutes();
     Listen(turn_, &TurnManager::changed, &Screen::changed);
     Listen(salvagente_, &SalvagenteManager::changed, &Screen::changed);
     Listen(balloons_, &ChatBalloons::changed, &Screen::changed);
@@ -44,7 +45,11 @@ void MatchManager::Start()
     Embed("Table/Voice");
     Embed(ChatSetup::Slot,
           ChatSetup{.seatOf = [this](int actor) { return int(tavolo_.SeatOf(actor).value_or(Seat{-1})); },
-                    .onLine = std::bind_front(&ChatBalloons::Show, &balloons_)});
+                    .onLine =
+                        [this](int actor, const QString& line) {
+                            if (!ChatMuted())
+                                balloons_.Show(actor, line);
+                        }});
 
     rooms_.SetPlayerProperties(InGameProperties());
     if (rooms_.IsMasterClient()) {
@@ -104,12 +109,13 @@ void MatchManager::OnClickOrder()
 
 void MatchManager::OnClickChat()
 {
-    Chat()->OnCLickChatButtomn();
+    if (!ChatMuted())
+        Chat()->OnCLickChatButtomn();
 }
 
 void MatchManager::SendMute()
 {
-    if (!std::exchange(muted_, true))
+    if (MayMute() && !std::exchange(muted_, true))
         tavolo_.Send(eventi::IncNoChat{});
     emit changed();
 }
@@ -242,6 +248,22 @@ void MatchManager::Leave()
 {
     // The reconnection panel can take the player straight to the menu.
     Finish(Ending::Left);
+}
+
+/// Each player's vote counts once, and only for himself.
+void MatchManager::ListenToMutes()
+{
+    tavolo_.stream.On<eventi::IncNoChat>(1, [this](const RoomEvent& event, const auto&) {
+        const auto seat = tavolo_.SeatOf(event.sender);
+        if (!seat || ChatMuted() || !mutes_.insert(*seat).second)
+            return false;
+        if (ChatMuted()) {
+            core_.dialogs.Toast("Chat Disabilitata", 1);
+            Chat()->HideChat();
+        }
+        emit changed();
+        return true;
+    });
 }
 
 bool MatchManager::IsTournament() const

@@ -26,9 +26,13 @@ class MatchManager : public Screen {
     Q_PROPERTY(QVariant snapshot READ Snapshot NOTIFY changed)
     Q_PROPERTY(bool maySpyMonte READ MaySpyMonte CONSTANT)
     Q_PROPERTY(bool mayMute READ MayMute NOTIFY changed)
+    /// The players who have voted to silence the table's chat; at three it is silenced for the rest of the game.
+    Q_PROPERTY(int muteCount READ MuteCount NOTIFY changed)
+    Q_PROPERTY(bool chatMuted READ ChatMuted NOTIFY changed)
 
 public:
     enum class Ending { Result, Refund, Abandonment, Suspended, Left };
+    static constexpr std::size_t VotesToMute = 3;
 
     explicit MatchManager(Match& match);
 
@@ -41,7 +45,9 @@ public:
     ChatManager* Chat() const { return Widget<ChatManager>(); }
     QVariant Snapshot() const;
     bool MaySpyMonte() const { return core_.player.Poteri.SpiaMonte && partita_.variante == VarianteGioco::Monte; }
-    bool MayMute() const { return !muted_; }
+    bool MayMute() const { return !muted_ && !ChatMuted(); }
+    int MuteCount() const { return int(mutes_.size()); }
+    bool ChatMuted() const { return mutes_.size() >= VotesToMute; }
 
     // Seats are given by their position on the screen. The player's own seat opens his menu.
     Q_INVOKABLE void OnClickMenuButton(int position);
@@ -68,6 +74,7 @@ private:
     void On(double pauseSeconds, Effect effect);
     void ListenToTheGame();
     void ListenToTheRoom();
+    void ListenToMutes();
     bool IsTournament() const;
     int PublishedIdMatch() const;
 
@@ -112,6 +119,7 @@ private:
     bool dutyDone_ = false;
     bool showsPasses_ = true;
     bool muted_ = false;
+    std::set<Seat> mutes_;
     /// The room has passed on that this player's entry is paid, so that the others take his departure for an
     /// abandonment.
     bool cauzioneNota_ = false;

@@ -217,9 +217,10 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
         const GameReport::Movement& moved = report.movements[seat];
         const bool left = seen[seat].ending == Ending::Left;
         for (const SeenGame::Event& event : seen[seat].events) {
-            // Anybody may say at any time that he himself is ready.
-            const bool ownReadiness =
-                event.code == int(MatchEvent::EndDividiCarte) || event.code == int(MatchEvent::GiocatorePronto);
+            // Anybody may say at any time that he himself is ready, and vote once to silence the chat.
+            const bool ownReadiness = event.code == int(MatchEvent::EndDividiCarte) ||
+                                      event.code == int(MatchEvent::GiocatorePronto) ||
+                                      event.code == int(MatchEvent::IncNoChat);
             require(ownReadiness || !IsHostile(event.payload),
                     who + QString("applied an event that its sender had no right to: %1")
                               .arg(QString::fromUtf8(SerializeJson(event.payload)))

@@ -74,13 +74,13 @@ SceneFrame {
 
             Item { Layout.fillWidth: true }
 
-            Spinner { visible: !scene.controller.timer.running; implicitWidth: 40; implicitHeight: 40 }
-            Label { visible: !scene.controller.timer.running; text: "In attesa degli altri giocatori" }
+            Spinner { visible: scene.controller.waiting; implicitWidth: 40; implicitHeight: 40 }
+            Label { visible: scene.controller.waiting; text: "In attesa degli altri giocatori" }
 
             GameButton {
                 objectName: "OnClickEsci"
                 Layout.preferredWidth: 180
-                visible: scene.controller.timer.running
+                visible: scene.controller.timer.running || scene.controller.expelled
                 kind: GameButton.Danger
                 text: "ESCI"
                 onClicked: scene.controller.OnClickEsci()

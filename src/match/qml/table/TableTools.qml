@@ -36,7 +36,12 @@ Item {
             onClicked: asked ? tools.salvagente.OnSendAnnullaSalvagente() : tools.salvagente.OnCLickSalvagente()
         }
 
-        IconButton { objectName: "OnClickChat"; iconName: "chat"; onClicked: tools.controller.OnClickChat() }
+        IconButton {
+            objectName: "OnClickChat"
+            visible: !tools.controller.chatMuted
+            iconName: "chat"
+            onClicked: tools.controller.OnClickChat()
+        }
     }
 
     Column {
@@ -51,11 +56,29 @@ Item {
             onClicked: tools.controller.OnClickSpiaMonte()
         }
 
-        IconButton {
-            objectName: "SendMute"
-            visible: tools.controller.mayMute
-            iconName: "speaker_notes_off"
-            onClicked: tools.controller.SendMute()
+        // The votes to silence the chat stand beside the button, which takes one vote from each player.
+        Item {
+            implicitWidth: mute.implicitWidth
+            implicitHeight: mute.implicitHeight
+            visible: tools.controller.mayMute || tools.controller.muteCount > 0
+
+            IconButton {
+                id: mute
+
+                objectName: "SendMute"
+                enabled: tools.controller.mayMute
+                iconName: "speaker_notes_off"
+                onClicked: tools.controller.SendMute()
+            }
+
+            Pill {
+                objectName: "countText"
+                anchors.right: mute.left
+                anchors.verticalCenter: mute.verticalCenter
+                visible: tools.controller.muteCount > 0
+                textColor: tools.controller.chatMuted ? Theme.goldLight : Theme.ivory
+                text: tools.controller.muteCount + "/3"
+            }
         }
 
         IconButton { objectName: "OnClickOrder"; iconName: "swap_horiz"; onClicked: tools.controller.OnClickOrder() }
