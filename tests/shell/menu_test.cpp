@@ -79,6 +79,48 @@ TEST_F(Menu, AToastMovesOverTheHeaderWhenAPopupOpensUnderIt)
     EXPECT_TRUE(window.Shows("RICHIESTA INVIATA"));
 }
 
+// The toasts' boxes in the window, from the top.
+std::vector<QRectF> ToastBoxes(Window& window)
+{
+    std::vector<QRectF> boxes;
+    for (const QQuickItem* toast : window.FindAll("Toast"))
+        boxes.push_back(toast->mapRectToScene(toast->boundingRect()));
+    return boxes;
+}
+
+void ExpectApart(const std::vector<QRectF>& boxes)
+{
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_GE(boxes[i].top(), boxes[i - 1].bottom()) << "toast " << i << " overlaps the one above it";
+}
+
+TEST_F(Menu, ToastsStackWhateverTheirHeightsAndCloseUpWhenOneEnds)
+{
+    Window window(world, client);
+    const QString longText = "Scelta Non Valida\nLa Carta si Trova Al Monte, scegline una che sia in mano a un altro";
+    client->dialogs.Toast(longText, 2);
+    client->dialogs.PrivateMessage("Moderatore", "Per favore, usa un linguaggio rispettoso al tavolo.", 15);
+    client->dialogs.Toast("RICHIESTA INVIATA", 4);
+    client->dialogs.Toast("RICHIESTA INVIATA", 4);
+    window.Settle();
+    window.Screenshot("toasts-stacked");
+
+    const std::vector<QRectF> before = ToastBoxes(window);
+    ASSERT_EQ(before.size(), 4u) << "a repeated text is a toast of its own";
+    EXPECT_GT(before[0].height(), before[2].height()) << "the long text wraps";
+    ExpectApart(before);
+    // Below the menu's header, which holds the balances.
+    EXPECT_GE(before[0].top(), window.Find("OnClickMenu")->mapRectToScene({0, 0, 1, 1}).bottom());
+
+    world.Run(2);
+    window.Settle();
+    const std::vector<QRectF> after = ToastBoxes(window);
+    ASSERT_EQ(after.size(), 3u);
+    ExpectApart(after);
+    EXPECT_EQ(after[0].top(), before[0].top()) << "the stack closes up";
+    EXPECT_EQ(after[1].top() - after[0].bottom(), before[2].top() - before[1].bottom());
+}
+
 TEST_F(Menu, ToastsKeepTheirOwnTimeAndASceneChangeRunsNoAction)
 {
     Window window(world, client);

@@ -9,12 +9,13 @@ namespace zarn {
 BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     : Screen(navigator), arguments_(std::move(arguments))
 {
-    const auto holdsLane = [this](const Screen* popup) {
-        const auto* toast = qobject_cast<const BriscolaMessage*>(popup);
-        return toast && toast->lane_ == lane_;
-    };
-    while (std::ranges::any_of(navigator.Popups(), holdsLane))
-        ++lane_;
+    // The stack closes up when a toast below this one ends or changes its size.
+    for (Screen* popup : navigator.Popups()) {
+        if (auto* below = qobject_cast<BriscolaMessage*>(popup)) {
+            Listen(*below, &Screen::changed, [this] { emit changed(); });
+            Listen(*below, &Screen::closing, [this] { emit changed(); });
+        }
+    }
     overPopup_ = std::ranges::any_of(navigator.Popups(), &Screen::IsModal);
     // A popup that opens later covers the place under the header where the toast stands.
     Listen(navigator, &Navigator::opened, [this](Screen* screen) {
@@ -26,9 +27,29 @@ BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     });
 }
 
+qreal BriscolaMessage::Offset() const
+{
+    qreal offset = 0;
+    for (Screen* popup : navigator.Popups()) {
+        if (popup == this)
+            break;
+        if (const auto* below = qobject_cast<const BriscolaMessage*>(popup))
+            offset += below->extent_;
+    }
+    return offset;
+}
+
+void BriscolaMessage::SetExtent(qreal extent)
+{
+    if (extent == extent_)
+        return;
+    extent_ = extent;
+    emit changed();
+}
+
 void BriscolaMessage::Start()
 {
-    After(arguments_.seconds, [this] { Close(); });
+    After(arguments_.seconds, [this] { CloseAnimated(); });
 }
 
 void ZarnMessageManager::Start()
@@ -43,7 +64,7 @@ void ZarnMessageManager::Start()
 void ZarnMessageManager::OnClickClose()
 {
     if (closable_)
-        Close();
+        CloseAnimated();
 }
 
 MessageDialog::MessageDialog(Navigator& navigator, Arguments arguments)

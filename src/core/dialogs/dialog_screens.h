@@ -10,8 +10,11 @@ class BriscolaMessage : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
     Q_PROPERTY(QString message READ Message CONSTANT)
-    /// Toasts that are shown together each take a lane of their own.
-    Q_PROPERTY(int lane MEMBER lane_ CONSTANT)
+    /// Toasts that are shown together stand in a stack, each below those opened before it that are still open: this
+    /// is how far below the top of the stack it stands.
+    Q_PROPERTY(qreal offset READ Offset NOTIFY changed)
+    /// The room that its view takes in the stack, which the view reports.
+    Q_PROPERTY(qreal extent MEMBER extent_ WRITE SetExtent NOTIFY changed)
     /// A popup is open, or opened while it showed, so it goes over the header rather than over the popup's title.
     Q_PROPERTY(bool overPopup MEMBER overPopup_ NOTIFY changed)
 
@@ -28,13 +31,15 @@ public:
     bool IsModal() const override { return false; }
     const QString& Message() const { return arguments_.message; }
     const QString& Mittente() const { return arguments_.mittente; }
+    qreal Offset() const;
+    void SetExtent(qreal extent);
 
 protected:
     void Start() override;
 
 private:
     Arguments arguments_;
-    int lane_ = 0;
+    qreal extent_ = 0;
     bool overPopup_ = false;
 };
 

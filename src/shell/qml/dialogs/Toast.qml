@@ -7,24 +7,29 @@ Item {
     required property BriscolaMessage controller
 
     Panel {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: (toast.controller.overPopup ? (Theme.headerHeight - Theme.touch) / 2 : Theme.headerHeight + Theme.gap)
-           + toast.controller.lane * (Theme.touch + Theme.gap)
+        id: panel
 
-        Behavior on y { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+        objectName: "Toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: ToastBand.top(toast.controller.overPopup) + toast.controller.offset
         width: message.width + 2 * Theme.margin
-        height: Math.max(Theme.touch, message.height + Theme.margin)
-        radius: Theme.touch / 2
+        height: Math.max(ToastBand.lineHeight, message.height + 2 * Theme.tight + 4)
+        radius: Math.min(height, Theme.touch) / 2
         tint: Theme.feltDeep
         border.color: Theme.gold
+        opacity: toast.controller.open ? 1 : 0
 
+        Behavior on y { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
         NumberAnimation on scale { from: 0.7; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+
+        Binding { target: toast.controller; property: "extent"; value: panel.height + ToastBand.spacing }
 
         Paragraph {
             id: message
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, toast.width * 0.75)
+            width: Math.min(implicitWidth, ToastBand.width - 2 * Theme.margin)
             strong: true
             text: toast.controller.message
         }
