@@ -27,16 +27,42 @@ BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     });
 }
 
-qreal BriscolaMessage::Offset() const
+std::vector<const BriscolaMessage*> BriscolaMessage::StackUpToHere() const
 {
-    qreal offset = 0;
-    for (Screen* popup : navigator.Popups()) {
+    std::vector<const BriscolaMessage*> stack;
+    for (const Screen* popup : navigator.Popups()) {
+        if (const auto* toast = qobject_cast<const BriscolaMessage*>(popup))
+            stack.push_back(toast);
         if (popup == this)
             break;
-        if (const auto* below = qobject_cast<const BriscolaMessage*>(popup))
-            offset += below->extent_;
+    }
+    return stack;
+}
+
+bool BriscolaMessage::Repeats(const BriscolaMessage& other) const
+{
+    return metaObject() == other.metaObject() && arguments_.message == other.arguments_.message &&
+           arguments_.mittente == other.arguments_.mittente;
+}
+
+qreal BriscolaMessage::Offset() const
+{
+    const std::vector<const BriscolaMessage*> stack = StackUpToHere();
+    qreal offset = 0;
+    for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+        if (!stack[i + 1]->Repeats(*stack[i]))
+            offset += stack[i]->extent_;
     }
     return offset;
+}
+
+int BriscolaMessage::Piled() const
+{
+    const std::vector<const BriscolaMessage*> stack = StackUpToHere();
+    int piled = 0;
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        piled += stack[i]->Repeats(*stack[i - 1]) ? 1 : 0;
+    return piled;
 }
 
 void BriscolaMessage::SetExtent(qreal extent)

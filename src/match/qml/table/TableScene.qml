@@ -148,7 +148,7 @@ Item {
 
         KittyPanel {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(ToastBand.clearance, (parent.height - height) / 2)
+            y: Math.max(ToastBand.clearance(2), (parent.height - height) / 2)
             monte: scene.controller.monte
         }
     }

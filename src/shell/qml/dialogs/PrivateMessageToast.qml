@@ -6,14 +6,17 @@ Item {
     id: toast
 
     required property ZarnMessageManager controller
+    // Apart from the controller's other properties, which change with the toast's own size.
+    readonly property bool overPopup: controller.overPopup
+    readonly property var place: ToastBand.place(overPopup)
 
     Panel {
         id: panel
 
         objectName: "Toast"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: ToastBand.top(toast.controller.overPopup) + toast.controller.offset
-        width: ToastBand.width + 2 * Theme.margin
+        x: (isNaN(toast.place.centre) ? toast.width / 2 : toast.place.centre) - width / 2
+        y: toast.place.top + toast.controller.offset + toast.controller.piled * ToastBand.pileStep
+        width: toast.place.width
         height: row.implicitHeight + 2 * Theme.gap
         tint: Theme.sea
         border.color: Theme.gold

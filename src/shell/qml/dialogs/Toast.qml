@@ -5,15 +5,18 @@ Item {
     id: toast
 
     required property BriscolaMessage controller
+    // Apart from the controller's other properties, which change with the toast's own size.
+    readonly property bool overPopup: controller.overPopup
+    readonly property var place: ToastBand.place(overPopup)
 
     Panel {
         id: panel
 
         objectName: "Toast"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: ToastBand.top(toast.controller.overPopup) + toast.controller.offset
+        x: (isNaN(toast.place.centre) ? toast.width / 2 : toast.place.centre) - width / 2
+        y: toast.place.top + toast.controller.offset + toast.controller.piled * ToastBand.pileStep
         width: message.width + 2 * Theme.margin
-        height: Math.max(ToastBand.lineHeight, message.height + 2 * Theme.tight + 4)
+        height: Math.max(ToastBand.lineHeight, message.height + 2 * ToastBand.padding)
         radius: Math.min(height, Theme.touch) / 2
         tint: Theme.feltDeep
         border.color: Theme.gold
@@ -29,7 +32,7 @@ Item {
             id: message
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, ToastBand.width - 2 * Theme.margin)
+            width: Math.min(implicitWidth, toast.place.width - 2 * Theme.margin)
             strong: true
             text: toast.controller.message
         }
