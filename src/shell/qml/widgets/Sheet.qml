@@ -19,7 +19,8 @@ Item {
     // Its title row, and the free part of it between the title and the close button, which toasts may use.
     readonly property real headerTop: popUp.y
     readonly property real headerBottom: popUp.y + header.height
-    readonly property real headerFreeLeft: popUp.x + header.x + heading.x + Math.min(heading.contentWidth, heading.width)
+    readonly property real headerFreeLeft: popUp.x + header.x + heading.x
+                                           + Math.min(heading.contentWidth, heading.width)
     readonly property real headerFreeRight: popUp.x + header.x + (close.visible ? close.x : header.width)
 
     signal closeRequested

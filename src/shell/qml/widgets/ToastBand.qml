@@ -3,15 +3,15 @@ import QtQuick
 
 // Where toasts stand. A header bar holds the balances and the scene's title, so over a scene that has one the toasts
 // stand below it. Everywhere else they stand in the top band, which the scenes without a header and the popups keep
-// free; over a popup too tall for that, they stand below its title row.
+// free; over a popup too tall for that, they stand in its title row beside the title.
 QtObject {
     id: band
 
     // Header bars now shown, counted by the bars themselves.
     property int headers: 0
     // The sheets now shown, the front one last; each adds and removes itself.
-    property list<Item> sheets
-    readonly property Item front: sheets.length > 0 ? sheets[sheets.length - 1] : null
+    property list<Sheet> sheets
+    readonly property Sheet front: sheets.length > 0 ? sheets[sheets.length - 1] : null
 
     // Narrow enough to leave the seats at the top of the five-player table in sight.
     readonly property real width: 480
@@ -32,8 +32,10 @@ QtObject {
     // may be there.
     function place(overPopup: bool): var {
         const sheet = band.front
-        if (!sheet)
-            return { top: overPopup || headers === 0 ? Theme.gap : Theme.headerHeight + Theme.gap, centre: NaN, width: width }
+        if (!sheet) {
+            const belowHeader = !overPopup && headers > 0
+            return { top: belowHeader ? Theme.headerHeight + Theme.gap : Theme.gap, centre: NaN, width: width }
+        }
         if (sheet.headerTop >= clearance(1))
             return { top: Theme.gap, centre: NaN, width: width }
         // A tall sheet: in its title row, beside the title, or else below that row.
@@ -47,7 +49,7 @@ QtObject {
         return { top: sheet.headerBottom + spacing, centre: NaN, width: width }
     }
 
-    function show(sheet: Item, shown: bool) {
+    function show(sheet: Sheet, shown: bool) {
         const others = Array.from(sheets).filter(other => other !== sheet)
         sheets = shown ? others.concat([sheet]) : others
     }
