@@ -47,7 +47,8 @@ SceneFrame {
 
                     ColumnLayout {
                         anchors.centerIn: parent
-                        anchors.verticalCenterOffset: 10
+                        // Low enough to clear the card that a top seat shows when it is pressed.
+                        anchors.verticalCenterOffset: 24
                         width: 290
                         spacing: Theme.tight
 

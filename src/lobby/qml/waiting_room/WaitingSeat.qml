@@ -100,6 +100,7 @@ Item {
 
     // It covers the name plate, so it names the player again.
     Panel {
+        objectName: "SeatStatistics"
         anchors.horizontalCenter: parent.horizontalCenter
         y: plate.y
         visible: seat.entry.ShowsStatistics
