@@ -8,8 +8,10 @@ Panel {
     id: panel
 
     required property ChatManager controller
-    // The panel's colour behind the row of quick words, near its foot.
-    readonly property color rowColor: Qt.darker(tint, 1.38)
+    // The panel's shade behind the row of quick words, where its gradient has got to there.
+    readonly property real rowShare: Math.min(1, (words.y + 12 + words.height / 2) / Math.max(1, height))
+    readonly property color rowColor: Qt.tint(Qt.lighter(tint, 1.25),
+                                              Qt.alpha(Qt.darker(tint, 1.45), rowShare))
 
     function send() {
         controller.OnClickInvia(input.text.trim())
