@@ -40,9 +40,10 @@ QtObject {
             return { top: Theme.gap, centre: NaN, width: width }
         // A tall sheet: in its title row, beside the title, or else below that row.
         const room = sheet.headerFreeRight - sheet.headerFreeLeft - 2 * Theme.gap
+        // High in that row, so that a toast of two lines still ends above the sheet's content.
         if (room >= width / 2)
             return {
-                top: sheet.headerTop + (sheet.headerBottom - sheet.headerTop - lineHeight) / 2,
+                top: sheet.headerTop + Theme.tight + 4,
                 centre: (sheet.headerFreeLeft + sheet.headerFreeRight) / 2,
                 width: Math.min(width, room)
             }
