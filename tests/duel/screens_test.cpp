@@ -169,7 +169,7 @@ TEST_F(DuelScreens, NineDigitStakesAreShownWholeInTheDialogAndTheList)
         ASSERT_EQ(starter.Mode(), ModalitaGioco::Starter);
         starter.Posta = {.IngressoGemme = 123'456'789,
                          .IngresssoChips = 100'000'000,
-                         .PostaChips = 12'345'678,
+                         .PostaChips = 912'345'678,
                          .CauzioneGemme = 250'000'000};
         (*player)->currencies.Gemme.SetValue(999'999'999);
         (*player)->currencies.Chips.SetValue(999'999'999);
@@ -177,8 +177,8 @@ TEST_F(DuelScreens, NineDigitStakesAreShownWholeInTheDialogAndTheList)
     Window creator(world, bruno);
     creator.Click("BriscolaMainButton");
     creator.Click("OnClickCreaTavolo");
-    for (const char* amount : {"123.456.789", "100.000.000", "12.345.678", "250.000.000"})
-        EXPECT_TRUE(creator.Shows(amount)) << amount;
+    for (const char* amount : {"123.456.789", "100.000.000", "912.345.678", "250.000.000"})
+        EXPECT_TRUE(creator.ShowsWhole(amount)) << amount;
     creator.Screenshot("duel-create-nine-digits");
     creator.Click("OnClickCreaTavoloPrivato");
     creator.Click("OnClickConfermaPassword");
@@ -187,8 +187,8 @@ TEST_F(DuelScreens, NineDigitStakesAreShownWholeInTheDialogAndTheList)
     Window window(world, anna);
     window.Click("BriscolaMainButton");
     ASSERT_EQ(window.FindAll("table").size(), 1);
-    EXPECT_TRUE(window.Shows("WMassimiliano88"));
-    EXPECT_TRUE(window.Shows("12.345.678"));
+    for (const char* whole : {"WMassimiliano88", "912.345.678", "373.456.789", "100.000.000"})
+        EXPECT_TRUE(window.ShowsWhole(whole)) << whole;
     window.Screenshot("duel-tables-nine-digits");
 }
 

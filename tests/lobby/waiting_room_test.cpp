@@ -60,6 +60,12 @@ TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
     ChatOf(bruno).OnClickInvia("Buonasera a tutti!");
     window.Click("OnClickSeat", 1);
     window.Screenshot("waiting-room");
+    // A side seat's balloon and a top seat's card leave the start button in sight.
+    const auto box = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const char* cover : {"Balloon", "SeatStatistics"}) {
+        ASSERT_NE(window.Find(cover), nullptr) << cover;
+        EXPECT_FALSE(box(window.Find(cover)).intersects(box(window.Find("OnClickStart")))) << cover;
+    }
     window.Click("OnClickStart");
 
     // Nobody slips away in the last second.

@@ -2,6 +2,8 @@
 #include "shell/menu/main_menu_manager.h"
 #include "support/window/window.h"
 
+#include <optional>
+
 namespace zarn::test {
 namespace {
 
@@ -63,20 +65,109 @@ TEST_F(Menu, AConfirmationUnlocksAfterItsCountDown)
     EXPECT_EQ(confirmed, 1);
 }
 
-TEST_F(Menu, AToastMovesOverTheHeaderWhenAPopupOpensUnderIt)
+QRectF BoxOf(const QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+// The box of the visible text that reads `text`.
+std::optional<QRectF> TextBox(const QQuickItem& root, const QString& text)
+{
+    if (!root.isVisible())
+        return {};
+    if (root.inherits("QQuickText") && root.property("text").toString() == text)
+        return BoxOf(root);
+    for (const QQuickItem* child : root.childItems()) {
+        if (auto box = TextBox(*child, text))
+            return box;
+    }
+    return {};
+}
+
+QRectF TextBox(Window& window, const QString& text)
+{
+    const std::optional<QRectF> box = TextBox(*window.Get().contentItem(), text);
+    EXPECT_TRUE(box) << "no text " << text.toStdString();
+    return box.value_or(QRectF());
+}
+
+TEST_F(Menu, AToastKeepsClearOfTheHeaderAndOfEveryPopupsTitle)
 {
     Window window(world, client);
-    client->dialogs.Toast("RICHIESTA INVIATA", 3);
-    auto* toast = client.Popup<BriscolaMessage>();
-    ASSERT_NE(toast, nullptr);
-    EXPECT_FALSE(toast->property("overPopup").toBool());
+    const QRectF header = BoxOf(*window.Find("OnClickMenu"));
+    client->dialogs.Toast("RICHIESTA INVIATA", 30);
+    ASSERT_EQ(window.FindAll("Toast").size(), 1u);
+    EXPECT_GT(window.FindAll("Toast")[0]->mapToScene({0, 0}).y(), header.bottom()) << "below the balances";
 
-    // Another toast is no popup that covers the header.
-    client->dialogs.Toast("SECONDO", 3);
-    EXPECT_FALSE(toast->property("overPopup").toBool());
+    // A popup covers the header, so the toast goes up there, clear of the popup's title.
     client->dialogs.Confirm("ELIMINA", "Sicuro?", 0, client.Scene<Screen>(), [] {});
-    EXPECT_TRUE(toast->property("overPopup").toBool());
-    EXPECT_TRUE(window.Shows("RICHIESTA INVIATA"));
+    window.Settle();
+    QRectF toast = BoxOf(*window.FindAll("Toast")[0]);
+    EXPECT_LT(toast.top(), header.bottom());
+    EXPECT_FALSE(toast.intersects(TextBox(window, "ELIMINA")));
+    window.Click("OnClickClose");
+
+    // A popup too tall to leave that band free has the toast below its title row.
+    window.Click("OnClickMenu");
+    window.Click("OnClickImpostazioni");
+    client->dialogs.Toast("IMPOSTAZIONI SALVATE", 30);
+    window.Screenshot("toast-over-popup");
+    for (const QQuickItem* item : window.FindAll("Toast")) {
+        toast = BoxOf(*item);
+        EXPECT_FALSE(toast.intersects(TextBox(window, "Impostazioni")));
+        EXPECT_FALSE(toast.intersects(BoxOf(*window.Find("Back"))));
+    }
+}
+
+// The toasts' boxes in the window, from the top.
+std::vector<QRectF> ToastBoxes(Window& window)
+{
+    std::vector<QRectF> boxes;
+    for (const QQuickItem* toast : window.FindAll("Toast"))
+        boxes.push_back(BoxOf(*toast));
+    return boxes;
+}
+
+void ExpectApart(const std::vector<QRectF>& boxes)
+{
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_GE(boxes[i].top(), boxes[i - 1].bottom()) << "toast " << i << " overlaps the one above it";
+}
+
+TEST_F(Menu, ToastsStackWhateverTheirHeightsAndCloseUpWhenOneEnds)
+{
+    Window window(world, client);
+    const QString longText = "Scelta Non Valida\nLa Carta si Trova Al Monte, scegline una che sia in mano a un altro";
+    client->dialogs.Toast(longText, 3);
+    client->dialogs.PrivateMessage("Moderatore", "Per favore, usa un linguaggio rispettoso al tavolo.", 15);
+    client->dialogs.Toast("RICHIESTA INVIATA", 2);
+    client->dialogs.Toast("RICHIESTA INVIATA", 4);
+    window.Settle();
+    window.Screenshot("toasts-stacked");
+
+    const std::vector<QRectF> before = ToastBoxes(window);
+    ASSERT_EQ(before.size(), 4u) << "a repeated text is a toast of its own";
+    EXPECT_GT(before[0].height(), before[2].height()) << "the long text wraps";
+    ExpectApart({before[0], before[1], before[2]});
+    // Below the menu's header, which holds the balances.
+    EXPECT_GE(before[0].top(), BoxOf(*window.Find("OnClickMenu")).bottom());
+    // The repeat lies on the toast that it repeats, a little lower, as a pile.
+    EXPECT_GT(before[3].top(), before[2].top());
+    EXPECT_LT(before[3].top(), before[2].center().y());
+
+    world.Run(2);
+    window.Settle();
+    std::vector<QRectF> after = ToastBoxes(window);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[2].top(), before[2].top()) << "the repeat takes the place of the toast that ended";
+
+    world.Run(1);
+    window.Settle();
+    after = ToastBoxes(window);
+    ASSERT_EQ(after.size(), 2u);
+    ExpectApart(after);
+    EXPECT_EQ(after[0].top(), before[0].top()) << "the stack closes up";
+    EXPECT_EQ(after[1].top() - after[0].bottom(), before[2].top() - before[1].bottom());
 }
 
 TEST_F(Menu, ToastsKeepTheirOwnTimeAndASceneChangeRunsNoAction)

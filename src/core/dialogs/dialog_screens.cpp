@@ -9,12 +9,13 @@ namespace zarn {
 BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     : Screen(navigator), arguments_(std::move(arguments))
 {
-    const auto holdsLane = [this](const Screen* popup) {
-        const auto* toast = qobject_cast<const BriscolaMessage*>(popup);
-        return toast && toast->lane_ == lane_;
-    };
-    while (std::ranges::any_of(navigator.Popups(), holdsLane))
-        ++lane_;
+    // The stack closes up when a toast below this one ends or changes its size.
+    for (Screen* popup : navigator.Popups()) {
+        if (auto* below = qobject_cast<BriscolaMessage*>(popup)) {
+            Listen(*below, &Screen::changed, [this] { emit changed(); });
+            Listen(*below, &Screen::closing, [this] { emit changed(); });
+        }
+    }
     overPopup_ = std::ranges::any_of(navigator.Popups(), &Screen::IsModal);
     // A popup that opens later covers the place under the header where the toast stands.
     Listen(navigator, &Navigator::opened, [this](Screen* screen) {
@@ -26,9 +27,55 @@ BriscolaMessage::BriscolaMessage(Navigator& navigator, Arguments arguments)
     });
 }
 
+std::vector<const BriscolaMessage*> BriscolaMessage::StackUpToHere() const
+{
+    std::vector<const BriscolaMessage*> stack;
+    for (const Screen* popup : navigator.Popups()) {
+        if (const auto* toast = qobject_cast<const BriscolaMessage*>(popup))
+            stack.push_back(toast);
+        if (popup == this)
+            break;
+    }
+    return stack;
+}
+
+bool BriscolaMessage::Repeats(const BriscolaMessage& other) const
+{
+    return metaObject() == other.metaObject() && arguments_.message == other.arguments_.message &&
+           arguments_.mittente == other.arguments_.mittente;
+}
+
+qreal BriscolaMessage::Offset() const
+{
+    const std::vector<const BriscolaMessage*> stack = StackUpToHere();
+    qreal offset = 0;
+    for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+        if (!stack[i + 1]->Repeats(*stack[i]))
+            offset += stack[i]->extent_;
+    }
+    return offset;
+}
+
+int BriscolaMessage::Piled() const
+{
+    const std::vector<const BriscolaMessage*> stack = StackUpToHere();
+    int piled = 0;
+    for (std::size_t i = 1; i < stack.size(); ++i)
+        piled += stack[i]->Repeats(*stack[i - 1]) ? 1 : 0;
+    return piled;
+}
+
+void BriscolaMessage::SetExtent(qreal extent)
+{
+    if (extent == extent_)
+        return;
+    extent_ = extent;
+    emit changed();
+}
+
 void BriscolaMessage::Start()
 {
-    After(arguments_.seconds, [this] { Close(); });
+    After(arguments_.seconds, [this] { CloseAnimated(); });
 }
 
 void ZarnMessageManager::Start()
@@ -43,7 +90,7 @@ void ZarnMessageManager::Start()
 void ZarnMessageManager::OnClickClose()
 {
     if (closable_)
-        Close();
+        CloseAnimated();
 }
 
 MessageDialog::MessageDialog(Navigator& navigator, Arguments arguments)

@@ -10,8 +10,14 @@ class BriscolaMessage : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
     Q_PROPERTY(QString message READ Message CONSTANT)
-    /// Toasts that are shown together each take a lane of their own.
-    Q_PROPERTY(int lane MEMBER lane_ CONSTANT)
+    /// Toasts that are shown together stand in a stack, each below those opened before it that are still open: this
+    /// is how far below the top of the stack it stands. A repeat of the toast right before it lies on that one instead,
+    /// a little lower, as a pile.
+    Q_PROPERTY(qreal offset READ Offset NOTIFY changed)
+    /// How many repeats lie in piles up to this toast, itself included: each moves it down by a pile's step.
+    Q_PROPERTY(int piled READ Piled NOTIFY changed)
+    /// The room that its view takes in the stack, which the view reports.
+    Q_PROPERTY(qreal extent MEMBER extent_ WRITE SetExtent NOTIFY changed)
     /// A popup is open, or opened while it showed, so it goes over the header rather than over the popup's title.
     Q_PROPERTY(bool overPopup MEMBER overPopup_ NOTIFY changed)
 
@@ -28,13 +34,20 @@ public:
     bool IsModal() const override { return false; }
     const QString& Message() const { return arguments_.message; }
     const QString& Mittente() const { return arguments_.mittente; }
+    qreal Offset() const;
+    int Piled() const;
+    void SetExtent(qreal extent);
 
 protected:
     void Start() override;
 
 private:
+    /// The open toasts up to this one, from the top of the stack.
+    std::vector<const BriscolaMessage*> StackUpToHere() const;
+    bool Repeats(const BriscolaMessage& other) const;
+
     Arguments arguments_;
-    int lane_ = 0;
+    qreal extent_ = 0;
     bool overPopup_ = false;
 };
 

@@ -196,6 +196,20 @@ bool Window::Shows(const QString& text)
     });
 }
 
+bool Window::ShowsWhole(const QString& text)
+{
+    Settle();
+    bool shown = false;
+    for (const QQuickItem* item : VisibleItems(*Get().contentItem())) {
+        if (item->inherits("QQuickText") && item->property("text").toString().contains(text)) {
+            if (item->property("truncated").toBool())
+                return false;
+            shown = true;
+        }
+    }
+    return shown;
+}
+
 void Window::Settle(double seconds)
 {
     ProcessEvents();

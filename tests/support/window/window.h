@@ -36,6 +36,8 @@ public:
     QString Text(const QString& name, int index = 0);
     /// Whether any visible text contains `text`.
     bool Shows(const QString& text);
+    /// Whether a visible text contains `text` and none of those that do is cut short.
+    bool ShowsWhole(const QString& text);
 
     /// Lets animations run for `seconds`, and lays everything out.
     void Settle(double seconds = 1);

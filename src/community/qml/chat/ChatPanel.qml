@@ -8,6 +8,10 @@ Panel {
     id: panel
 
     required property ChatManager controller
+    // The panel's shade behind the row of quick words, where its gradient has got to there.
+    readonly property real rowShare: Math.min(1, (words.y + 12 + words.height / 2) / Math.max(1, height))
+    readonly property color rowColor: Qt.tint(Qt.lighter(tint, 1.25),
+                                              Qt.alpha(Qt.darker(tint, 1.45), rowShare))
 
     function send() {
         controller.OnClickInvia(input.text.trim())
@@ -99,6 +103,8 @@ Panel {
         }
 
         ListView {
+            id: words
+
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.touch
             visible: panel.controller.chatAbilitata && count > 0
@@ -116,6 +122,37 @@ Panel {
                 text: entry.Word
                 onClicked: panel.controller.OnClickWord(index)
             }
+
+            // The row runs on past the edge: it fades out there, under an arrow.
+            component Fade: Rectangle {
+                id: fade
+
+                property bool trailing
+
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: trailing ? parent.right : undefined
+                z: 1
+                width: 72
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop { position: 0; color: fade.trailing ? "transparent" : panel.rowColor }
+                    GradientStop { position: fade.trailing ? 0.6 : 0.4; color: panel.rowColor }
+                    GradientStop { position: 1; color: fade.trailing ? panel.rowColor : "transparent" }
+                }
+
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: fade.trailing ? parent.right : undefined
+                    name: fade.trailing ? "chevron_right" : "chevron_left"
+                    size: 32
+                    color: Theme.gold
+                }
+            }
+
+            Fade { trailing: false; visible: !words.atXBeginning }
+            Fade { trailing: true; visible: !words.atXEnd }
         }
     }
 }

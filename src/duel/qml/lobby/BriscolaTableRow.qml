@@ -6,19 +6,22 @@ import Zarn.Shell
 TableRowFrame {
     id: row
 
-    Icon { visible: row.options.Password !== ""; name: "lock"; color: Theme.gold }
-    Icon { visible: row.options.SoloAmici; name: "group"; color: Theme.gold }
-    Icon { visible: row.options.Nascosto; name: "visibility_off"; color: Theme.muted }
+    // Under the name, so that a long one keeps its room.
+    marks: [
+        Icon { visible: row.options.Password !== ""; name: "lock"; size: 26; color: Theme.gold },
+        Icon { visible: row.options.SoloAmici; name: "group"; size: 26; color: Theme.gold },
+        Icon { visible: row.options.Nascosto; name: "visibility_off"; size: 26; color: Theme.muted }
+    ]
 
     Stat {
-        Layout.preferredWidth: 190
+        Layout.preferredWidth: 172
         caption: "Partita"
 
         Label { height: 34; text: row.options.Veloce ? "Veloce" : "Andata e ritorno" }
     }
 
     Stat {
-        Layout.preferredWidth: 110
+        Layout.preferredWidth: 100
         caption: "Carte"
 
         Label {
@@ -28,5 +31,5 @@ TableRowFrame {
         }
     }
 
-    Stat { Layout.preferredWidth: 60; caption: "Punti"; Tick { height: 34; on: row.options.MostraPunti } }
+    Stat { Layout.preferredWidth: 52; caption: "Punti"; Tick { height: 34; on: row.options.MostraPunti } }
 }

@@ -9,12 +9,14 @@ Item {
 
     required property GameManager game
     readonly property var carte: game.carte
-    readonly property real cardHeight: Math.min((height - 3 * Theme.gap) / 4, width / 5.2)
+    // How far the deepest pile leans up and to the right.
+    readonly property real lean: 9
+    readonly property real cardHeight: Math.min((height - board.lean - 3 * Theme.gap) / 4, width / 5.2)
     readonly property real cardWidth: cardHeight * 0.625
     readonly property real column: cardWidth + Theme.margin
     readonly property real row: cardHeight + Theme.gap
     readonly property real left0: (width - 6.5 * column + Theme.margin) / 2
-    readonly property real top0: (height - 4 * row + Theme.gap) / 2
+    readonly property real top0: board.lean + (height - board.lean - 4 * row + Theme.gap) / 2
 
     function cell(across: real, down: real): point {
         return Qt.point(left0 + across * column, top0 + down * row)
@@ -35,8 +37,8 @@ Item {
             return foundation(entry.index)
         // A pile leans a little, to show how deep it is.
         const base = pile(entry.index)
-        const lean = Math.min(entry.height, 4) * 3
-        return Qt.point(base.x + lean - 3, base.y - lean + 3)
+        const shift = Math.min(entry.height, 4) * 3
+        return Qt.point(base.x + shift - 3, base.y - shift + 3)
     }
 
     Repeater {

@@ -12,10 +12,11 @@ Item {
 
     TableCloth { anchors.fill: parent }
 
+    // The board keeps clear of the screen's edges by more than the side panel does.
     SolitaireBoard {
         anchors.fill: parent
-        anchors.margins: Theme.gap
-        anchors.leftMargin: side.x + side.width
+        anchors.margins: Theme.margin + Theme.tight
+        anchors.leftMargin: side.x + side.width + Theme.gap
         game: scene.controller
         visible: scene.hasDeck
     }

@@ -12,12 +12,13 @@ ListRow {
     required property TableList controller
     readonly property var options: entry.Tavolo.Impostazioni
     default property alias facts: facts.data
+    property alias marks: title.marks
 
     objectName: "table"
     implicitHeight: 88
     opacity: entry.Giocatori < entry.Posti ? 1 : 0.55
 
-    TableTitle { Layout.fillWidth: true; entry: row.entry }
+    TableTitle { id: title; Layout.fillWidth: true; entry: row.entry }
     RowLayout { id: facts; spacing: Theme.gap }
 
     Stat {

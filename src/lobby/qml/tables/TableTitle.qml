@@ -7,6 +7,8 @@ Column {
     id: row
 
     required property var entry
+    // Small signs of the table's terms, after the count of its seats.
+    property alias marks: marks.data
 
     spacing: 2
 
@@ -26,5 +28,12 @@ Column {
         }
 
         Label { leftPadding: Theme.tight; color: Theme.muted; text: row.entry.Giocatori + "/" + row.entry.Posti }
+
+        Row {
+            id: marks
+
+            leftPadding: Theme.gap
+            spacing: Theme.tight
+        }
     }
 }

@@ -47,7 +47,8 @@ SceneFrame {
 
                     ColumnLayout {
                         anchors.centerIn: parent
-                        anchors.verticalCenterOffset: 10
+                        // Low enough to clear the card that a top seat shows when it is pressed.
+                        anchors.verticalCenterOffset: 24
                         width: 290
                         spacing: Theme.tight
 
@@ -93,11 +94,14 @@ SceneFrame {
                         required property int index
                         readonly property var places: scene.controller.seats.count > 2
                             ? [[0.5, 1], [0, 0.68], [0.17, 0], [0.83, 0], [1, 0.68]] : [[0, 0.5], [1, 0.5]]
+                        readonly property point place: Qt.point(places[index % places.length][0],
+                                                                places[index % places.length][1])
 
                         controller: scene.controller
-                        speaksLeft: places[index % places.length][0] > 0.5
-                        x: (room.width - width) * places[index % places.length][0]
-                        y: (room.height - height) * places[index % places.length][1]
+                        speaksLeft: place.x > 0.5
+                        speaksAbove: place.x === 0 || place.x === 1
+                        x: (room.width - width) * place.x
+                        y: (room.height - height) * place.y
                         z: entry.Balloon !== "" || entry.ShowsStatistics ? 1 : 0
                     }
                 }

@@ -12,6 +12,8 @@ Item {
     readonly property bool taken: entry.Actor !== 0
     /// A seat on the right of the table faces left.
     property bool speaksLeft: false
+    /// A seat at the side of the table, level with its middle, where the start button stands.
+    property bool speaksAbove: false
 
     width: 220
     height: 170
@@ -98,6 +100,7 @@ Item {
 
     // It covers the name plate, so it names the player again.
     Panel {
+        objectName: "SeatStatistics"
         anchors.horizontalCenter: parent.horizontalCenter
         y: plate.y
         visible: seat.entry.ShowsStatistics
@@ -126,10 +129,14 @@ Item {
         }
     }
 
-    // Beside the face, so that the name and the medals stay in sight.
+    // Beside the face, so that the name and the medals stay in sight; at the sides of the table above it, keeping
+    // to the outer edge, so that the middle of the table stays clear.
     Balloon {
-        x: seat.speaksLeft ? face.x - width + Theme.tight : face.x + face.width - Theme.tight
-        y: face.y + Theme.tight
+        objectName: "Balloon"
+        x: seat.speaksAbove ? (seat.speaksLeft ? seat.width - width : 0)
+         : seat.speaksLeft ? face.x - width + Theme.tight : face.x + face.width - Theme.tight
+        y: seat.speaksAbove ? face.y - height - Theme.tight : face.y + Theme.tight
+        maximumWidth: seat.speaksAbove ? seat.width + Theme.margin : 260
         text: seat.entry.Balloon
     }
 }

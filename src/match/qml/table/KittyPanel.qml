@@ -19,13 +19,13 @@ TimedPanel {
 
     Well {
         Layout.fillWidth: true
-        implicitHeight: 232
+        implicitHeight: 208
 
         CardChoice {
             anchors.centerIn: parent
             visible: panel.choosingSuit
             handler: "OnClickPalo"
-            cardHeight: 192
+            cardHeight: 176
             cards: [1, 2, 3, 4]
             marked: panel.monte.indicePalo
             onChosen: index => panel.monte.OnClickPalo(index)
@@ -35,7 +35,7 @@ TimedPanel {
             anchors.centerIn: parent
             visible: panel.exchanging
             handler: "OnClickMonteCard"
-            cardHeight: 192
+            cardHeight: 176
             cards: panel.monte.monteCards
             marked: panel.monte.indiceCartaMonte
             onChosen: index => panel.monte.OnClickMonteCard(index)
@@ -85,7 +85,7 @@ TimedPanel {
     CardChoice {
         enabled: panel.exchanging
         handler: "OnClickMyCard"
-        cardHeight: 176
+        cardHeight: 164
         cards: panel.monte.myCards
         marked: panel.monte.indiceMyCard
         onChosen: index => panel.monte.OnClickMyCard(index)

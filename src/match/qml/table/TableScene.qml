@@ -147,6 +147,10 @@ Item {
         anchors.fill: parent
         visible: scene.controller.monte.open
 
-        KittyPanel { anchors.centerIn: parent; monte: scene.controller.monte }
+        KittyPanel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(ToastBand.clearance(2), (parent.height - height) / 2)
+            monte: scene.controller.monte
+        }
     }
 }

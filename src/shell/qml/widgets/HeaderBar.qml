@@ -18,5 +18,8 @@ Rectangle {
         spacing: Theme.gap
     }
 
+    Component.onCompleted: ++ToastBand.headers
+    Component.onDestruction: --ToastBand.headers
+
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.edge }
 }

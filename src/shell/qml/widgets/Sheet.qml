@@ -16,9 +16,19 @@ Item {
     property bool shown: true
     default property alias content: column.data
 
+    // Its title row, and the free part of it between the title and the close button, which toasts may use.
+    readonly property real headerTop: popUp.y
+    readonly property real headerBottom: popUp.y + header.height
+    readonly property real headerFreeLeft: popUp.x + header.x + heading.x
+                                           + Math.min(heading.contentWidth, heading.width)
+    readonly property real headerFreeRight: popUp.x + header.x + (close.visible ? close.x : header.width)
+
     signal closeRequested
 
     visible: shown || popUp.scale > 0
+    onShownChanged: ToastBand.show(sheet, shown)
+    Component.onCompleted: ToastBand.show(sheet, shown)
+    Component.onDestruction: ToastBand.show(sheet, false)
 
     Veil {
         anchors.fill: parent
@@ -64,8 +74,10 @@ Item {
             spacing: Theme.gap
 
             Icon { visible: sheet.iconName !== ""; name: sheet.iconName; size: 40; color: sheet.iconColor }
-            Heading { Layout.fillWidth: true; size: Theme.titleSize - 4; text: sheet.title }
+            Heading { id: heading; Layout.fillWidth: true; size: Theme.titleSize - 4; text: sheet.title }
             IconButton {
+                id: close
+
                 objectName: "Back"
                 visible: sheet.closable
                 iconName: "close"
