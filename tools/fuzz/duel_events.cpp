@@ -69,9 +69,12 @@ class DuelEvents : public Target {
         table_->world.Run(0.2);
     }
 
+    bool ChecksLeaks() const override { return true; }
+
     void SitDown(bool veloce)
     {
         table_.reset();
+        CheckForLeaks();
         table_.emplace(++tables_, veloce);
     }
 
