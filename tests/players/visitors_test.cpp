@@ -179,5 +179,49 @@ TEST(VisitorsInTournaments, FillTheTablesOfBothTournaments)
     }
 }
 
+// Peppino's teams are all turned down and Assunta's first one is: she founds another and sits in, he gives up the team
+// tournament after his last name, and neither founds a team for every look at the table.
+TEST(VisitorsInTournaments, FoundAnotherTeamAfterARefusalAndGiveUpAfterTheLast)
+{
+    World world;
+    Client& anna = *AddPlayers(world, 1).front();
+    FoundTeam(world, {&anna}, "I Leoni di Romagna", "Chi non carica non vince mai");
+    std::set<QString> scripted;
+    std::deque<tools::Visitor> visitors;
+    std::map<QString, int> asked;
+    for (const tools::Persona& persona : std::span(Personas).first(2)) {
+        visitors.emplace_back(world.AddClient(), persona, scripted, [&, female = persona.female](const QString& id) {
+            const bool approved = ++asked[id] > 1 && female;
+            EXPECT_TRUE(world.server.Admin({approved ? "approve-team" : "reject-team", id}).ok);
+        });
+    }
+    Client& peppino = world.clients.at(1);
+    Client& assunta = world.clients.at(2);
+
+    const auto seated = [&anna](const Client& client) {
+        return client.Rooms().InRoom() && anna.Rooms().InRoom() &&
+               client.Rooms().CurrentRoom().name == anna.Rooms().CurrentRoom().name;
+    };
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            StepTowardsTournament(anna.GetApp(), VarianteGioco::Monte, ModalitaGioco::TorneoTeam);
+            return seated(assunta);
+        },
+        900))
+        << assunta.SceneName().toStdString() << " " << assunta->player.Team.TeamName.toStdString();
+    EXPECT_TRUE(IsApproved(assunta->player.Team));
+    EXPECT_EQ(assunta->player.Team.TeamName, "Amici di " + assunta->player.DisplayName);
+    EXPECT_EQ(asked[assunta.Id()], 2);
+    EXPECT_EQ(assunta.http.Sent("AddTeam.php").size(), 2);
+
+    world.Run(600);
+    EXPECT_TRUE(seated(assunta));
+    EXPECT_FALSE(seated(peppino));
+    EXPECT_FALSE(IsApproved(peppino->player.Team));
+    EXPECT_EQ(asked[peppino.Id()], 3);
+    EXPECT_EQ(peppino.http.Sent("AddTeam.php").size(), 3);
+    EXPECT_EQ(peppino.http.Sent("EliminaGiocatore.php").size(), 2);
+}
+
 } // namespace
 } // namespace zarn::test

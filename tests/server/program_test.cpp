@@ -112,6 +112,12 @@ TEST_F(Program, TheOperatorsFilesReplaceTheDefaults)
     const ServerProcess server(data.path());
     EXPECT_EQ(SignIn(server).TitleData["04104_DIZIONARIO"],
               QString(R"({"ServerUrl":"%1/words/"})").arg(server.Url().toString()));
+    // Behind a proxy that ends TLS, on whatever port it listens.
+    HttpRequest proxied = OperationRequest(LoginWithDevice{"ZARN", "phone", true}, server.Url().toString());
+    proxied.headers["Host"] = "zarn.example.org:8443";
+    proxied.headers["X-Forwarded-Proto"] = "https";
+    EXPECT_EQ(Read<LoginReply>(Send(proxied)).TitleData["04104_DIZIONARIO"],
+              R"({"ServerUrl":"https://zarn.example.org:8443/words/"})");
 
     for (const char* broken : {"{", R"({"Count": "six"})"}) {
         ASSERT_TRUE(files.Write("config/PRODOTTI.json", broken));

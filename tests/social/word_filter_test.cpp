@@ -55,5 +55,25 @@ TEST_F(CleanChat, OnlyDictionaryWordsAndNumbersAreClean)
     EXPECT_FALSE(IsClean("", "2147483648")) << "beyond a 32-bit integer it is a word";
 }
 
+TEST_F(CleanChat, AnotherDictionaryReplacesTheWordsUnlessItsDownloadFails)
+{
+    ASSERT_TRUE(IsClean("CIAO BELLA", "ciao"));
+    EXPECT_FALSE(IsClean("", "ciao")) << "an empty dictionary holds no word";
+    EXPECT_TRUE(IsClean("PARTITA", "partita"));
+
+    client.http.Answer("nuovo.txt", {500, "CIAO"});
+    client->dictionary.LoadDizionario({.FileName = "nuovo.txt"});
+    world.Run(1);
+    ASSERT_EQ(client.http.Sent("nuovo.txt").size(), 1);
+    EXPECT_TRUE(client->dictionary.IsChatPulita("partita"));
+    EXPECT_FALSE(client->dictionary.IsChatPulita("ciao"));
+
+    client.http.Answer("vuoto.txt", {200, ""});
+    client->dictionary.LoadDizionario({.FileName = "vuoto.txt"});
+    world.Run(1);
+    ASSERT_TRUE(client.files.Read("Dizionario/vuoto.txt"));
+    EXPECT_FALSE(client->dictionary.IsChatPulita("partita")) << "an empty download is a dictionary all the same";
+}
+
 } // namespace
 } // namespace zarn::test

@@ -57,21 +57,42 @@ class DuelEvents : public Target {
         const std::optional<ForgedEvent> event = ReadForgedEvent(input);
         if (!event)
             return;
-        if (inputs_++ % InputsPerTable == 0) {
+        const int place = inputs_++ % InputsPerTable;
+        if (place == 0) {
             SitDown(tables_ % 2 == 0);
             table_->world.Run(60 * SeededRandom(tables_).Fraction());
         }
 
+        // The last input of a table goes under every number, so that the room's cache overflows and drops its oldest
+        // events.
         for (const test::Client* client : table_->players) {
-            if (client->Rooms().InRoom())
+            if (!client->Rooms().InRoom())
+                continue;
+            if (place == InputsPerTable - 1)
                 RaiseUnderEveryNumber(client->Rooms(), *event);
+            else
+                RaiseUnderExpectedNumbers(client->Rooms(), *event, ExpectedFrom(client->Rooms().LocalActor()));
         }
         table_->world.Run(0.2);
+    }
+
+    bool ChecksLeaks() const override { return true; }
+
+    /// The numbers that the clients at the table expect next from that sender.
+    std::set<int> ExpectedFrom(int sender) const
+    {
+        std::set<int> expected;
+        for (const test::Client* client : table_->players) {
+            if (const auto* match = client->Scene<BriscolaMatchManager>(); match && match->Stream())
+                expected.insert(match->Stream()->LastTaken(sender).value_or(-1) + 1);
+        }
+        return expected;
     }
 
     void SitDown(bool veloce)
     {
         table_.reset();
+        CheckForLeaks();
         table_.emplace(++tables_, veloce);
     }
 

@@ -36,20 +36,42 @@ class MatchEvents : public Target {
         const std::optional<ForgedEvent> event = ReadForgedEvent(input);
         if (!event)
             return;
-        if (inputs_++ % InputsPerTable == 0) {
+        const int place = inputs_++ % InputsPerTable;
+        if (place == 0) {
             SitDown();
             if (!table_->world.RunUntilScene(*table_->players[0], "Game"))
                 qFatal("The game did not start");
             table_->world.Run(45 * SeededRandom(tables_).Fraction());
         }
 
-        for (const test::Client* client : table_->players)
-            RaiseUnderEveryNumber(client->Rooms(), *event);
+        // The last input of a table goes under every number, so that the room's cache overflows and drops its oldest
+        // events.
+        for (const test::Client* client : table_->players) {
+            if (place == InputsPerTable - 1)
+                RaiseUnderEveryNumber(client->Rooms(), *event);
+            else
+                RaiseUnderExpectedNumbers(client->Rooms(), *event, ExpectedFrom(client->Rooms().LocalActor()));
+        }
         table_->world.Run(0.2);
+    }
+
+    bool ChecksLeaks() const override { return true; }
+
+    /// The numbers that the clients at the table expect next from that sender.
+    std::set<int> ExpectedFrom(int sender) const
+    {
+        std::set<int> expected;
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            if (MatchManager* match = table_->At(seat))
+                expected.insert(match->Tavolo().stream.LastTaken(sender).value_or(-1) + 1);
+        }
+        return expected;
     }
 
     void SitDown()
     {
+        table_.reset();
+        CheckForLeaks();
         const VarianteGioco variante = FivePlayerVariants[++tables_ % FivePlayerVariants.size()];
         table_.emplace(SimulatedTable::Setup{
             .variante = variante, .startAsta = variante == VarianteGioco::Monte ? 81 : 61, .seed = tables_});

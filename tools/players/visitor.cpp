@@ -2,6 +2,7 @@
 
 #include "community/team_tournament/tavoli_team_manager.h"
 #include "community/team_tournament/varianti_torneo_team_manager.h"
+#include "community/teams/team_manager.h"
 #include "community/teams/team_popups.h"
 #include "community/tournament/variante_torneo_manager.h"
 #include "core/dialogs/dialog_screens.h"
@@ -16,6 +17,8 @@
 #include "shell/startup/load_manager.h"
 #include "support/client/tournaments.h"
 
+#include <iostream>
+
 namespace zarn::tools {
 namespace {
 
@@ -23,6 +26,10 @@ constexpr double SecondsPerStep = 0.5;
 constexpr int MostStepsToTournament = 12;
 /// Company for a person: unhurried, sensible and never asleep.
 constexpr test::Habits Company{.thinkSeconds = 1.6, .whims = 0, .naps = 0};
+/// The names of his teams, one for each try, each filled with his nickname.
+constexpr std::array<const char*, 3> TeamNames{"Compari di %1", "Amici di %1", "La Tavolata di %1"};
+/// How long a founder waits before he dissolves a team that was turned down and founds another.
+constexpr double SecondsBeforeNewTeam = 60;
 
 bool IsTournamentEntrance(Screen* screen)
 {
@@ -145,8 +152,15 @@ bool Visitor::HasApprovedTeam()
     const TeamDataModel& team = client_->player.Team;
     if (IsApproved(team))
         return true;
+    if (gaveUpTeams_ || dissolving_)
+        return false;
     if (team.Fondatore_PlayFabId.isEmpty()) {
-        FoundTeam();
+        if (teamsFounded_ < std::ssize(TeamNames))
+            FoundTeam();
+        else
+            GiveUpTeams("none of his teams could be founded");
+    } else if (team.Respinto && team.Fondatore_PlayFabId == client_.Id()) {
+        DissolveRefusedTeam();
     } else if (approval_ && !std::exchange(approvalAsked_, true) && team.Fondatore_PlayFabId == client_.Id()) {
         // The menu fetches the team again, and with it the operator's decision.
         approval_(client_.Id());
@@ -162,7 +176,36 @@ void Visitor::FoundTeam()
     auto* form = client_->navigator.Open<CreaTeamManager>({[] {}});
     form->OnClickLoadImage();
     client_->gallery.Chosen(QUrl::fromLocalFile(avatars.filePath(picture.isEmpty() ? DefaultAvatar : picture)));
-    form->OnClickInvia(QString("Compari di %1").arg(client_->player.DisplayName), "Si gioca per stare in compagnia");
+    const QString name = QString(TeamNames.at(std::size_t(teamsFounded_++))).arg(client_->player.DisplayName);
+    form->OnClickInvia(name, "Si gioca per stare in compagnia");
+}
+
+void Visitor::DissolveRefusedTeam()
+{
+    const QString refused = client_->player.Team.TeamName;
+    if (teamsFounded_ >= std::ssize(TeamNames))
+        return GiveUpTeams("his team " + refused + " was turned down too");
+    std::cerr << "zarn-players: the team " << refused.toStdString() << " was turned down; "
+              << client_->player.DisplayName.toStdString() << " founds another in " << SecondsBeforeNewTeam
+              << " seconds\n";
+    dissolving_ = true;
+    After(SecondsBeforeNewTeam, [this] {
+        EliminaGiocatore(client_.GetApp().core, client_.Id()).Then(this, [this](bool dissolved) {
+            dissolving_ = false;
+            if (!dissolved)
+                return;
+            client_->player.Team = {};
+            emit client_->player.changed();
+            approvalAsked_ = false;
+        });
+    });
+}
+
+void Visitor::GiveUpTeams(const QString& reason)
+{
+    gaveUpTeams_ = true;
+    std::cerr << "zarn-players: " << client_->player.DisplayName.toStdString()
+              << " gives up the team tournament: " << reason.toStdString() << '\n';
 }
 
 } // namespace zarn::tools

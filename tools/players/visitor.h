@@ -16,7 +16,8 @@ struct Persona {
 using TeamApproval = std::function<void(const QString& founder)>;
 
 /// A scripted player who finds his own way from the first screen to a table at which a person is waiting, and leaves
-/// it when no person is left. For the team tournament he founds a team of his own and sits in once it is approved.
+/// it when no person is left. For the team tournament he founds a team of his own and sits in once it is approved; a
+/// team that is turned down he dissolves after a while and founds another under a new name, until he has no name left.
 class Visitor : public Owner {
 public:
     /// `scripted` collects the player ids of all visitors.
@@ -32,12 +33,17 @@ private:
     /// True once he may play the team tournament; until then he does what a player does to get there.
     bool HasApprovedTeam();
     void FoundTeam();
+    void DissolveRefusedTeam();
+    void GiveUpTeams(const QString& reason);
 
     test::Client& client_;
     const Persona persona_;
     std::set<QString>& scripted_;
     const TeamApproval approval_;
     bool approvalAsked_ = false;
+    int teamsFounded_ = 0;
+    bool dissolving_ = false;
+    bool gaveUpTeams_ = false;
     std::optional<test::ScriptedPlayer> player_;
     test::BriscolaPlayer duellist_{client_, client_.random.Next()};
     std::size_t lobbiesVisited_ = 0;

@@ -36,8 +36,8 @@ bool WordDictionary::IsChatPulita(const QString& messaggio)
 
 bool WordDictionary::Contains(const QString& word)
 {
-    if (!unsplit_.isEmpty()) {
-        const QByteArrayList words = std::exchange(unsplit_, {}).replace('\r', "").split(' ');
+    if (unsplit_) {
+        const QByteArrayList words = std::exchange(unsplit_, std::nullopt)->replace('\r', "").split(' ');
         words_ = QSet<QByteArray>(words.begin(), words.end());
     }
     return words_.contains(word.toUtf8());

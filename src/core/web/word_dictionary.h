@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace zarn {
 
 class BackEndManager;
@@ -16,7 +18,8 @@ public:
     WordDictionary(BackEndManager& web, Files& files);
 
     /// Reads the stored file, or downloads and stores it. A stored file is never fetched again: a new dictionary comes
-    /// under a new name.
+    /// under a new name. What is read replaces the words, even when it is empty; a failed download leaves them as they
+    /// are.
     void LoadDizionario(const ImpostazioniDizionario& settings);
 
     bool IsChatPulita(const QString& messaggio);
@@ -27,7 +30,7 @@ private:
     BackEndManager& web_;
     Files& files_;
     /// Most runs never report anybody, so the text is split into words only on first use.
-    QByteArray unsplit_;
+    std::optional<QByteArray> unsplit_;
     QSet<QByteArray> words_;
 };
 

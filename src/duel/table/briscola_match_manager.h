@@ -49,6 +49,8 @@ public:
 
     Seat MyId() const { return myId_; }
     BriscolaTavolo* Tavolo() { return &tavolo_; }
+    /// The stream of the leg under way; null before the first.
+    const EventStream* Stream() const { return stream_.get(); }
     ChatManager* Chat() const { return Widget<ChatManager>(); }
     QVariant Hero() const { return SeatForView(myId_); }
     QVariant Avversario() const { return SeatForView(Opponent(myId_)); }

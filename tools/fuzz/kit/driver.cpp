@@ -63,6 +63,7 @@ QByteArray WithAwkwardValue(QByteArray input, Random& random)
 extern "C" {
 
 int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*run)(const std::uint8_t*, std::size_t));
+[[gnu::weak]] int __lsan_do_recoverable_leak_check();
 std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 [[gnu::no_sanitize("address", "undefined"), gnu::optimize("O2")]] void __wrap___sanitizer_cov_trace_pc()
@@ -84,6 +85,12 @@ std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::s
 }
 }
 
+void fuzz::CheckForLeaks()
+{
+    if (__lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check() != 0)
+        std::abort();
+}
+
 int main(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
@@ -97,5 +104,15 @@ int main(int argc, char* argv[])
         for (int number = 0; const QByteArray& seed : seeds)
             corpus.Write(QString("seed-%1").arg(++number), seed);
     }
-    return LLVMFuzzerRunDriver(&argc, &argv, RunOne);
+    std::vector<char*> arguments(argv, argv + argc);
+    char noLeakChecks[] = "-detect_leaks=0";
+    const auto choosesLeakChecks = [](const char* argument) {
+        return QByteArray(argument).startsWith("-detect_leaks=");
+    };
+    if (target->ChecksLeaks() && std::ranges::none_of(arguments, choosesLeakChecks))
+        arguments.push_back(noLeakChecks);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    char** values = arguments.data();
+    return LLVMFuzzerRunDriver(&count, &values, RunOne);
 }

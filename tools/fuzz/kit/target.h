@@ -15,7 +15,13 @@ public:
     /// Sound inputs to start from.
     virtual QByteArrayList Seeds() = 0;
     virtual void Run(const QByteArray& input) = 0;
+    /// A target that keeps a world for a run of inputs looks for leaks itself, with `CheckForLeaks` once a run:
+    /// libFuzzer would scan the whole heap after every input that covers something new, which takes most of the time.
+    virtual bool ChecksLeaks() const { return false; }
 };
+
+/// Aborts, having printed the sanitizer's report, when memory is no longer reachable. Does nothing without one.
+void CheckForLeaks();
 
 /// Each fuzzer defines it.
 std::unique_ptr<Target> MakeTarget();
