@@ -1,4 +1,5 @@
 #include "core/dialogs/dialog_screens.h"
+#include "support/expected_warning.h"
 #include "support/window/window.h"
 
 namespace zarn::test {
@@ -114,7 +115,10 @@ TEST_F(PlayerLoading, TheDictionaryIsDownloadedOnceAndAFailureLeavesNoFile)
 
     client.files.contents.erase("Dizionario/0001.txt");
     client.http.Answer("0001.txt", {500, "CIAO"});
-    world.SignInAgain(client);
+    {
+        const ExpectedWarning logged("Dizionario/0001.txt could not be downloaded: HTTP 500");
+        world.SignInAgain(client);
+    }
     EXPECT_FALSE(client.files.Read("Dizionario/0001.txt"));
     EXPECT_FALSE(client->dictionary.IsChatPulita("ciao"));
 }

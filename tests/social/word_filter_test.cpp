@@ -1,5 +1,6 @@
 #include "community/chat/bad_words.h"
 #include "support/client/world.h"
+#include "support/expected_warning.h"
 
 namespace zarn::test {
 namespace {
@@ -62,8 +63,11 @@ TEST_F(CleanChat, AnotherDictionaryReplacesTheWordsUnlessItsDownloadFails)
     EXPECT_TRUE(IsClean("PARTITA", "partita"));
 
     client.http.Answer("nuovo.txt", {500, "CIAO"});
-    client->dictionary.LoadDizionario({.FileName = "nuovo.txt"});
-    world.Run(1);
+    {
+        const ExpectedWarning logged("Dizionario/nuovo.txt could not be downloaded: HTTP 500");
+        client->dictionary.LoadDizionario({.FileName = "nuovo.txt"});
+        world.Run(1);
+    }
     ASSERT_EQ(client.http.Sent("nuovo.txt").size(), 1);
     EXPECT_TRUE(client->dictionary.IsChatPulita("partita"));
     EXPECT_FALSE(client->dictionary.IsChatPulita("ciao"));

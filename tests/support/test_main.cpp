@@ -2,6 +2,35 @@
 
 #include <gmock/gmock.h>
 
+#include "support/expected_warning.h"
+
+namespace zarn::test {
+namespace {
+
+ExpectedWarning* innermost = nullptr;
+
+} // namespace
+
+ExpectedWarning::ExpectedWarning(QString text) : text_(std::move(text)), outer_(std::exchange(innermost, this)) {}
+
+ExpectedWarning::~ExpectedWarning()
+{
+    innermost = outer_;
+    EXPECT_GT(seen_, 0) << "no warning came containing: " << text_.toStdString();
+}
+
+bool ExpectedWarning::Take(const QString& message)
+{
+    for (ExpectedWarning* expected = innermost; expected; expected = expected->outer_)
+        if (message.contains(expected->text_)) {
+            ++expected->seen_;
+            return true;
+        }
+    return false;
+}
+
+} // namespace zarn::test
+
 namespace {
 
 /// A warning from Qt, from QML or from the game is a fault, so it fails the running test.
@@ -9,7 +38,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         std::cerr << message.toStdString() << '\n';
-    else
+    else if (!zarn::test::ExpectedWarning::Take(message))
         ADD_FAILURE() << "Warning: " << message.toStdString();
 }
 

@@ -18,8 +18,10 @@ void WordDictionary::LoadDizionario(const ImpostazioniDizionario& settings)
         return;
     }
     web_.Get(settings.ServerUrl + settings.FileName).Then(this, [this, path](const HttpResponse& response) {
-        if (!response.Ok())
+        if (!response.Ok()) {
+            qWarning().noquote() << "The dictionary" << path << "could not be downloaded:" << response.ErrorText();
             return;
+        }
         files_.Write(path, response.body);
         unsplit_ = response.body;
     });
