@@ -34,7 +34,19 @@ PopupFrame {
                 text: popup.controller.giocatori
             }
 
-            Label { text: popup.controller.seated ? "In attesa degli altri giocatori…" : "Cerco un tavolo…" }
+            RowLayout {
+                spacing: Theme.tight
+
+                // Seated, the player still waits, for the others.
+                Spinner {
+                    objectName: "WaitingForPlayers"
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                    visible: popup.controller.seated
+                }
+
+                Label { text: popup.controller.seated ? "In attesa degli altri giocatori…" : "Cerco un tavolo…" }
+            }
         }
     }
 
