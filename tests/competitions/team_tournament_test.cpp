@@ -96,6 +96,7 @@ TEST_F(TeamTournament, TheListShowsTheTeamOfEachSeat)
         Search(*client);
     Window window(world, anna);
     EXPECT_EQ(window.Text("Giocatori"), "3/5");
+    EXPECT_TRUE(window.Shows("Torneo Team · Monte"));
     EXPECT_EQ(SettingsOf(anna.Rooms().CurrentRoom().properties).Impostazioni.PostaChips,
               anna.GetApp().lobby.CurrentMode()->Posta.PostaChips);
     window.Screenshot("team-matchmaking");

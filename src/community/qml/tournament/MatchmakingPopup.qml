@@ -10,7 +10,7 @@ PopupFrame {
     required property Matchmaking controller
 
     screen: controller
-    title: "Torneo " + Names.of(controller.variante)
+    title: (controller.team ? "Torneo Team · " : "Torneo ") + Names.of(controller.variante)
     iconName: "emoji_events"
     panelWidth: 1040
     closable: controller.closable
