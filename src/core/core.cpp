@@ -8,7 +8,13 @@ Core::Core(Platform& platform)
       dialogs(navigator), sounds(platform.audio, player.Preferenze), serverTime(backend),
       currencies(backend, sounds, dialogs), web(*this), cloud(*this), dictionary(web, platform.files), images(web),
       session(*this)
-{}
+{
+    // Signed in elsewhere with a new password, or away too long: every request would fail from now on.
+    backend.OnTicketRefused([this] {
+        navigator.LoadScene("Loading");
+        dialogs.Error("SESSIONE SCADUTA", "La sessione è terminata. Accedi di nuovo.");
+    });
+}
 
 void Core::ExposeTo(QQmlEngine& engine)
 {

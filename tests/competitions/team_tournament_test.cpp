@@ -96,6 +96,7 @@ TEST_F(TeamTournament, TheListShowsTheTeamOfEachSeat)
         Search(*client);
     Window window(world, anna);
     EXPECT_EQ(window.Text("Giocatori"), "3/5");
+    EXPECT_TRUE(window.Shows("Torneo Team · Monte"));
     EXPECT_EQ(SettingsOf(anna.Rooms().CurrentRoom().properties).Impostazioni.PostaChips,
               anna.GetApp().lobby.CurrentMode()->Posta.PostaChips);
     window.Screenshot("team-matchmaking");
@@ -110,6 +111,22 @@ TEST_F(TeamTournament, TheListShowsTheTeamOfEachSeat)
     carla->navigator.Back();
     world.Run(2);
     EXPECT_FALSE(window.IsVisible("TavoloTeam"));
+}
+
+TEST_F(TeamTournament, AtTheTableEveryOtherSeatShowsItsTeam)
+{
+    std::vector<Client*> five = players;
+    five.push_back(&world.AddPlayer("Elisabetta"));
+    FoundTeam(world, {players[3], five[4]}, "Compari", "In due si vince");
+    EnterTournamentGame(world, five, Monte, ModalitaGioco::TorneoTeam);
+    world.Run(6); // the deal
+    Window window(world, anna);
+    // Her own, at the bottom, would push her clock off the screen.
+    QStringList teams;
+    for (int plate = 0; plate < int(window.FindAll("TeamName").size()); ++plate)
+        teams.append(window.Text("TeamName", plate));
+    EXPECT_THAT(teams, testing::UnorderedElementsAre("I Leoni di Romagna", "Assi", "Compari", "Compari"));
+    window.Screenshot("team-table");
 }
 
 TEST_F(TeamTournament, LeavingTheTableInAnyWayEndsTheSearch)

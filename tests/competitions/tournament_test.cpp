@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct TournamentScreen : testing::Test {
     void HasPlayed(int games, int points)
@@ -58,6 +59,33 @@ TEST_F(TournamentScreen, TheScheduleComesBeforeTheSessionAndTheFee)
         EXPECT_EQ(anna.toasts.join(';'), toast);
         EXPECT_EQ(anna.Popup<Matchmaking>() != nullptr, anna.toasts.isEmpty()) << toast;
     }
+}
+
+TEST_F(TournamentScreen, AClosedVariantSaysWhenItOpens)
+{
+    anna->title.Torneo.Monte.StartTime = "09:00";
+    world.clock.SetWallClock({{2026, 6, 30}, QTime(12, 0), Qt::UTC});
+    Window window(world, anna);
+    window.Click("OnClickTorneo");
+    EXPECT_EQ(window.Text("OnClik", 1), "Chiuso");
+    const auto hours = [&] {
+        QStringList texts;
+        for (int card = 0; card < 4; ++card)
+            texts.append(window.Text("Orario", card));
+        return texts;
+    };
+    const QString midnight = "Riapre lunedì 6 luglio";
+    EXPECT_THAT(hours(), UnorderedElementsAre(midnight, midnight, midnight, "Riapre lunedì 6 luglio alle 09:00"));
+    window.Screenshot("tournament-closed");
+    window.Click("OnClik", 1);
+    EXPECT_EQ(anna.toasts.join(';'), "TORNEO NON DISPONIBILE, SETTIMANA NON INTERA");
+
+    window.PressEscape();
+    world.clock.SetWallClock({{2026, 6, 10}, QTime(8, 0), Qt::UTC});
+    window.Click("OnClickTorneo");
+    const QString open = "dalle 00:00 alle 23:59:59";
+    EXPECT_THAT(hours(), UnorderedElementsAre(open, open, open, "Riapre oggi alle 09:00"));
+    EXPECT_EQ(window.Text("OnClik", 0), "1.000 · Gioca");
 }
 
 TEST_F(TournamentScreen, AUsedUpSessionIsBoughtAgain)

@@ -40,6 +40,35 @@ TEST(TournamentRules, TheHoursAreLocalAndIncludeBothEnds)
     }
 }
 
+TEST(TournamentRules, TheNextOpeningPassesAllThreeTests)
+{
+    const QDateTime none;
+    const struct {
+        std::vector<int> days;
+        const char* start;
+        const char* stop;
+        int fusoOrario;
+        QDateTime now;
+        QDateTime opening;
+    } cases[]{// Open now.
+              {{0, 1, 2, 3, 4, 5, 6}, "00:00", "23:59:59", 0, {{2026, 12, 22}, {10, 0}}, {{2026, 12, 22}, {10, 0}}},
+              // A week across two months waits for the next Monday.
+              {{0, 1, 2, 3, 4, 5, 6}, "00:00", "23:59:59", 0, {{2026, 12, 29}, {10, 0}}, {{2027, 1, 4}, {0, 0}}},
+              // Later the same day, in server time two hours behind.
+              {{1}, "09:00", "23:00", 2, {{2025, 5, 5}, {5, 0}}, {{2025, 5, 5}, {7, 0}}},
+              // Past the closing time the day test still sees Monday, so the next open Monday it is.
+              {{1}, "09:00", "23:00", 2, {{2025, 5, 5}, {22, 30}}, {{2025, 5, 12}, {7, 0}}},
+              // Hours that begin, in server time, the evening before open at the server's midnight.
+              {{2}, "01:00", "23:59:59", 3, {{2025, 5, 5}, {12, 0}}, {{2025, 5, 6}, {0, 0}}},
+              {{}, "09:00", "23:00", 0, {{2025, 5, 5}, {12, 0}}, none},
+              {{1}, "23:00", "09:00", 0, {{2025, 5, 5}, {12, 0}}, none}};
+    for (const auto& [days, start, stop, fusoOrario, now, opening] : cases) {
+        const TorneoModel torneo{.FusoOrario = fusoOrario,
+                                 .Monte = {.StartTime = start, .StopTime = stop, .Days = days}};
+        EXPECT_EQ(NextOpening(torneo, Monte, now).value_or(none), opening) << now.toString().toStdString();
+    }
+}
+
 TEST(TournamentRules, RolesShareTheirPointsAndOtherVariantsHaveNoTournament)
 {
     const TorneoModel torneo{.Compagno_Vince = 4};

@@ -122,6 +122,24 @@ TEST_F(SignIn, ABannedPlayerReadsWhyAndStaysAtTheSignIn)
     EXPECT_TRUE(window.IsEnabled("OnClickWithTelefono"));
 }
 
+TEST_F(SignIn, ARefusedTicketLeadsBackToTheSignInOnce)
+{
+    SignInWith("3331234567", "segreto");
+    ASSERT_EQ(client.SceneName(), "Menu");
+    // A new password, asked for on another device, ends every sign-in of the account.
+    world.server.Get().db.Run("DELETE FROM tickets WHERE player = ?", anna);
+    // Both services refuse it, and only the first refusal counts.
+    std::ignore = client->web.GetMyTeam();
+    std::ignore = client->backend.Call(GetInventory{});
+    world.Run(1);
+    EXPECT_EQ(client.SceneName(), "Loading");
+    EXPECT_THAT(client.dialogs, ElementsAre("SESSIONE SCADUTA: La sessione è terminata. Accedi di nuovo."));
+
+    SignInWith("3331234567", "segreto");
+    EXPECT_EQ(client.SceneName(), "Menu");
+    EXPECT_NE(world.Await(client->web.GetMyTeam()), LoadOutcome::Failed);
+}
+
 TEST_F(SignIn, ALoadThatStopsEarlyNamesTheKeyAndCanBeTriedAgain)
 {
     world.server.SetUserData(anna, "LimitaTavolo", "forse");

@@ -55,6 +55,8 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
         window.Click("OnClickAmici");
         EXPECT_TRUE(window.Shows("Nessun Amico"));
         window.Screenshot("friends-empty");
+        window.Click("OnClickCercaUtente");
+        EXPECT_EQ(anna.SceneName(), "CercaUtente") << "the empty list leads to the search";
         window.Click("Back");
         OpenCardOf(window, "massi");
         window.Screenshot("player-card");

@@ -21,6 +21,8 @@ public:
 
     Q_INVOKABLE void OnClickNascondiTutti() { SetVisibileAll(false); }
     Q_INVOKABLE void VisibileTutti() { SetVisibileAll(true); }
+    /// Friends are found by their nickname, and asked from their card.
+    Q_INVOKABLE void OnClickCercaUtente() { navigator.LoadScene("CercaUtente"); }
     void Back() override;
 
     // The controls of one friend's row.

@@ -11,6 +11,7 @@ class Matchmaking : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
     Q_PROPERTY(QString variante READ VarianteName CONSTANT)
+    Q_PROPERTY(bool team READ Team CONSTANT)
     Q_PROPERTY(QString giocatori READ Giocatori NOTIFY changed)
     Q_PROPERTY(zarn::RowModel* seats READ Seats CONSTANT)
     Q_PROPERTY(bool seated READ Seated NOTIFY changed)
@@ -20,6 +21,7 @@ public:
     explicit Matchmaking(Lobby& lobby) : Screen(lobby.core.navigator), lobby(lobby), core(lobby.core) {}
 
     QString VarianteName() const { return NameOf(core.selection.Variante); }
+    bool Team() const { return core.selection.Modalita == ModalitaGioco::TorneoTeam; }
     QString Giocatori() const;
     RowModel* Seats() { return &seats_; }
     bool Seated() const { return lobby.rooms.InRoom(); }

@@ -6,7 +6,26 @@
 #include "community/tournament/rientra_manager.h"
 #include "core/records/tournament_rules.h"
 
+#include <QLocale>
+
 namespace zarn {
+
+QString WhenOpen(const TorneoModel& torneo, VarianteGioco variante, const QDateTime& now)
+{
+    const std::optional<QDateTime> opening = NextOpening(torneo, variante, now);
+    if (!opening)
+        return "Nessuna apertura in calendario";
+    if (*opening == now)
+        return {};
+    // The opening hours are shown in the tournament's own time, and so is this.
+    const QDateTime local = opening->addSecs(torneo.FusoOrario % 24 * 3600);
+    const qint64 days = now.addSecs(torneo.FusoOrario % 24 * 3600).date().daysTo(local.date());
+    const QString day = days == 0   ? QString("oggi")
+                        : days == 1 ? QString("domani")
+                                    : QLocale(QLocale::Italian).toString(local.date(), "dddd d MMMM");
+    // A day that opens at midnight opens with the day.
+    return "Riapre " + day + (local.time() == QTime(0, 0) ? QString() : " alle " + local.toString("HH:mm"));
+}
 
 Future<HttpResponse> PostTorneo(Core& core, const char* script, VarianteGioco variante)
 {
@@ -69,7 +88,9 @@ void VarianteTorneoManager::AddButton(VarianteGioco variante)
                           .Chips = torneo.MoltiplicatoreDirittoChips,
                           .StartTime = torneo.StartTime,
                           .StopTime = torneo.StopTime,
-                          .Days = torneo.Days};
+                          .Days = torneo.Days,
+                          .Chiuso = !WhyClosed(variante).isEmpty(),
+                          .Riapre = WhenOpen(core_.title.Torneo, variante, core_.serverTime.DataInternet())};
     // The pools are the week's, the month's and the season's, and nobody's in particular.
     Form pools{{"VARIANTE", variante}};
     std::ranges::copy_if(DateFields(core_.serverTime.Today()), std::back_inserter(pools),

@@ -19,10 +19,14 @@ struct VarianteTorneoButton {
     std::vector<int> Days;
     /// The player's session record has arrived.
     bool Ready = false;
+    /// The schedule keeps the variant closed now.
+    bool Chiuso = false;
+    /// When a closed variant opens, in the player's words.
+    QString Riapre;
 };
 BOOST_DESCRIBE_STRUCT(VarianteTorneoButton, (),
                       (Variante, Name, MontepremiTorneo, Statistiche, MaxPartite, Chips, StartTime, StopTime, Days,
-                       Ready))
+                       Ready, Chiuso, Riapre))
 
 /// The entrance to the individual tournament: each variant with its pools, its hours and the player's session.
 class VarianteTorneoManager : public Screen {
@@ -75,6 +79,9 @@ protected:
 private:
     Core& core_;
 };
+
+/// When a variant that is closed at `now` opens again, as the tournament screen tells it; empty while it is open.
+QString WhenOpen(const TorneoModel& torneo, VarianteGioco variante, const QDateTime& now);
 
 /// Posts to one of the tournament's scripts about the player's session of the server's day.
 Future<HttpResponse> PostTorneo(Core& core, const char* script, VarianteGioco variante);

@@ -78,4 +78,26 @@ bool IsInOrario(const TorneoModel& torneo, VarianteGioco variante, QTime serverT
     return start.isValid() && stop.isValid() && start <= local && local <= stop;
 }
 
+std::optional<QDateTime> NextOpening(const TorneoModel& torneo, VarianteGioco variante, const QDateTime& now)
+{
+    const auto isOpen = [&](const QDateTime& moment) {
+        return IsSettimanaAbilata(moment.date()) && IsGiornoAbilitato(torneo, variante, moment.date()) &&
+               IsInOrario(torneo, variante, moment.time());
+    };
+    if (isOpen(now))
+        return now;
+    // A day's open hours begin either at the opening time or, when the local day starts later than the server's, at
+    // the server's midnight.
+    const QTime opening = TimeOfDay(TorneoOf(torneo, variante).StartTime).addSecs(-torneo.FusoOrario % 24 * 3600);
+    for (int day = 0; day <= 92; ++day) {
+        const QDate date = now.date().addDays(day);
+        for (const QTime time : {QTime(0, 0), opening}) {
+            const QDateTime moment(date, time, now.timeSpec());
+            if (time.isValid() && moment > now && isOpen(moment))
+                return moment;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace zarn

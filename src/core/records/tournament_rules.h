@@ -24,6 +24,9 @@ bool IsSettimanaAbilata(QDate today);
 bool IsGiornoAbilitato(const TorneoModel& torneo, VarianteGioco variante, QDate today);
 /// Both ends are included. Hours that are no time of day mean closed.
 bool IsInOrario(const TorneoModel& torneo, VarianteGioco variante, QTime serverTime);
+/// The first moment from `now` on, in server time, at which the week, the day and the hour are all open; none within
+/// the next three months.
+std::optional<QDateTime> NextOpening(const TorneoModel& torneo, VarianteGioco variante, const QDateTime& now);
 
 /// Only the members of an approved team play the team tournament.
 inline bool IsApproved(const TeamDataModel& team)

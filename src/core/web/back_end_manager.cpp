@@ -35,9 +35,14 @@ const ServerUrl& BackEndManager::Urls() const
 Future<HttpResponse> BackEndManager::Send(HttpRequest request)
 {
     request.url = core_.platform.deployment.Resolve(request.url);
-    if (const QString& ticket = core_.backend.Ticket(); !ticket.isEmpty())
+    const QString ticket = core_.backend.Ticket();
+    if (!ticket.isEmpty())
         request.headers[TicketHeader] = ticket.toLatin1();
-    return core_.platform.http.Send(std::move(request));
+    return core_.platform.http.Send(std::move(request)).Then(this, [this, ticket](const HttpResponse& response) {
+        if (response.status == HttpUnauthorized)
+            core_.backend.TicketRefused(ticket);
+        return response;
+    });
 }
 
 Future<HttpResponse> BackEndManager::Get(const QString& address, const Form& query)

@@ -19,7 +19,20 @@ Future<HttpResponse> GameBackend::Send(const char* operation, const json::value&
                      .body = SerializeJson(request)};
     if (!ticket_.isEmpty())
         post.headers[TicketHeader] = ticket_.toLatin1();
-    return http_.Send(std::move(post));
+    return http_.Send(std::move(post)).Then(this, [this, ticket = ticket_](const HttpResponse& response) {
+        if (response.status == HttpUnauthorized)
+            TicketRefused(ticket);
+        return response;
+    });
+}
+
+void GameBackend::TicketRefused(const QString& ticket)
+{
+    if (ticket.isEmpty() || ticket != ticket_)
+        return;
+    ticket_.clear();
+    if (onTicketRefused_)
+        onTicketRefused_();
 }
 
 BackendError GameBackend::ErrorOf(const HttpResponse& response)

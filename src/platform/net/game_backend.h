@@ -41,6 +41,10 @@ public:
     /// Proves the sign-in to all three services. Empty until then; never logged or stored.
     const QString& Ticket() const { return ticket_; }
     void SetTicket(QString ticket) { ticket_ = std::move(ticket); }
+    /// Called once when a service no longer takes the ticket, as after a new password or at its expiry.
+    void OnTicketRefused(std::function<void()> callback) { onTicketRefused_ = std::move(callback); }
+    /// A service refused a request that carried `ticket`: forgets the ticket if it is still the one in use.
+    void TicketRefused(const QString& ticket);
 
 private:
     Future<HttpResponse> Send(const char* operation, const json::value& request);
@@ -49,6 +53,7 @@ private:
     Http& http_;
     QUrl server_;
     QString ticket_;
+    std::function<void()> onTicketRefused_;
 };
 
 } // namespace zarn

@@ -12,6 +12,8 @@ namespace zarn {
 
 /// Carries the ticket of the player's sign-in, to the game backend and to the web API alike.
 inline constexpr char TicketHeader[] = "x-ticket";
+/// The status of a request whose ticket is missing, unknown or expired.
+inline constexpr int HttpUnauthorized = 401;
 
 struct HttpRequest {
     QByteArray method = "GET";

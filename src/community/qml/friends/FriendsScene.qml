@@ -40,6 +40,14 @@ SceneFrame {
                     text: "Scegli chi può vedere quando sei online e a quale tavolo giochi."
                 }
                 GameButton {
+                    objectName: "OnClickCercaUtente"
+                    Layout.fillWidth: true
+                    kind: GameButton.Secondary
+                    iconName: "person_search"
+                    text: "CERCA GIOCATORI"
+                    onClicked: scene.controller.OnClickCercaUtente()
+                }
+                GameButton {
                     objectName: "VisibileTutti"
                     Layout.fillWidth: true
                     iconName: "visibility"

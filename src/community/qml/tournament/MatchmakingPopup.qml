@@ -10,7 +10,7 @@ PopupFrame {
     required property Matchmaking controller
 
     screen: controller
-    title: "Torneo " + Names.of(controller.variante)
+    title: (controller.team ? "Torneo Team · " : "Torneo ") + Names.of(controller.variante)
     iconName: "emoji_events"
     panelWidth: 1040
     closable: controller.closable
@@ -34,7 +34,19 @@ PopupFrame {
                 text: popup.controller.giocatori
             }
 
-            Label { text: popup.controller.seated ? "In attesa degli altri giocatori…" : "Cerco un tavolo…" }
+            RowLayout {
+                spacing: Theme.tight
+
+                // Seated, the player still waits, for the others.
+                Spinner {
+                    objectName: "WaitingForPlayers"
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                    visible: popup.controller.seated
+                }
+
+                Label { text: popup.controller.seated ? "In attesa degli altri giocatori…" : "Cerco un tavolo…" }
+            }
         }
     }
 

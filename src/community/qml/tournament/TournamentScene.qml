@@ -79,22 +79,31 @@ SceneFrame {
                     }
                 }
 
+                // While the variant is closed, when it opens matters more than its hours.
                 Label {
-                    Layout.alignment: Qt.AlignHCenter
-                    color: Theme.muted
+                    objectName: "Orario"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: card.entry.Chiuso ? Theme.goldLight : Theme.muted
                     size: Theme.captionSize
-                    text: "dalle " + card.entry.StartTime + " alle " + card.entry.StopTime
+                    strong: card.entry.Chiuso
+                    text: card.entry.Chiuso ? card.entry.Riapre
+                                            : "dalle " + card.entry.StartTime + " alle " + card.entry.StopTime
                 }
 
+                // A closed variant still answers a press, with the reason why it is closed.
                 GameButton {
                     readonly property bool usedUp: card.entry.Statistiche.Giocate >= card.entry.MaxPartite
 
                     objectName: "OnClik"
                     Layout.fillWidth: true
                     enabled: card.entry.Ready
-                    art: usedUp ? "" : "chip"
-                    iconName: usedUp ? "replay" : ""
-                    text: usedUp ? "Rientra" : Ui.Number(card.entry.Chips) + " · Gioca"
+                    opacity: card.entry.Chiuso ? 0.7 : 1
+                    kind: card.entry.Chiuso ? GameButton.Secondary : GameButton.Primary
+                    art: usedUp || card.entry.Chiuso ? "" : "chip"
+                    iconName: card.entry.Chiuso ? "lock" : usedUp ? "replay" : ""
+                    text: card.entry.Chiuso ? "Chiuso" : usedUp ? "Rientra" : Ui.Number(card.entry.Chips) + " · Gioca"
                     onClicked: scene.controller.OnClik(card.variante)
                 }
             }

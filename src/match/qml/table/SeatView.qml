@@ -84,12 +84,15 @@ Item {
             text: seat.entry.Name
         }
 
+        // The player knows his own team, and at the bottom edge its name would push his clock off the screen.
         Pill {
+            objectName: "TeamName"
             anchors.horizontalCenter: parent.horizontalCenter
             maximumWidth: plates.width
+            visible: seat.teamTable && !seat.mine
             size: Theme.captionSize - 2
             textColor: Theme.muted
-            text: seat.teamTable ? seat.entry.TeamName : ""
+            text: seat.entry.TeamName
         }
 
         // The seconds left to the player who is to act, read without following the ring.

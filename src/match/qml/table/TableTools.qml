@@ -20,8 +20,10 @@ Item {
         }
     }
 
+    // Above the player's own seat, where no seat's call or called card can fall under it.
     RowLayout {
-        y: Theme.touch + Theme.tight
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 3 * Theme.touch + Theme.gap
 
         WidgetSlot { screen: tools.controller; slot: "Table/Voice" }
     }
