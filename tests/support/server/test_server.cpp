@@ -3,9 +3,41 @@
 #include "server/backend/accounts.h"
 #include "server/backend/player_data.h"
 #include "server/backend/wallet.h"
+#include "server/webapi/site_files.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 namespace zarn::test {
 namespace {
+
+/// A crest in the team's own colour, as an approved team has shown its logo.
+QByteArray Crest(const QString& name)
+{
+    QImage crest(128, 128, QImage::Format_ARGB32);
+    crest.fill(Qt::transparent);
+    QPainter painter(&crest);
+    painter.setRenderHint(QPainter::Antialiasing);
+    int hue = 0;
+    for (const QChar letter : name)
+        hue = (hue * 31 + letter.unicode()) % 360;
+    const QColor colour = QColor::fromHsv(hue, 170, 190);
+    painter.setBrush(colour);
+    painter.setPen(QPen(QColor(231, 196, 106), 8));
+    painter.drawEllipse(crest.rect().adjusted(6, 6, -6, -6));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QPolygonF shield{{40, 34}, {88, 34}, {88, 66}, {64, 98}, {40, 66}};
+    painter.drawPolygon(shield);
+    painter.setBrush(colour.darker(140));
+    painter.drawRect(QRectF(58, 34, 12, 50));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    crest.save(&buffer, "PNG");
+    return png;
+}
 
 /// About what a real hash takes, so that other requests get in between as they would.
 constexpr double HashSeconds = 0.1;
@@ -76,6 +108,8 @@ void TestServer::AddTeam(const QString& name, const QString& motto, const QStrin
         for (const QString& member : members)
             call.db.Run("INSERT INTO team_members (player, founder, joined) VALUES (?, ?, ?)", member, members.front(),
                         call.now);
+        server::PublishFile(call.db, members.front(), "/ZARN/Avatar/Team/TEAM_" + members.front() + ".png",
+                            Crest(name));
     });
 }
 
