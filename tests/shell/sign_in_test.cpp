@@ -134,6 +134,11 @@ TEST_F(SignIn, ARefusedTicketLeadsBackToTheSignInOnce)
     world.Run(1);
     EXPECT_EQ(client.SceneName(), "Loading");
     EXPECT_THAT(client.dialogs, ElementsAre("SESSIONE SCADUTA: La sessione è terminata. Accedi di nuovo."));
+    {
+        Window window(world, client);
+        EXPECT_TRUE(window.Shows("La sessione è terminata. Accedi di nuovo."));
+        window.Screenshot("sign-in-expired");
+    }
 
     SignInWith("3331234567", "segreto");
     EXPECT_EQ(client.SceneName(), "Menu");
