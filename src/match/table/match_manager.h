@@ -26,8 +26,9 @@ class MatchManager : public Screen {
     Q_PROPERTY(QVariant snapshot READ Snapshot NOTIFY changed)
     Q_PROPERTY(bool maySpyMonte READ MaySpyMonte CONSTANT)
     Q_PROPERTY(bool mayMute READ MayMute NOTIFY changed)
-    /// The players who have voted to silence the table's chat; at three it is silenced for the rest of the game.
+    /// The players who have voted to silence the table's chat; at votesToMute it is silenced for the rest of the game.
     Q_PROPERTY(int muteCount READ MuteCount NOTIFY changed)
+    Q_PROPERTY(int votesToMute READ VotesNeededToMute CONSTANT)
     Q_PROPERTY(bool chatMuted READ ChatMuted NOTIFY changed)
 
 public:
@@ -47,6 +48,7 @@ public:
     bool MaySpyMonte() const { return core_.player.Poteri.SpiaMonte && partita_.variante == VarianteGioco::Monte; }
     bool MayMute() const { return !muted_ && !ChatMuted(); }
     int MuteCount() const { return int(mutes_.size()); }
+    static int VotesNeededToMute() { return int(VotesToMute); }
     bool ChatMuted() const { return mutes_.size() >= VotesToMute; }
 
     // Seats are given by their position on the screen. The player's own seat opens his menu.

@@ -79,7 +79,7 @@ Item {
                 anchors.verticalCenter: mute.verticalCenter
                 visible: tools.controller.muteCount > 0
                 textColor: tools.controller.chatMuted ? Theme.goldLight : Theme.ivory
-                text: tools.controller.muteCount + "/3"
+                text: tools.controller.muteCount + "/" + tools.controller.votesToMute
             }
         }
 

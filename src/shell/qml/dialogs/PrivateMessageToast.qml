@@ -6,27 +6,14 @@ Item {
     id: toast
 
     required property ZarnMessageManager controller
-    // Apart from the controller's other properties, which change with the toast's own size.
-    readonly property bool overPopup: controller.overPopup
-    readonly property var place: ToastBand.place(overPopup)
 
-    Panel {
-        id: panel
+    ToastFrame {
+        id: frame
 
-        objectName: "Toast"
-        x: (isNaN(toast.place.centre) ? toast.width / 2 : toast.place.centre) - width / 2
-        y: toast.place.top + toast.controller.offset + toast.controller.piled * ToastBand.pileStep
-        width: toast.place.width
+        controller: toast.controller
+        width: frame.place.width
         height: row.implicitHeight + 2 * Theme.gap
         tint: Theme.sea
-        border.color: Theme.gold
-        opacity: toast.controller.open ? 1 : 0
-
-        Behavior on y { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
-        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
-        NumberAnimation on scale { from: 0.7; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
-
-        Binding { target: toast.controller; property: "extent"; value: panel.height + ToastBand.spacing }
 
         RowLayout {
             id: row
