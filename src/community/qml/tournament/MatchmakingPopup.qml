@@ -86,7 +86,7 @@ PopupFrame {
                         color: seat.taken ? Theme.ivory : Theme.faint
                         fontSizeMode: Text.HorizontalFit
                         horizontalAlignment: Text.AlignHCenter
-                        minimumPixelSize: 14
+                        minimumPixelSize: Theme.captionSize
                         strong: seat.taken
                         text: seat.taken ? seat.entry.Name : "Posto libero"
                     }
