@@ -71,7 +71,7 @@ private:
         else if (error == http::error::body_limit)
             Write({413, "RICHIESTA TROPPO GRANDE"}, false);
         else if (malformed && error != http::error::end_of_stream)
-            Write({400, "The request is not valid HTTP"}, false);
+            Write({400, "RICHIESTA HTTP NON VALIDA"}, false);
     }
 
     void Answer(const Request& message)
