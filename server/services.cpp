@@ -27,7 +27,7 @@ void ReadInput(const HttpRequest& request, Call& call)
 {
     if (request.url.path().startsWith(BackendPath)) {
         auto body = ParseJson(request.body);
-        Require(body.has_value(), "The body is not valid JSON");
+        Require(body.has_value(), "JSON NON VALIDO");
         call.body = std::move(*body);
     } else {
         call.fields = Fields::Of(request);
@@ -59,14 +59,14 @@ Future<HttpResponse> Services::Handle(const HttpRequest& request)
 Future<HttpResponse> Services::Dispatch(const HttpRequest& request)
 {
     if (request.body.size() > MaxBodySize)
-        throw Refusal{413, {BackendErrorCode::InvalidParams, "The body is too large"}};
+        throw Refusal{413, {BackendErrorCode::InvalidParams, "RICHIESTA TROPPO GRANDE"}};
     const QString path = request.url.path();
-    Require(request.url.isValid() && path.startsWith(u'/') && !path.contains(u".."), "The path is not valid");
+    Require(request.url.isValid() && path.startsWith(u'/') && !path.contains(u".."), "INDIRIZZO NON VALIDO");
 
     const Routes::Route* route = routes.Find(request.method, path);
     if (!route) {
         const auto file = request.method == "GET" ? ServeFile(db, path) : std::nullopt;
-        return Future<HttpResponse>::Ready(RequireFound(file, "There is nothing at this address"));
+        return Future<HttpResponse>::Ready(RequireFound(file, "NON TROVATO"));
     }
 
     Call call(*this);

@@ -46,7 +46,7 @@ void RefuseIfBanned(const Call& call, const QString& player)
     if (!ban)
         return;
     const QString end = ban->until ? ban->until->toString("'Fino al' dd-MM-yyyy HH:mm 'UTC'") : "A tempo indeterminato";
-    throw Refusal{403, {BackendErrorCode::AccountBanned, "The account is banned", {{ban->reason, {end}}}}};
+    throw Refusal{403, {BackendErrorCode::AccountBanned, "ACCOUNT BANNATO", {{ban->reason, {end}}}}};
 }
 
 bool IsAcceptableNickname(const Call& call, const QString& player, const QString& nickname)
@@ -77,7 +77,7 @@ EmptyReply OnSetDisplayName(Call& call, const SetDisplayName& request)
 EmptyReply OnSetAvatarUrl(Call& call, const SetAvatarUrl& request)
 {
     const auto avatar = FromJson<AvatarImageUrl>(request.AvatarUrl);
-    Require(avatar && IsPictureName(avatar->Player) && IsPictureName(avatar->Team), "AvatarUrl is not an avatar");
+    Require(avatar && IsPictureName(avatar->Player) && IsPictureName(avatar->Team), "AVATAR NON VALIDO");
     call.db.Run("UPDATE players SET avatar = ? WHERE id = ?", ToJson(*avatar), call.player);
     return {};
 }
@@ -109,9 +109,9 @@ QString PlayerNamedIn(const Call& call, const QString& field)
 
 void Rename(Call& call, const QString& player, const QString& nickname)
 {
-    Require(IsAcceptableNickname(call, player, nickname), "The nickname is not acceptable");
+    Require(IsAcceptableNickname(call, player, nickname), "NICKNAME NON ACCETTABILE");
     if (call.db.Exists("SELECT 1 FROM players WHERE display_name = ? AND id != ?", nickname, player))
-        Refuse(BackendErrorCode::NameNotAvailable, "Another player has this nickname");
+        Refuse(BackendErrorCode::NameNotAvailable, "NICKNAME GIÀ IN USO");
     call.db.Run("UPDATE players SET display_name = ? WHERE id = ?", nickname, player);
 }
 
@@ -119,9 +119,9 @@ void SetCredentials(Database& db, const QString& player, const QString& username
                     const QString& email)
 {
     if (db.Exists("SELECT 1 FROM players WHERE username = ? AND id != ?", username, player))
-        Refuse(BackendErrorCode::UsernameNotAvailable, "Another player has this user name");
+        Refuse(BackendErrorCode::UsernameNotAvailable, "USERNAME GIÀ IN USO");
     if (db.Exists("SELECT 1 FROM players WHERE email = ? AND id != ?", email, player))
-        Refuse(BackendErrorCode::EmailAddressNotAvailable, "Another player has this e-mail address");
+        Refuse(BackendErrorCode::EmailAddressNotAvailable, "EMAIL GIÀ IN USO");
     db.Run("UPDATE players SET username = ?, password_hash = ?, email = nullif(?, '') WHERE id = ?", username,
            passwordHash, email, player);
 }
@@ -146,7 +146,7 @@ QString Authenticate(const Call& call, const QString& ticket)
     const auto player =
         call.db.One<QString>("SELECT player FROM tickets WHERE digest = ? AND expires > ?", Digest(ticket), call.now);
     if (!player)
-        Refuse(BackendErrorCode::NotAuthenticated, "Sign in first: the ticket is missing, unknown or has expired");
+        Refuse(BackendErrorCode::NotAuthenticated, "ACCESSO SCADUTO, ENTRA DI NUOVO");
     RefuseIfBanned(call, *player);
     return *player;
 }

@@ -20,7 +20,7 @@ Future<QString> HashIfAcceptable(Call& call, const Request& request)
     RequirePhoneNumber(request.Username);
     RequireEmailAddress(request.Email);
     if (request.Password.size() < ShortestPassword || request.Password.size() > LongestCredential)
-        Refuse(BackendErrorCode::InvalidPassword, "The password is too short or too long");
+        Refuse(BackendErrorCode::InvalidPassword, "PASSWORD TROPPO CORTA O TROPPO LUNGA");
     return call.services.passwords.Hash(request.Password);
 }
 
@@ -39,7 +39,7 @@ Future<HttpResponse> OnAddUsernamePassword(Call& call, const AddUsernamePassword
 {
     return call.After(HashIfAcceptable(call, request), [request](Call& call, const QString& hash) {
         if (!UsernameOf(call.db, call.player).isEmpty())
-            Refuse(BackendErrorCode::AccountAlreadyLinked, "The account has a user name already");
+            Refuse(BackendErrorCode::AccountAlreadyLinked, "ACCOUNT GIÀ COLLEGATO");
         SetCredentials(call.db, call.player, request.Username, hash, request.Email);
         return EmptyReply{};
     });
@@ -54,10 +54,10 @@ EmptyReply OnSetContactEmail(Call& call, const SetContactEmail& request)
 
 EmptyReply OnLinkDevice(Call& call, const LinkDevice& request)
 {
-    Require(!request.CustomId.isEmpty(), "CustomId is empty");
+    Require(!request.CustomId.isEmpty(), "CUSTOMID MANCANTE");
     const QByteArray device = Digest(request.CustomId);
     if (call.db.Exists("SELECT 1 FROM players WHERE (device_digest = ?) != (id = ?)", device, call.player))
-        Refuse(BackendErrorCode::AccountAlreadyLinked, "The device or the account has another link");
+        Refuse(BackendErrorCode::AccountAlreadyLinked, "DISPOSITIVO O ACCOUNT GIÀ COLLEGATO");
     call.db.Run("UPDATE players SET device_digest = ? WHERE id = ?", device, call.player);
     return {};
 }
@@ -91,21 +91,21 @@ QString ResetPassword(Call& call)
 void RequireTitle(const Call& call, const QString& titleId)
 {
     if (titleId != call.services.config.Settings().TitleId)
-        Refuse(BackendErrorCode::InvalidTitleId, "This server does not serve that title id");
+        Refuse(BackendErrorCode::InvalidTitleId, "TITLE ID NON VALIDO");
 }
 
 void RequireEmailAddress(const QString& email)
 {
     static const QRegularExpression address(QRegularExpression::anchoredPattern(R"([^@\s\p{C}]+@[^@\s\p{C}]+)"));
     if (email.size() > LongestCredential || !address.match(email).hasMatch())
-        Refuse(BackendErrorCode::InvalidEmailAddress, "This is not an e-mail address");
+        Refuse(BackendErrorCode::InvalidEmailAddress, "EMAIL NON VALIDA");
 }
 
 void RequirePhoneNumber(const QString& number)
 {
     static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{5,20}"));
     if (!digits.match(number).hasMatch())
-        Refuse(BackendErrorCode::InvalidUsername, "This is not a phone number");
+        Refuse(BackendErrorCode::InvalidUsername, "NUMERO DI TELEFONO NON VALIDO");
 }
 
 QString UsernameOf(Database& db, const QString& player)

@@ -42,7 +42,7 @@ int CountToday(FunctionCall& call)
 /// The day is the server's, whatever date the client names.
 void PremioRitirato(FunctionCall& call)
 {
-    RequireAllowed(call.title.PremioGiornaliero.Abilitato, "The daily prize is switched off");
+    RequireAllowed(call.title.PremioGiornaliero.Abilitato, "PREMIO GIORNALIERO DISATTIVATO");
     const bool first = CountToday(call) == 1;
     if (first) {
         WriteUserData(call.db, call.player, UserDataKey::PremioGiornaliero, call.now.date().toString(Qt::ISODate));
@@ -65,7 +65,7 @@ EmptyReply OnAddVirtualCurrency(Call& call, const AddVirtualCurrency& request)
     int spin = paid + 1;
     while (spin <= wheel.Spin && !pays(spin))
         ++spin;
-    RequireAllowed(spin <= wheel.Spin, "No spin that is left pays that");
+    RequireAllowed(spin <= wheel.Spin, "GIRO NON VALIDO");
 
     call.db.Run("UPDATE daily_wheels SET last_paid_spin = ? WHERE player = ?", spin, call.player);
     MoveBalance(call.db, call.player, request.VirtualCurrency, request.Amount);
@@ -74,7 +74,7 @@ EmptyReply OnAddVirtualCurrency(Call& call, const AddVirtualCurrency& request)
 
 Functions::Function AtMostDaily(int calls)
 {
-    return [calls](FunctionCall& call) { Require(CountToday(call) <= calls, "There is no more of that today"); };
+    return [calls](FunctionCall& call) { Require(CountToday(call) <= calls, "NON PIÙ DISPONIBILE OGGI"); };
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void VersaDirittoTorneo(FunctionCall& call)
 {
     const Game game = GameOf(call);
     const VarianteTorneo* torneo = call.title.Torneo.Find(game.variante);
-    Require(torneo != nullptr, "The variant has no tournament");
+    Require(torneo != nullptr, "NESSUN TORNEO PER QUESTA VARIANTE");
     const int fee = call.fields.Int("Chips", torneo->MoltiplicatoreDirittoChips, torneo->MoltiplicatoreDirittoChips);
     // The game has started whatever the answer, so the fee is owed like a settlement.
     MoveBalance(call.db, call.player, ChipsCode, -qint64(fee));
@@ -35,7 +35,7 @@ void SalvagenteTorneo(FunctionCall& call)
 {
     const auto paid = call.db.One<int>("DELETE FROM refundable_fees WHERE player = ? AND table_id = ? RETURNING chips",
                                        call.player, GameOf(call).table);
-    RequireAllowed(paid.has_value(), "No fee of this table is left to give back");
+    RequireAllowed(paid.has_value(), "NESSUN INGRESSO DA RIMBORSARE");
     MoveBalance(call.db, call.player, ChipsCode, call.fields.Int("Chips", *paid, *paid));
 }
 
@@ -50,14 +50,14 @@ void RientraTorneo(FunctionCall& call)
     const auto costsThat = [&](VarianteGioco variante) {
         return call.title.Torneo.Find(variante)->MoltiplicatoreGemmeRientro == price;
     };
-    Require(std::ranges::any_of(FivePlayerVariants, costsThat), "Gemme is not the price of a re-entry");
+    Require(std::ranges::any_of(FivePlayerVariants, costsThat), "PREZZO NON VALIDO");
     Spend(call.db, call.player, GemmeCode, price);
 }
 
 const VarianteTorneoTeamDataModel& TeamTournament(const FunctionCall& call, VarianteGioco variante)
 {
     const auto* torneo = call.title.TorneoTeam.Find(variante);
-    Require(torneo != nullptr, "The variant has no team tournament");
+    Require(torneo != nullptr, "NESSUN TORNEO TEAM PER QUESTA VARIANTE");
     return *torneo;
 }
 

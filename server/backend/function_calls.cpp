@@ -16,7 +16,7 @@ constexpr char Tables[] = R"(
 FunctionReply OnRunFunction(Call& call, const RunFunction& request)
 {
     const QString argument = ToJson(request.Argument);
-    Require(argument.size() <= MaxArgumentLength, "The argument is too long");
+    Require(argument.size() <= MaxArgumentLength, "ARGOMENTO TROPPO LUNGO");
     if (request.GenerateEvent)
         call.db.Run("INSERT INTO player_events VALUES (?, ?, ?, ?)", call.player, call.now, request.Name, argument);
 

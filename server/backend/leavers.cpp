@@ -26,7 +26,7 @@ void CauzioneAbbandono(FunctionCall& call)
                                      std::min(qint64(options.CauzioneGemme) + options.IngressoGemme,
                                               qint64(posta.CauzioneGemme) + posta.IngressoGemme));
 
-    RequireAllowed(ClaimPenalty(call.db, table, leaver, "deposit"), "The player has been charged already");
+    RequireAllowed(ClaimPenalty(call.db, table, leaver, "deposit"), "PENALITÀ GIÀ ADDEBITATA");
     MoveBalance(call.db, leaver, GemmeCode, -gems);
 }
 
@@ -44,7 +44,7 @@ TableRecord TableLeftBy(const Call& call, const QString& leaver, const QString& 
 {
     const std::vector<TableRecord> tables = TablesLeftBy(call, leaver);
     const auto table = std::ranges::find(tables, tableId, &TableRecord::id);
-    RequireAllowed(table != tables.end(), "Only the master client of a table that the player has left may do this");
+    RequireAllowed(table != tables.end(), "OPERAZIONE NON CONSENTITA");
     return *table;
 }
 

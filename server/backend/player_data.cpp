@@ -41,9 +41,9 @@ void CheckClientWrite(const QString& key, const QString& value)
         {UserDataKey::Team, Holds<TeamDataModel>},
     };
     const auto rule = writable.find(key);
-    RequireAllowed(rule != writable.end(), "A client may not write this key");
-    Require(value.size() <= MaxValueLength, key + " is too long");
-    Require(rule->second(value), key + " is not the expected JSON");
+    RequireAllowed(rule != writable.end(), "DATO NON MODIFICABILE");
+    Require(value.size() <= MaxValueLength, key + ": VALORE TROPPO LUNGO");
+    Require(rule->second(value), key + ": VALORE NON VALIDO");
 }
 
 bool IsClientStatistic(const QString& name)
@@ -68,9 +68,9 @@ EmptyReply OnSetUserData(Call& call, const SetUserData& request)
 
 EmptyReply OnSetStatistics(Call& call, const SetStatistics& request)
 {
-    Require(request.Statistics.size() <= 25, "There are too many statistics");
+    Require(request.Statistics.size() <= 25, "TROPPE STATISTICHE");
     for (const StatisticValue& statistic : request.Statistics) {
-        RequireAllowed(IsClientStatistic(statistic.StatisticName), "A client may not write this statistic");
+        RequireAllowed(IsClientStatistic(statistic.StatisticName), "STATISTICA NON MODIFICABILE");
         // The others are ranked, and their boards do not take the client's word for them.
         if (statistic.StatisticName == u"Versione")
             WriteStatistic(call.db, call.player, statistic);

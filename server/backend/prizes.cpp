@@ -39,7 +39,7 @@ int LargestDailyPrize(const AppTitle& title, EnumTipoPremio kind)
 void CreditPrize(FunctionCall& call, int mostGems, int mostChips, int mostTokens)
 {
     const int tokens = call.request.Tokens;
-    Require(tokens >= 0 && tokens <= mostTokens, QString("Tokens must be from 0 to %1").arg(mostTokens));
+    Require(tokens >= 0 && tokens <= mostTokens, QString("TOKEN DA 0 A %1").arg(mostTokens));
     MoveBalance(call.db, call.player, GemmeCode, call.fields.Int("Gemme", 0, mostGems));
     MoveBalance(call.db, call.player, ChipsCode, call.fields.Int("Chips", 0, mostChips));
     MoveBalance(call.db, call.player, GettoniCode, tokens);
@@ -57,9 +57,8 @@ void Acquisto(FunctionCall& call)
 {
     const int gems = call.fields.Int("Gemme", 1);
     const QString& receipt = call.request.Receipt;
-    Require(std::ranges::count(call.title.Prodotti.Items, gems, &ProdottoModel::Quantita) > 0,
-            "No product has that many gems");
-    Require(!receipt.isEmpty() && receipt.size() <= MaxReceiptLength, "Receipt is empty or too long");
+    Require(std::ranges::count(call.title.Prodotti.Items, gems, &ProdottoModel::Quantita) > 0, "PRODOTTO NON TROVATO");
+    Require(!receipt.isEmpty() && receipt.size() <= MaxReceiptLength, "RICEVUTA NON VALIDA");
 
     const bool fresh =
         call.db.Run("INSERT OR IGNORE INTO receipts VALUES (?, ?, ?, ?)", receipt, call.player, gems, call.now) == 1;
@@ -71,24 +70,23 @@ void Acquisto(FunctionCall& call)
 void WinSolitario(FunctionCall& call)
 {
     const ImpostazioniSolitario& solitario = call.title.Impostazioni.MiniGame.Solitario;
-    RequireAllowed(solitario.Abilitato, "The solitaire is switched off");
+    RequireAllowed(solitario.Abilitato, "SOLITARIO DISATTIVATO");
     const int gems = call.fields.Int("Gemme", 0);
-    Require(gems == solitario.Gemme || gems == 2 * qint64(solitario.Gemme),
-            "Gemme is neither the prize nor its double");
+    Require(gems == solitario.Gemme || gems == 2 * qint64(solitario.Gemme), "PREMIO NON VALIDO");
     MoveBalance(call.db, call.player, GemmeCode, gems);
 }
 
 void FreeVideoGemme(FunctionCall& call)
 {
     const ImpostazioniFreeGemme& offer = call.title.Impostazioni.FreeGemme;
-    RequireAllowed(offer.Abilitato, "Free gems are switched off");
+    RequireAllowed(offer.Abilitato, "GEMME GRATIS DISATTIVATE");
     MoveBalance(call.db, call.player, GemmeCode, call.fields.Int("Gemme", offer.Gemme, offer.Gemme));
 }
 
 const ImpostazioniRuota& OpenWheel(const Call& call)
 {
     const ImpostazioniRuota& ruota = call.title.Impostazioni.MiniGame.Ruota;
-    RequireAllowed(ruota.Abilitato && ruota.BetStep > 0, "The fortune wheel is switched off");
+    RequireAllowed(ruota.Abilitato && ruota.BetStep > 0, "RUOTA DELLA FORTUNA DISATTIVATA");
     return ruota;
 }
 
@@ -97,7 +95,7 @@ void SpinRuota(FunctionCall& call)
     const ImpostazioniRuota& ruota = OpenWheel(call);
     // The bet rises by whole steps while it is below MaxBet, so the last step may pass it.
     const int bet = call.fields.Int("Chips", ruota.BetStep, qint64(ruota.MaxBet) + ruota.BetStep - 1);
-    Require(bet % ruota.BetStep == 0, "Chips is not a whole number of steps");
+    Require(bet % ruota.BetStep == 0, "PUNTATA NON VALIDA");
     Spend(call.db, call.player, ChipsCode, bet);
 }
 

@@ -43,7 +43,7 @@ const Offer& OfferOf(const Call& call, const std::vector<Offer>& offers)
     const auto offer = std::ranges::find_if(offers, [&](const Offer& candidate) {
         return candidate.Gemme == call.fields.Int("Gemme") && candidate.Chips == call.fields.Int("Chips");
     });
-    Require(offer != offers.end(), "There is no such offer");
+    Require(offer != offers.end(), "OFFERTA NON TROVATA");
     return *offer;
 }
 

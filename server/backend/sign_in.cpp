@@ -39,7 +39,7 @@ AccountRow AccountOf(Database& db, const std::optional<QString>& player)
     const auto account = db.One<AccountRow>(
         "SELECT id, username, password_hash, email, contact_email, created FROM players WHERE id = ?", player);
     if (!account)
-        Refuse(BackendErrorCode::AccountNotFound, "There is no such account");
+        Refuse(BackendErrorCode::AccountNotFound, "ACCOUNT NON TROVATO");
     return *account;
 }
 
@@ -70,7 +70,7 @@ LoginReply SignIn(Call& call, const AccountRow& account, bool newlyCreated)
 LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
 {
     RequireTitle(call, request.TitleId);
-    Require(IsCredential(request.CustomId), "CustomId is empty or too long");
+    Require(IsCredential(request.CustomId), "CUSTOMID NON VALIDO");
 
     // Whoever knows the device id can sign in, so it is kept like a ticket.
     const QByteArray device = Digest(request.CustomId);
@@ -86,7 +86,7 @@ LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
 void RefuseWhileWaiting(const Call& call, const QString& player)
 {
     if (call.db.Exists("SELECT 1 FROM wrong_passwords WHERE player = ? AND next_try > ?", player, call.now))
-        Refuse(BackendErrorCode::TooManyRequests, "Too many wrong passwords: try again later");
+        Refuse(BackendErrorCode::TooManyRequests, "TROPPI TENTATIVI, RIPROVA PIÙ TARDI");
 }
 
 /// After the first few, each wrong password doubles the wait before the next try. The refusal is returned, because
@@ -98,7 +98,7 @@ HttpResponse CountWrongPassword(Call& call, const QString& player)
     call.db.Run("REPLACE INTO wrong_passwords VALUES (?, ?, ?)", player, count + 1,
                 call.now.addSecs(doublings < 0 ? 0 : FirstWaitSeconds << doublings));
 
-    const BackendError error{BackendErrorCode::InvalidUsernameOrPassword, "The user name or the password is wrong"};
+    const BackendError error{BackendErrorCode::InvalidUsernameOrPassword, "USERNAME O PASSWORD ERRATA"};
     HttpResponse response = JsonResponse(WriteJson(error));
     response.status = 400;
     return response;
@@ -107,8 +107,7 @@ HttpResponse CountWrongPassword(Call& call, const QString& player)
 Future<HttpResponse> OnLoginWithPassword(Call& call, const LoginWithPassword& request)
 {
     RequireTitle(call, request.TitleId);
-    Require(IsCredential(request.Username) && IsCredential(request.Password),
-            "The user name or the password is empty or too long");
+    Require(IsCredential(request.Username) && IsCredential(request.Password), "USERNAME O PASSWORD NON VALIDA");
     const AccountRow tried =
         AccountOf(call.db, call.db.One<QString>("SELECT id FROM players WHERE username = ?", request.Username));
     RefuseWhileWaiting(call, tried.id);

@@ -4,7 +4,7 @@ namespace zarn::server {
 
 Game GameOf(const FunctionCall& call)
 {
-    Require(call.request.Table.has_value(), "Table is missing");
+    Require(call.request.Table.has_value(), "TAVOLO MANCANTE");
     const Fields table = Fields::Of(WriteJson(*call.request.Table).as_object());
     const auto variante = table.Enum<VarianteGioco>("Variante");
     const auto modalita = table.Enum<ModalitaGioco>("Modalita");
@@ -14,7 +14,7 @@ Game GameOf(const FunctionCall& call)
 const ImpostazioniPosta& StakesOf(const AppTitle& title, VarianteGioco variante, ModalitaGioco modalita)
 {
     const ModalitaModel* mode = title.FindMode(variante, modalita);
-    Require(mode != nullptr, "The variant has no such mode");
+    Require(mode != nullptr, "MODALITÀ NON TROVATA");
     return mode->Posta;
 }
 

@@ -45,17 +45,17 @@ std::map<QString, int> BalancesOf(Database& db, const QString& player)
 
 void MoveBalance(Database& db, const QString& player, const QString& currency, qint64 amount)
 {
-    Require(std::ranges::count(Currencies, currency) == 1, "The currency must be GM, CP or GT");
+    Require(std::ranges::count(Currencies, currency) == 1, "VALUTA NON VALIDA");
     const qint64 balance = BalanceOf(db, player, currency);
-    Require(amount >= MinInt - balance && amount <= MaxInt - balance, "The balance would overflow");
+    Require(amount >= MinInt - balance && amount <= MaxInt - balance, "SALDO TROPPO ALTO");
     db.Run("REPLACE INTO balances VALUES (?, ?, ?)", player, currency, balance + amount);
 }
 
 void Spend(Database& db, const QString& player, const QString& currency, int price)
 {
-    Require(price >= 0, "A price cannot be negative");
+    Require(price >= 0, "PREZZO NON VALIDO");
     if (price > 0 && BalanceOf(db, player, currency) < price)
-        Refuse(BackendErrorCode::InsufficientFunds, "The balance does not cover the price");
+        Refuse(BackendErrorCode::InsufficientFunds, "SALDO INSUFFICIENTE");
     MoveBalance(db, player, currency, -price);
 }
 

@@ -89,7 +89,7 @@ int CurrentBoardId(const Call& call, const QString& board)
 template <class Request>
 std::pair<QString, int> Asked(const Call& call, const Request& request)
 {
-    Require(request.MaxResultsCount > 0 && request.MaxResultsCount <= MaxEntries, "MaxResultsCount is out of range");
+    Require(request.MaxResultsCount > 0 && request.MaxResultsCount <= MaxEntries, "MAXRESULTSCOUNT FUORI INTERVALLO");
     if (request.StatisticName == BoardName::LastWeeksWins)
         return {BoardName::WeeklyWins, PreviousVersion(call, BoardName::WeeklyWins)};
     return {request.StatisticName, request.Version.value_or(VersionOn(request.StatisticName, call.now.date()))};
@@ -130,7 +130,7 @@ const Board& BoardNamed(const QString& name)
     static const std::map<QString, Board> boards = AllBoards();
     const auto board = boards.find(name);
     if (board == boards.end())
-        Refuse(BackendErrorCode::NotFound, "There is no such leaderboard");
+        Refuse(BackendErrorCode::NotFound, "CLASSIFICA NON TROVATA");
     return board->second;
 }
 

@@ -28,7 +28,7 @@ void AddToWeek(Call& call, VarianteGioco variante, const QString& founder, qint6
 void StartManche(FunctionCall& call)
 {
     const auto variante = call.fields.Enum<VarianteGioco>("Variante");
-    Require(IsFivePlayer(variante), "The variant has no team tournament");
+    Require(IsFivePlayer(variante), "NESSUN TORNEO TEAM PER QUESTA VARIANTE");
     call.db.Run("REPLACE INTO paid_manches VALUES (?, ?)", call.player, variante);
 
     const auto points = ScoreOf(call, BoardName::DailyManche(variante), call.player);
@@ -46,9 +46,9 @@ void RankManche(FunctionCall& call)
     const auto variante = call.fields.Enum<VarianteGioco>("Variante");
     const auto team = TeamOf(call.db, call.player);
     RequireAllowed(team && IsApproved(*team) && team->Fondatore_PlayFabId == call.fields.PlayerId("Team_PlayFabId"),
-                   "The player is not a member of that team, or it is not approved");
+                   "NON SEI NEL TEAM O IL TEAM NON È APPROVATO");
     const int paid = call.db.Run("DELETE FROM paid_manches WHERE player = ? AND variante = ?", call.player, variante);
-    RequireAllowed(paid == 1, "No paid manche is left to publish");
+    RequireAllowed(paid == 1, "NESSUNA MANCHE PAGATA DA PUBBLICARE");
 
     const int points = call.fields.Int("Punti");
     SetScore(call, BoardName::DailyManche(variante), call.player, points);
@@ -57,7 +57,7 @@ void RankManche(FunctionCall& call)
 
 LeaderboardReply OnGetMembers(Call& call, const GetTeamMembersLeaderboard&)
 {
-    const TeamDataModel team = RequireFound(TeamOf(call.db, call.player), "The player has no team");
+    const TeamDataModel team = RequireFound(TeamOf(call.db, call.player), "NON HAI UN TEAM");
     std::vector<LeaderboardEntry> entries;
     for (const QString& member : MembersOf(call.db, team.Fondatore_PlayFabId)) {
         qint64 points = 0;

@@ -44,7 +44,7 @@ TournamentDay DayOf(const Call& call)
 {
     const Fields& form = call.fields;
     const auto variante = form.Enum<VarianteGioco>("VARIANTE");
-    Require(IsFivePlayer(variante), "The variant has no tournament");
+    Require(IsFivePlayer(variante), "NESSUN TORNEO PER QUESTA VARIANTE");
     const auto named = std::tuple(form.Int("ANNO"), form.Int("MESE"), form.Int("SETTIMANA"), form.Int("GIORNO", 0, 6));
     const QDate before = call.now.date().addDays(-1);
     const bool yesterday =
@@ -99,13 +99,13 @@ void RequireSeat(const Call& call, VarianteGioco variante)
 {
     RequireAllowed(std::ranges::any_of(call.services.tables->TablesOf(call.player),
                                        [&](const TableRecord& table) { return IsTournamentTable(table, variante); }),
-                   "The player sits at no table of this tournament");
+                   "NON SEI A UN TAVOLO DI QUESTO TORNEO");
 }
 
 void CountOwnGame(Call& call, const TournamentDay& day)
 {
     RequireSeat(call, day.variante);
-    RequireAllowed(!IsUsedUp(call, call.player, day), "The session is used up");
+    RequireAllowed(!IsUsedUp(call, call.player, day), "SESSIONE ESAURITA");
     const TorneoModel& torneo = call.title.Torneo;
     const auto [least, most] = std::minmax({0, torneo.Chiamante_Vince, torneo.Chiamante_Perde, torneo.Compagno_Vince,
                                             torneo.Compagno_Perde, torneo.Avversario_Vince, torneo.Avversario_Perde});
@@ -117,10 +117,10 @@ void CountOwnGame(Call& call, const TournamentDay& day)
 void CountAbandonedGame(Call& call, const QString& leaver, const TournamentDay& day)
 {
     const TableRecord table = TableLeftBy(call, leaver, call.fields.Text("IDTAVOLO"));
-    RequireAllowed(IsTournamentTable(table, day.variante), "The table is not one of this tournament");
+    RequireAllowed(IsTournamentTable(table, day.variante), "TAVOLO NON DEL TORNEO");
     const qint64 penalty = call.title.Torneo.Abbandono * MostTableMultiplier;
     const int points = call.fields.Int("PUNTI", std::min<qint64>(penalty, 0), std::max<qint64>(penalty, 0));
-    RequireAllowed(ClaimPenalty(call.db, table, leaver, "points"), "The player has had his penalty already");
+    RequireAllowed(ClaimPenalty(call.db, table, leaver, "points"), "PENALITÀ GIÀ ASSEGNATA");
     CountGame(call, leaver, day, call.fields.Int("VINTE", 0, 0), points);
 
     // His own client has gone, and would leave the session unpublished.
@@ -165,7 +165,7 @@ void OnStatisticPosted(Call& call, const StatisticValue& statistic)
         if (IsUsedUp(call, call.player, session))
             return Publish(call, call.player, session, *board.period);
     }
-    RequireAllowed(false, "The session is not over");
+    RequireAllowed(false, "SESSIONE NON ANCORA FINITA");
 }
 
 void NoteReentry(FunctionCall& call)
@@ -179,7 +179,7 @@ void AzzeraStatistica(Call& call)
     const int paid = call.db.Run(
         "DELETE FROM paid_reentries WHERE rowid = (SELECT rowid FROM paid_reentries WHERE player = ? AND gems = ?)",
         call.OwnId(), GetGemmeRientro(call.title.Torneo, day.variante));
-    RequireAllowed(paid == 1, "The re-entry has not been paid");
+    RequireAllowed(paid == 1, "RIENTRO NON PAGATO");
     call.db.Run("DELETE FROM tournament_sessions WHERE player = ? AND variante = ? AND day = ?", call.player,
                 day.variante, DayNumber(day.date));
 }

@@ -23,13 +23,13 @@ Call::Call(Services& services)
 
 QString Call::OwnId(const QString& field) const
 {
-    RequireAllowed(fields.PlayerId(field) == player, field + " is not the signed-in player");
+    RequireAllowed(fields.PlayerId(field) == player, field + " NON È IL TUO ID");
     return player;
 }
 
 QString Call::KnownPlayer(const QString& field) const
 {
-    return RequireFound(FindProfile(db, fields.PlayerId(field)), field + " names no player").PlayFabId;
+    return RequireFound(FindProfile(db, fields.PlayerId(field)), field + ": GIOCATORE NON TROVATO").PlayFabId;
 }
 
 const Owner* Call::Lifeline() const
@@ -63,7 +63,7 @@ Future<HttpResponse> Guarded(const QUrl& url, const std::function<Future<HttpRes
         return Refused(url, refusal);
     } catch (const std::exception& failure) {
         qWarning("%s failed: %s", qUtf8Printable(url.path(QUrl::FullyEncoded)), failure.what());
-        return Refused(url, {500, {BackendErrorCode::InternalError, "The server could not complete the request"}});
+        return Refused(url, {500, {BackendErrorCode::InternalError, "ERRORE DEL SERVER, RIPROVA"}});
     }
 }
 

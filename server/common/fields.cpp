@@ -15,7 +15,7 @@ QByteArray PercentDecoded(QByteArray text)
 {
     const auto isHex = [&](qsizetype at) { return at < text.size() && std::isxdigit(uchar(text.at(at))); };
     for (qsizetype at = text.indexOf('%'); at >= 0; at = text.indexOf('%', at + 1))
-        Require(isHex(at + 1) && isHex(at + 2), "The form has a malformed % escape");
+        Require(isHex(at + 1) && isHex(at + 2), "MODULO CON UN % NON VALIDO");
     return QByteArray::fromPercentEncoding(text.replace('+', ' '));
 }
 
@@ -56,7 +56,7 @@ Fields Fields::Of(const HttpRequest& request)
     else if (type.startsWith("application/x-www-form-urlencoded"))
         fields.AddUrlEncoded(request.body);
     else
-        Require(request.body.isEmpty(), "The body must be a form");
+        Require(request.body.isEmpty(), "LA RICHIESTA NON È UN MODULO");
     return fields;
 }
 
@@ -72,9 +72,9 @@ Fields Fields::Of(const json::object& object)
 
 void Fields::Add(const QString& name, const QByteArray& value)
 {
-    Require(!name.isEmpty() && name.size() <= MaxNameLength, "A field has no proper name");
-    Require(values_.size() < MaxFields, "There are too many fields");
-    Require(values_.emplace(name, value).second, name + " is given twice");
+    Require(!name.isEmpty() && name.size() <= MaxNameLength, "CAMPO SENZA NOME");
+    Require(values_.size() < MaxFields, "TROPPI CAMPI");
+    Require(values_.emplace(name, value).second, "CAMPO " + name + " RIPETUTO");
 }
 
 void Fields::AddUrlEncoded(const QByteArray& form)
@@ -84,7 +84,7 @@ void Fields::AddUrlEncoded(const QByteArray& form)
         const qsizetype end = separator < 0 ? form.size() : separator;
         const QByteArray pair = form.sliced(start, end - start);
         const qsizetype equals = pair.indexOf('=');
-        Require(equals >= 0, "The form has a field without a value");
+        Require(equals >= 0, "CAMPO SENZA VALORE");
         Add(QString::fromUtf8(PercentDecoded(pair.first(equals))), PercentDecoded(pair.sliced(equals + 1)));
         start = end + 1;
     }
@@ -94,14 +94,13 @@ void Fields::AddMultipart(const QByteArray& body, const QByteArray& boundary)
 {
     const QByteArray delimiter = "\r\n--" + boundary;
     const QByteArray content = "\r\n" + body;
-    Require(!boundary.isEmpty() && content.startsWith(delimiter),
-            "The multipart form does not start with its boundary");
+    Require(!boundary.isEmpty() && content.startsWith(delimiter), "MODULO MULTIPART SENZA BOUNDARY");
     for (qsizetype start = delimiter.size(); content.mid(start, 2) != "--";) {
         const qsizetype end = content.indexOf(delimiter, start);
-        Require(end >= 0, "The multipart form is cut short");
+        Require(end >= 0, "MODULO MULTIPART INCOMPLETO");
         const QByteArray part = content.sliced(start, end - start);
         const qsizetype blankLine = part.indexOf("\r\n\r\n");
-        Require(blankLine >= 0, "A part of the multipart form has no content");
+        Require(blankLine >= 0, "PARTE DEL MODULO SENZA CONTENUTO");
         Add(NameOfPart(part.first(blankLine)), part.sliced(blankLine + 4));
         start = end + delimiter.size();
     }
@@ -110,17 +109,17 @@ void Fields::AddMultipart(const QByteArray& body, const QByteArray& boundary)
 QByteArray Fields::Bytes(const QString& name, qsizetype maxSize) const
 {
     const auto value = values_.find(name);
-    Require(value != values_.end(), name + " is missing");
-    Require(value->second.size() <= maxSize, name + " is too long");
+    Require(value != values_.end(), "CAMPO " + name + " MANCANTE");
+    Require(value->second.size() <= maxSize, "CAMPO " + name + " TROPPO LUNGO");
     return value->second;
 }
 
 QString Fields::Text(const QString& name, qsizetype maxLength) const
 {
     const QByteArray bytes = Bytes(name, maxLength * MaxBytesPerCharacter);
-    Require(bytes.isValidUtf8() && !bytes.contains('\0'), name + " is not text");
+    Require(bytes.isValidUtf8() && !bytes.contains('\0'), "CAMPO " + name + " NON È TESTO");
     const QString text = QString::fromUtf8(bytes);
-    Require(text.size() <= maxLength, name + " is too long");
+    Require(text.size() <= maxLength, "CAMPO " + name + " TROPPO LUNGO");
     return text;
 }
 
@@ -130,8 +129,8 @@ int Fields::Int(const QString& name, qint64 lowest, qint64 highest) const
     highest = std::min<qint64>(highest, MaxInt);
     const qint64 value = Int64(name);
     Require(value >= lowest && value <= highest,
-            lowest == highest ? QString("%1 must be %2").arg(name).arg(lowest)
-                              : QString("%1 must be from %2 to %3").arg(name).arg(lowest).arg(highest));
+            lowest == highest ? QString("CAMPO %1 DEVE ESSERE %2").arg(name).arg(lowest)
+                              : QString("CAMPO %1 DEVE ESSERE DA %2 A %3").arg(name).arg(lowest).arg(highest));
     return int(value);
 }
 
@@ -139,14 +138,14 @@ qint64 Fields::Int64(const QString& name) const
 {
     bool valid = false;
     const qint64 value = Text(name).toLongLong(&valid);
-    Require(valid, name + " is not a whole number");
+    Require(valid, "CAMPO " + name + " NON È UN NUMERO");
     return value;
 }
 
 QDate Fields::Date(const QString& name) const
 {
     const auto date = StringToDate(Text(name));
-    Require(date.has_value(), name + " is not a date written as dd-MM-yyyy");
+    Require(date.has_value(), "CAMPO " + name + " NON È UNA DATA GG-MM-AAAA");
     return *date;
 }
 
@@ -154,7 +153,7 @@ QString Fields::PlayerId(const QString& name) const
 {
     static const QRegularExpression form(QRegularExpression::anchoredPattern("[0-9A-F]{16}"));
     const QString id = Text(name);
-    Require(form.match(id).hasMatch(), name + " is not a player id");
+    Require(form.match(id).hasMatch(), "CAMPO " + name + " NON È UN ID GIOCATORE");
     return id;
 }
 

@@ -41,7 +41,7 @@ public:
     {
         const QString text = Text(name);
         const auto member = EnumNamed<T>(text);
-        Require(member && text != u"Null", name + " is not one of the known names");
+        Require(member && text != u"Null", "CAMPO " + name + " NON VALIDO");
         return *member;
     }
 
@@ -49,7 +49,7 @@ public:
     T Json(const QString& name, qsizetype maxLength = 16 * 1024) const
     {
         auto value = FromJson<T>(Text(name, maxLength));
-        Require(value.has_value(), name + " is not the expected JSON");
+        Require(value.has_value(), "CAMPO " + name + " NON È IL JSON ATTESO");
         return std::move(*value);
     }
 

@@ -27,7 +27,7 @@ json::value Functions::Run(const Call& call, const RunFunction& request) const
 {
     const auto entry = entries_.find(request.Name);
     if (entry == entries_.end())
-        Refuse(BackendErrorCode::NotFound, "There is no function of that name");
+        Refuse(BackendErrorCode::NotFound, "FUNZIONE NON TROVATA");
     FunctionCall functionCall(call, request);
     for (const Function& check : entry->second.checks)
         check(functionCall);

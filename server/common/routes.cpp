@@ -20,7 +20,8 @@ const Routes::Route* Routes::Find(const QByteArray& method, const QString& path)
         return nullptr;
     const auto route = methods->second.find(method);
     if (route == methods->second.end())
-        throw Refusal{405, {BackendErrorCode::InvalidParams, "Use " + methods->second.begin()->first}};
+        throw Refusal{
+            405, {BackendErrorCode::InvalidParams, "METODO NON CONSENTITO, USA " + methods->second.begin()->first}};
     return &route->second;
 }
 

@@ -74,7 +74,7 @@ private:
     static Request RequestOf(const Call& call)
     {
         auto request = Decode<Request>(call.body);
-        Require(request.has_value(), QString("The body is not a %1 request").arg(Request::Operation));
+        Require(request.has_value(), QString("LA RICHIESTA NON È UN %1").arg(Request::Operation));
         return std::move(*request);
     }
 

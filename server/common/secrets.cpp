@@ -55,7 +55,7 @@ template <class T>
 Future<T> Passwords::InBackground(std::function<T()> work)
 {
     if (*waiting_ >= MaxWaiting)
-        Refuse(BackendErrorCode::TooManyRequests, "The server is busy; try again in a moment");
+        Refuse(BackendErrorCode::TooManyRequests, "SERVER OCCUPATO, RIPROVA TRA POCO");
     ++*waiting_;
     const Future<T> future;
     const auto result = std::make_shared<T>();

@@ -69,9 +69,9 @@ private:
         if (!error)
             Answer(parser_->release());
         else if (error == http::error::body_limit)
-            Write({413, "The body is too large"}, false);
+            Write({413, "RICHIESTA TROPPO GRANDE"}, false);
         else if (malformed && error != http::error::end_of_stream)
-            Write({400, "The request is not valid HTTP"}, false);
+            Write({400, "RICHIESTA HTTP NON VALIDA"}, false);
     }
 
     void Answer(const Request& message)
@@ -80,7 +80,7 @@ private:
             return ServeRooms(stream_.release_socket(), message, services_.rooms);
         const auto request = Translate(message);
         if (!request)
-            return Write({400, "The address is not valid"}, false);
+            return Write({400, "INDIRIZZO NON VALIDO"}, false);
         // The client of a HEAD request does not read the body, and would take it for the next response.
         const bool keepAlive = message.keep_alive() && message.method() != http::verb::head;
         services_.Handle(*request).Then(

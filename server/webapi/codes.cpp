@@ -24,7 +24,7 @@ void CountSending(Call& call)
 {
     call.db.Run("DELETE FROM codes_sent WHERE time <= ?", call.now.addSecs(-3600));
     if (call.db.One<int>("SELECT count(*) FROM codes_sent WHERE player = ?", call.player) >= MostCodesInAnHour)
-        Refuse(BackendErrorCode::TooManyRequests, "Too many codes were asked for in the last hour");
+        Refuse(BackendErrorCode::TooManyRequests, "TROPPI CODICI RICHIESTI, RIPROVA PIÙ TARDI");
     call.db.Run("INSERT INTO codes_sent VALUES (?, ?)", call.player, call.now);
 }
 

@@ -48,7 +48,7 @@ void RequireEntitled(const Call& call)
 {
     RequireAllowed(ReadUserData<ZarnAccount>(call.db, call.player, UserDataKey::Account).Premium() &&
                        SettingsOf(call).AbilitaCarimentoAvatar,
-                   "This account may not have a custom avatar");
+                   "AVATAR PERSONALIZZATO NON DISPONIBILE");
 }
 
 void UploadAvatar(Call& call)
@@ -59,11 +59,11 @@ void UploadAvatar(Call& call)
     call.db.Run("DELETE FROM custom_avatars WHERE player = ? AND NOT paid", player);
     Require(!call.db.Exists("SELECT 1 FROM custom_avatars WHERE player = ? AND state != ?", player,
                             AvatarDataModel::Approvato),
-            "An earlier picture is waiting or was rejected");
+            "UN'ALTRA FOTO È IN VERIFICA O RESPINTA");
     Require(call.db.One<int>("SELECT count(*) FROM custom_avatars WHERE player = ?", player) < MostPictures,
-            "There are too many pictures");
+            "TROPPE FOTO CARICATE");
     if (BalanceOf(call.db, player, GemmeCode) < call.title.Impostazioni.AvatarPersonalizzato.Gemme)
-        Refuse(BackendErrorCode::InsufficientFunds, "The balance does not cover the price");
+        Refuse(BackendErrorCode::InsufficientFunds, "SALDO INSUFFICIENTE");
 
     // The form's APPROVATO is only the client's word.
     const int state = SettingsOf(call).ApprovaSempreAvatar ? AvatarDataModel::Approvato : AvatarDataModel::InVerifica;
@@ -77,7 +77,7 @@ void CompraAvatar(FunctionCall& call)
     RequireFound(call.db.One<int>("UPDATE custom_avatars SET paid = 1 WHERE id = (SELECT min(id) FROM custom_avatars "
                                   "WHERE player = ? AND NOT paid) RETURNING id",
                                   call.player),
-                 "No picture waits to be paid for");
+                 "NESSUNA FOTO DA PAGARE");
     Spend(call.db, call.player, GemmeCode, gems);
 }
 
@@ -94,7 +94,7 @@ void EliminaAvatar(Call& call)
 {
     RequireFound(call.db.One<int>("DELETE FROM custom_avatars WHERE id = ? AND player = ? RETURNING id",
                                   call.fields.Int("ID"), call.player),
-                 "The player has no such picture");
+                 "FOTO NON TROVATA");
 }
 
 void Publish(Call& call)
@@ -103,14 +103,14 @@ void Publish(Call& call)
     const QByteArray png = UploadedPng(call.fields, "myimage");
     RequireAllowed(call.db.Exists("SELECT 1 FROM custom_avatars WHERE player = ? AND png = ? AND state = ? AND paid",
                                   call.player, png, AvatarDataModel::Approvato),
-                   "This picture has not been approved");
+                   "FOTO NON ANCORA APPROVATA");
     PublishFile(call.db, call.player, PublicPath(call.player), png);
 }
 
 void CheckReference(Call& call, const SetAvatarUrl& request)
 {
     if (FromJson<AvatarImageUrl>(request.AvatarUrl).value_or(AvatarImageUrl{}).Custom)
-        RequireAllowed(ServeFile(call.db, PublicPath(call.player)).has_value(), "No custom avatar has been published");
+        RequireAllowed(ServeFile(call.db, PublicPath(call.player)).has_value(), "NESSUN AVATAR PUBBLICATO");
 }
 
 /// The client writes its settings whole, but these two are the operator's to give.
@@ -121,7 +121,7 @@ void CheckSettings(Call& call, const SetUserData& request)
     const ImpostazioniPlayer stored = SettingsOf(call);
     RequireAllowed(!next || (next->ApprovaSempreAvatar <= stored.ApprovaSempreAvatar &&
                              next->AbilitaCarimentoAvatar <= stored.AbilitaCarimentoAvatar),
-                   "A player may not give himself the avatar rights");
+                   "OPERAZIONE NON CONSENTITA");
 }
 
 void Withdraw(Database& db, const QString& player)

@@ -34,7 +34,7 @@ QString SubjectOf(const Call& call)
     if (call.fields.Text("TITOLO") == HandOutTitle) {
         const QString member = call.KnownPlayer("PLAYFABID");
         const auto team = TeamOf(call.db, member);
-        RequireAllowed(team && team->Fondatore_PlayFabId == call.player, "Only his founder hands gems to a member");
+        RequireAllowed(team && team->Fondatore_PlayFabId == call.player, "SOLO IL FONDATORE PUÒ DARE GEMME");
         return member;
     }
     if (call.fields.Text("TITOLO") != u"PERDI PER ABBANDONO")

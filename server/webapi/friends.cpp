@@ -49,10 +49,9 @@ void AddAmico(Call& call)
 {
     const QString player = call.KnownPlayer("PLAYFABID");
     const QString other = call.KnownPlayer("FRIEND_PLAYFABID");
-    RequireAllowed(call.player == player || call.player == other, "Only the two friends may write their friendship");
-    Require(player != other, "A player cannot be his own friend");
-    RequireAllowed(MayBefriend(call, call.player == player ? other : player),
-                   "That player has not asked to be a friend");
+    RequireAllowed(call.player == player || call.player == other, "OPERAZIONE NON CONSENTITA");
+    Require(player != other, "NON PUOI AGGIUNGERE TE STESSO");
+    RequireAllowed(MayBefriend(call, call.player == player ? other : player), "NESSUNA RICHIESTA DI AMICIZIA");
     call.db.Run("INSERT OR IGNORE INTO friendships (player, friend) VALUES (?, ?)", player, other);
     // Once both rows stand there is nothing left to ask, either way: two players who asked each other at once would
     // otherwise keep the request that was not the one accepted.
@@ -98,7 +97,7 @@ QString InviaRichiestaAmicizia(Call& call)
 {
     const QString sender = call.OwnId("MITTENTE_PLAYFABID");
     const QString recipient = call.KnownPlayer("DESTINATARIO_PLAYFABID");
-    Require(sender != recipient, "A player cannot be his own friend");
+    Require(sender != recipient, "NON PUOI AGGIUNGERE TE STESSO");
     if (HasFriend(call.db, sender, recipient))
         return "Already friends";
     const int added = call.db.Run("INSERT OR IGNORE INTO friend_requests (time, sender, recipient) VALUES (?, ?, ?)",
@@ -150,7 +149,7 @@ void EliminaRichiesta(Call& call)
     const int id = call.fields.Int("ID");
     RequireAllowed(
         !call.db.Exists("SELECT 1 FROM friend_requests WHERE id = ? AND ? NOT IN (sender, recipient)", id, call.player),
-        "Only its sender or its recipient may delete a request");
+        "OPERAZIONE NON CONSENTITA");
     call.db.Run("DELETE FROM friend_requests WHERE id = ?", id);
 }
 

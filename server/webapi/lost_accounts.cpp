@@ -37,7 +37,7 @@ void AddRecuperaAccount(Call& call)
     const QString old = call.KnownPlayer("OLD_PLAYFABID");
     const QString name = FindProfile(call.db, old)->DisplayName;
     Require(old != player && name.toUpper() == call.fields.Text("OLD_DISPLAYNAME").toUpper(),
-            "These are not the id and the nickname of another account");
+            "ID O NICKNAME NON CORRETTI");
     call.db.Run("REPLACE INTO recovery_requests VALUES (?, ?, ?)", player, old, call.now);
 }
 

@@ -68,7 +68,7 @@ void FileReport(Call& call, const char* kind, const QString& evidence, int match
 {
     const QString reporter = call.OwnId("SEGNALANTE_PLAYFABID");
     const QString subject = call.KnownPlayer("SEGNALATO_PLAYFABID");
-    Require(reporter != subject, "A player cannot report himself");
+    Require(reporter != subject, "NON PUOI SEGNALARE TE STESSO");
     call.db.Run(
         R"(INSERT INTO reports (time, kind, reporter, subject, room, evidence, match_id) VALUES (?, ?, ?, ?, ?, ?, ?)
                    ON CONFLICT DO UPDATE SET evidence = excluded.evidence, match_id = excluded.match_id
@@ -132,9 +132,9 @@ void AzzeraSegnalazione(Call& call)
     const int id = call.fields.Int("ID");
     const auto unlock = call.db.One<QDateTime>(
         "SELECT unlock FROM reports WHERE id = ? AND subject = ? AND verdict = 'upheld'", id, call.player);
-    RequireAllowed(unlock.has_value(), "Only its subject may reset a report");
+    RequireAllowed(unlock.has_value(), "OPERAZIONE NON CONSENTITA");
     const qint64 price = UnlockPrice(call, unlock->date());
-    RequireAllowed(price <= CreditOf(call), "The unlock has not been paid");
+    RequireAllowed(price <= CreditOf(call), "SBLOCCO NON PAGATO");
     MoveCredit(call, -price);
     call.db.Run("UPDATE reports SET unlock = min(unlock, ?) WHERE id = ?", call.now, id);
 }

@@ -63,12 +63,12 @@ void Ricompensa(FunctionCall& call)
 {
     const int gems = call.fields.Int("Gemme", 0);
     const int chips = call.fields.Int("Chips", 0);
-    Require((gems == 0 || chips == 0) && call.request.Tokens == 0, "A reward is either gems or chips");
+    Require((gems == 0 || chips == 0) && call.request.Tokens == 0, "PREMIO NON VALIDO");
     const int removed =
         call.db.Run("DELETE FROM rewards WHERE id = (SELECT id FROM rewards WHERE player = ? AND kind = ? "
                     "AND amount = ? AND claimed IS NOT NULL ORDER BY claimed DESC LIMIT 1)",
                     call.player, int(gems > 0 ? EnumTipoPremio::Gemme : EnumTipoPremio::Chips), gems + chips);
-    Require(removed == 1, "No such reward has been claimed");
+    Require(removed == 1, "PREMIO NON TROVATO");
     MoveBalance(call.db, call.player, gems > 0 ? GemmeCode : ChipsCode, gems + chips);
 }
 
@@ -81,9 +81,8 @@ void Add(Call& call)
     const auto variante = EnumNamed<VarianteGioco>(game.section(u' ', 0, 0)).value_or(VarianteGioco::Null);
     const auto modalita = EnumNamed<ModalitaGioco>(game.section(u' ', 1)).value_or(ModalitaGioco::Null);
     const ModalitaModel* mode = call.title.FindMode(variante, modalita);
-    Require(mode && mode->Posta.PremioPartite > 0, "That mode has no prize for games played");
-    Require(call.fields.Int("TIPO") == int(EnumTipoPremio::Gemme) && call.fields.Flag("VIDEO"),
-            "The prize is gems, for a video");
+    Require(mode && mode->Posta.PremioPartite > 0, "NESSUN PREMIO PER QUESTA MODALITÀ");
+    Require(call.fields.Int("TIPO") == int(EnumTipoPremio::Gemme) && call.fields.Flag("VIDEO"), "PREMIO NON VALIDO");
     const int gems = call.fields.Int("RICOMPENSA", 0, mode->Posta.PremioGemme);
 
     // The client's prize bar runs one game ahead of the count.
@@ -93,7 +92,8 @@ void Add(Call& call)
     const qint64 games = count("SELECT started + 1 FROM game_counts WHERE (player, variante, modalita) = (?, ?, ?)");
     const qint64 rewarded =
         count("SELECT games FROM games_played_prizes WHERE (player, variante, modalita) = (?, ?, ?)");
-    RequireAllowed(games / mode->Posta.PremioPartite > rewarded / mode->Posta.PremioPartite, "No prize is due yet");
+    RequireAllowed(games / mode->Posta.PremioPartite > rewarded / mode->Posta.PremioPartite,
+                   "NESSUN PREMIO DA RITIRARE");
     call.db.Run("REPLACE INTO games_played_prizes VALUES (?, ?, ?, ?)", player, variante, modalita, games);
     GiveReward(call, player,
                {call.fields.Text("TITOLO"), description, EnumTipoPremio::Gemme, gems, true, call.fields.Text("FROM"),

@@ -83,7 +83,7 @@ QByteArray UploadedPng(const Fields& fields, const QString& name)
     // must be a whole picture and not only look like the start of one.
     Require(png.size() > start.size() + 8 && png.startsWith(start) && png.right(12).contains("IEND") && fits(0) &&
                 fits(4) && !QImage::fromData(png, "PNG").isNull(),
-            name + " is not a PNG of an acceptable size");
+            name + ": IMMAGINE NON VALIDA");
     return png;
 }
 

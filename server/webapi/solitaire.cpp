@@ -13,7 +13,7 @@ constexpr int MostDeals = 10'000;
 void Add(Call& call)
 {
     const auto deal = DealFromString(call.fields.Text("CARTE"));
-    Require(deal.has_value(), "CARTE is not a deal");
+    Require(deal.has_value(), "CARTE NON VALIDE");
     call.db.Run("INSERT OR IGNORE INTO solitaire_deals (cards) VALUES (?)", DealToString(*deal));
     call.db.Run("DELETE FROM solitaire_deals WHERE id <= (SELECT max(id) FROM solitaire_deals) - ?", MostDeals);
 }

@@ -30,7 +30,7 @@ bool IsMember(Database& db, const QString& founder, const QString& player)
 void RequireApprovedTeam(Database& db, const QString& founder)
 {
     const auto team = TeamOf(db, founder);
-    RequireAllowed(team && team->IsFondatore && team->Approvato, "That player has not founded an approved team");
+    RequireAllowed(team && team->IsFondatore && team->Approvato, "TEAM NON APPROVATO");
 }
 
 void Join(Call& call, const QString& founder)
@@ -58,7 +58,7 @@ QString AddTeam(Call& call)
     const QString founder = call.OwnId("FONDATORE_PLAYFABID");
     const QString name = call.fields.Text("TEAMNAME", LongestTeamName).simplified();
     const QString motto = call.fields.Text("MOTTO", LongestMotto).simplified();
-    Require(!name.isEmpty() && !motto.isEmpty(), "TEAMNAME or MOTTO is empty");
+    Require(!name.isEmpty() && !motto.isEmpty(), "NOME O MOTTO DEL TEAM MANCANTE");
 
     QStringList obstacles;
     if (call.db.Exists("SELECT 1 FROM teams WHERE name = ?", name))
@@ -97,8 +97,8 @@ void EliminaGiocatore(Call& call)
     if (member == call.player && isFounder)
         return Dissolve(call);
     const bool mayRemove = call.title.TorneoTeam.AbilitaEliminaGiocatore && IsMember(call.db, call.player, member);
-    RequireAllowed(member == call.player || mayRemove, "Only the member himself or his founder may remove him");
-    Require(!isFounder, "A founder is not removed from his team");
+    RequireAllowed(member == call.player || mayRemove, "OPERAZIONE NON CONSENTITA");
+    Require(!isFounder, "IL FONDATORE NON PUÒ LASCIARE IL TEAM");
     call.db.Run("DELETE FROM team_members WHERE player = ?", member);
 }
 
@@ -107,7 +107,7 @@ int AddRichiesta(Call& call)
     const QString founder = call.OwnId("FONDATORE_PLAYFABID");
     const QString player = call.KnownPlayer("PLAYER_PLAYFABID");
     RequireApprovedTeam(call.db, founder);
-    RequireAllowed(HasFriend(call.db, founder, player), "Only a friend can be invited");
+    RequireAllowed(HasFriend(call.db, founder, player), "PUOI INVITARE SOLO UN AMICO");
     if (TeamOf(call.db, player))
         return int(InvitationOutcome::HasTeam);
     const bool fresh = call.db.Run("INSERT OR IGNORE INTO team_invitations VALUES (?, ?)", player, founder) == 1;
@@ -134,9 +134,9 @@ void AccettaRichiesta(Call& call)
     const QString player = call.OwnId("PLAYER_PLAYFABID");
     const QString founder = call.KnownPlayer("FONDATORE_PLAYFABID");
     RequireAllowed(call.db.Exists("SELECT 1 FROM team_invitations WHERE player = ? AND founder = ?", player, founder),
-                   "That team has not invited the player");
+                   "INVITO NON TROVATO");
     RequireApprovedTeam(call.db, founder);
-    Require(std::ssize(MembersOf(call.db, founder)) < MaxTeamPlayers, "The team is full");
+    Require(std::ssize(MembersOf(call.db, founder)) < MaxTeamPlayers, "TEAM AL COMPLETO");
     Join(call, founder);
 }
 
@@ -149,15 +149,15 @@ int MoveBudget(Database& db, const QString& founder, qint64 gems)
 {
     const qint64 budget = BudgetOf(db, founder) + gems;
     if (budget < 0)
-        Refuse(BackendErrorCode::InsufficientFunds, "The team's budget does not cover the amount");
-    Require(budget <= MaxInt, "The budget would overflow");
+        Refuse(BackendErrorCode::InsufficientFunds, "BUDGET DEL TEAM INSUFFICIENTE");
+    Require(budget <= MaxInt, "BUDGET TROPPO ALTO");
     db.Run("REPLACE INTO team_budgets VALUES (?, ?)", founder, budget);
     return int(budget);
 }
 
 InventoryReply OnGetTeamBudget(Call& call, const GetTeamBudget& request)
 {
-    RequireAllowed(IsMember(call.db, request.Founder, call.player), "Only its members see a team's budget");
+    RequireAllowed(IsMember(call.db, request.Founder, call.player), "SOLO I MEMBRI VEDONO IL BUDGET");
     return {{{TeamBudgetCode, BudgetOf(call.db, request.Founder)}}};
 }
 
@@ -165,9 +165,9 @@ void RicaricaGiocatore(FunctionCall& call)
 {
     const QString member = call.KnownPlayer("Player_PlayFabId");
     const int gems = call.fields.Int("GemmeRicarica", 1);
-    RequireAllowed(call.title.TorneoTeam.AbilitaRicaricaGemme, "Hand-outs are switched off");
+    RequireAllowed(call.title.TorneoTeam.AbilitaRicaricaGemme, "RICARICA GEMME DISATTIVATA");
     RequireApprovedTeam(call.db, call.player);
-    RequireAllowed(IsMember(call.db, call.player, member), "That player is not a member of the team");
+    RequireAllowed(IsMember(call.db, call.player, member), "GIOCATORE NON NEL TEAM");
     MoveBudget(call.db, call.player, -gems);
     MoveBalance(call.db, member, GemmeCode, gems);
 }

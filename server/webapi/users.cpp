@@ -12,7 +12,7 @@ namespace {
 std::vector<UserInfoDB> GetInfoUser(Call& call)
 {
     const auto ids = FromJson<std::vector<QString>>(QString('[' + call.fields.Text("LISTA", 400) + ']'));
-    Require(ids && ids->size() <= 5, "LISTA is not a list of at most five quoted ids");
+    Require(ids && ids->size() <= 5, "LISTA NON VALIDA");
     std::vector<UserInfoDB> users;
     for (const QString& id : *ids) {
         if (const auto profile = FindProfile(call.db, id))
@@ -35,7 +35,7 @@ std::vector<UserInfoDB> CercaUtente(Call& call)
 
 PlayerProfile OnGetPlayerProfile(Call& call, const GetPlayerProfile& request)
 {
-    return RequireFound(FindProfile(call.db, request.PlayFabId), "There is no such player");
+    return RequireFound(FindProfile(call.db, request.PlayFabId), "GIOCATORE NON TROVATO");
 }
 
 } // namespace

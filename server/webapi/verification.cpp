@@ -67,9 +67,9 @@ void CheckAccountRecord(Call& call, const SetUserData& request)
     const ZarnAccount stored = AccountRecordOf(call.db, call.player);
     const bool email = (stored.EmailVerificata && stored.email == next->email) || HasProvenEmail(call, next->email);
     const bool phone = stored.TelefonoVerificato || HasProvenPhone(call);
-    RequireAllowed(email || !next->EmailVerificata, "The e-mail address has not been verified");
-    RequireAllowed(phone || !next->TelefonoVerificato, "The phone number has not been verified");
-    RequireAllowed((email && phone) || stored.Premium() || !next->Premium(), "The account has not been verified");
+    RequireAllowed(email || !next->EmailVerificata, "EMAIL NON VERIFICATA");
+    RequireAllowed(phone || !next->TelefonoVerificato, "TELEFONO NON VERIFICATO");
+    RequireAllowed((email && phone) || stored.Premium() || !next->Premium(), "ACCOUNT NON VERIFICATO");
 }
 
 Future<HttpResponse> InviaMail(Call& call)
@@ -98,7 +98,8 @@ QString GetTelefono(Call& call)
 Future<HttpResponse> InviaRichiesta(Call& call)
 {
     const QString phone = call.fields.Text("TELEFONO");
-    RequireAllowed(!phone.isEmpty() && phone == UsernameOf(call.db, call.OwnId()), "This is not the account's number");
+    RequireAllowed(!phone.isEmpty() && phone == UsernameOf(call.db, call.OwnId()),
+                   "NUMERO DIVERSO DA QUELLO DELL'ACCOUNT");
     call.db.Run("REPLACE INTO unlock_requests VALUES (?, ?, ?, 0)", call.player, phone, call.fields.Text("EMAIL"));
     return SendCode(call, {Message::Channel::Sms, phone, {}, "Il tuo codice sblocco ZARN è %1"}, UnlockCodeLife);
 }
@@ -115,7 +116,7 @@ std::optional<VerificDataModel> CountRichieste(Call& call)
 /// The code proves the number. With the address proven too, the account is a verified one.
 void Unlock(Call& call, const QString& phone)
 {
-    RequireAllowed(ProvePhone(call.db, phone, call.player), "This number has verified another account");
+    RequireAllowed(ProvePhone(call.db, phone, call.player), "NUMERO GIÀ USATO DA UN ALTRO ACCOUNT");
     call.db.Run("UPDATE unlock_requests SET verified = 1 WHERE player = ?", call.player);
     ZarnAccount account = AccountRecordOf(call.db, call.player);
     account.TelefonoVerificato = true;
@@ -139,7 +140,7 @@ QString DeliverSms(Call& call)
     const QStringList words = call.fields.Text("TEXT").toUpper().split(u' ', Qt::SkipEmptyParts);
     Require(words.size() == 2 && words.first() == key.toUpper(), QString("The text must be \"%1 PLAYER-ID\"").arg(key));
     const QString player = RequireFound(FindProfile(call.db, words.last()), "No player has this id").PlayFabId;
-    Require(ProvePhone(call.db, phone, player), "This number has verified another account");
+    Require(ProvePhone(call.db, phone, player), "NUMERO GIÀ USATO DA UN ALTRO ACCOUNT");
     return QString("%1 is now the number of %2").arg(phone, player);
 }
 

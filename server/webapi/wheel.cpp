@@ -93,7 +93,7 @@ QString Spin(Call& call)
     auto spin = call.db.One<SpinRow>(
         "SELECT id, bet, result, jackpot FROM spins WHERE player = ? ORDER BY id DESC LIMIT 1", call.OwnId());
     if (!spin || spin->bet != call.fields.Int("DIRITTO"))
-        Refuse(BackendErrorCode::NotFound, "No such bet has been paid");
+        Refuse(BackendErrorCode::NotFound, "PUNTATA NON TROVATA");
 
     if (!spin->result) {
         const WheelSettings wheel = SettingsOf(call.services);
@@ -113,7 +113,7 @@ void UseWin(FunctionCall& call)
     const int used = call.db.Run("UPDATE spins SET owed = 0 WHERE id = "
                                  "(SELECT max(id) FROM spins WHERE player = ? AND owed = ? AND result IS NOT NULL)",
                                  call.player, call.fields.Int("Chips", 1));
-    Require(used == 1, "No spin has won that");
+    Require(used == 1, "VINCITA NON VALIDA");
 }
 
 /// A win that was never credited goes to the rewards box, as does a bet that a later one left unplayed.

@@ -55,8 +55,8 @@ TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
     Seat(5);
     Window window(world, anna);
     EXPECT_FALSE(window.IsEnabled("OnClickStart"));
-    EXPECT_FALSE(window.IsVisible("WaitingForPlayers"));
     world.Run(3);
+    EXPECT_FALSE(window.IsVisible("WaitingForPlayers")) << "the start button takes the place of the wait";
     ChatOf(bruno).OnClickInvia("Buonasera a tutti!");
     window.Click("OnClickSeat", 1);
     window.Screenshot("waiting-room");
@@ -73,6 +73,52 @@ TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
     world.Run(1);
     for (const Client* player : players)
         EXPECT_EQ(player->SceneName(), "Game");
+}
+
+TEST_F(WaitingRoom, APlayerWhoJoinedSeesTheStartComeAsTheMasterDoes)
+{
+    int forgedStarts = 0;
+    QObject::connect(&anna.Rooms(), &RoomClient::EventReceived,
+                     [&](const RoomEvent& event) { forgedStarts += event.Is(MatchEvent::CountDownSalotto); });
+    Seat(5);
+    Window window(world, bruno);
+    EXPECT_TRUE(window.Shows("La partita sta per iniziare"));
+    EXPECT_TRUE(window.IsVisible("WaitingForPlayers"));
+    EXPECT_FALSE(window.IsVisible("OnClickStart"));
+
+    world.Run(3.5);
+    const Countdown& mine = *bruno.Scene<SalottoManager>()->StartCountdown();
+    const Countdown& master = *anna.Scene<SalottoManager>()->StartCountdown();
+    ASSERT_TRUE(mine.Running());
+    EXPECT_NEAR(mine.Remaining(), master.Remaining(), 0.1);
+    EXPECT_TRUE(window.IsVisible("StartCountdown"));
+    EXPECT_TRUE(window.IsVisible("WaitingForPlayers"));
+    window.Screenshot("waiting-room-joined");
+
+    // When the master starts early, the spinner takes over; the count-down of the others starts nothing.
+    anna.Scene<SalottoManager>()->OnClickStart();
+    world.Run(0.5);
+    EXPECT_FALSE(mine.Running());
+    EXPECT_TRUE(bruno.Scene<Screen>()->Busy());
+    EXPECT_TRUE(world.RunUntilScene(bruno, "Game", 2));
+    EXPECT_EQ(forgedStarts, 0);
+}
+
+TEST_F(WaitingRoom, TheOtherPlayerOfATwoPlayerTableSeesTheCountDownToo)
+{
+    SeatTwo();
+    Window window(world, bruno);
+    world.Run(3.5);
+    EXPECT_TRUE(window.Shows("La partita sta per iniziare"));
+    EXPECT_TRUE(window.IsVisible("StartCountdown"));
+    EXPECT_FALSE(window.IsVisible("OnClickStart"));
+    window.Screenshot("waiting-room-two-players-joined");
+
+    // A seat that empties takes the count-down away from both.
+    anna->navigator.Back();
+    world.Run(1);
+    EXPECT_FALSE(bruno.Scene<SalottoManager>()->StartCountdown()->Running());
+    EXPECT_FALSE(window.IsVisible("StartCountdown"));
 }
 
 TEST_F(WaitingRoom, AWaitForPlayersShowsASpinner)

@@ -96,7 +96,7 @@ TEST_F(Program, BadArgumentsGetOneClearLine)
         {{"admin", "frobnicate"}, "no command"},
         {{"admin", "credit", "Anna"}, "Usage: admin credit"},
         {{"admin", "credit", "Anna", "GM", "5"}, "No player"},
-        {{"admin", "credit", SignIn(server).Profile.PlayFabId, "EUR", "5"}, "GM, CP or GT"},
+        {{"admin", "credit", SignIn(server).Profile.PlayFabId, "EUR", "5"}, "VALUTA NON VALIDA"},
     };
     for (const auto& [arguments, reason] : cases) {
         const auto [status, output] = Run(arguments);

@@ -427,8 +427,14 @@ TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
                                          "RICARICA AVVENUTA CON SUCCESSO"));
     EXPECT_EQ(world.ServerBalances(massimo).Gemme, gems + 500);
     EXPECT_TRUE(window.Shows("12.000"));
-
     window.Click("OnClickMenu", 1);
+    // The service's own refusal reaches the founder in the game's words.
+    world.server.EditTitleData("04302_TORNEO_TEAM", [](json::value& team) { team.at("AbilitaRicaricaGemme") = false; });
+    window.Type("GemmeDaCaricare", "100");
+    window.Click("OnClickRicarica");
+    EXPECT_EQ(anna.toasts.last(), "NotAuthorized: RICARICA GEMME DISATTIVATA");
+    EXPECT_EQ(world.ServerBalances(massimo).Gemme, gems + 500);
+
     window.Click("OnClikElimina");
     EXPECT_EQ(window.FindAll("member").size(), 1);
     other.Click("Back");

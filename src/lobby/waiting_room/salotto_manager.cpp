@@ -112,11 +112,6 @@ void SalottoManager::Back()
         LeaveTable();
 }
 
-bool SalottoManager::EverybodyIsReady() const
-{
-    return IsMaster() && room_.CountFlag(PlayerKey::Ready) == room_.maxPlayers;
-}
-
 bool SalottoManager::TableAllowsExpulsion() const
 {
     return table_.Impostazioni.ConsentiEspulsione && !table_.Impostazioni.SoloAmici;
@@ -138,11 +133,14 @@ void SalottoManager::Refresh()
 {
     PublishPlayersInRoom();
     ShowSeats();
-    if (!EverybodyIsReady()) {
+    const bool wasStarting = std::exchange(starting_, room_.CountFlag(PlayerKey::Ready) == room_.maxPlayers);
+    if (!starting_) {
         offer_.Stop();
         startCountdown_.Stop();
         mayStart_ = false;
-    } else if (!mayStart_ && !offer_.IsRunning()) {
+    } else if (!wasStarting || (IsMaster() && !mayStart_ && !offer_.IsRunning())) {
+        // Also a player who has become the master while all are ready.
+        offer_.Stop();
         offer_ = OfferStart();
     }
     emit changed();
@@ -196,6 +194,8 @@ void SalottoManager::OnEvent(const RoomEvent& event)
     } else if (event.Is(MatchEvent::LoadMatch) && event.fromMaster) {
         LoadMatch();
     } else if (event.Is(MatchEvent::CountDownSalotto) && event.fromMaster) {
+        // The master has started: the spinner takes over from the count-down.
+        startCountdown_.Stop();
         awaiting_.Stop();
         awaiting_ = AwaitMatch();
     }
@@ -234,8 +234,11 @@ Step SalottoManager::CountDownToLeave()
 Step SalottoManager::OfferStart()
 {
     co_await Seconds(ReadySeconds);
-    mayStart_ = true;
-    core_.sounds.Play("turn");
+    mayStart_ = IsMaster();
+    if (mayStart_)
+        core_.sounds.Play("turn");
+    // The others see the same count-down, so that nobody waits without knowing for how long; only the master acts on
+    // its end.
     startCountdown_.Start(StartSeconds, [this] { OnClickStart(); });
     emit changed();
 }

@@ -19,6 +19,8 @@ class SalottoManager : public Screen {
     Q_PROPERTY(int freeSeats READ FreeSeats NOTIFY changed)
     Q_PROPERTY(bool master READ IsMaster NOTIFY changed)
     Q_PROPERTY(bool mayStart READ MayStart NOTIFY changed)
+    /// Every seat is taken and ready: the match is about to start, on every client.
+    Q_PROPERTY(bool starting READ Starting NOTIFY changed)
     Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY changed)
     Q_PROPERTY(zarn::Countdown* startCountdown READ StartCountdown CONSTANT)
 
@@ -32,6 +34,7 @@ public:
     int FreeSeats() const { return room_.maxPlayers - room_.PlayerCount(); }
     bool IsMaster() const { return rooms_.IsMasterClient(); }
     bool MayStart() const { return mayStart_; }
+    bool Starting() const { return starting_; }
     /// Until the player leaves a table that has not started.
     int SecondsLeft() const { return secondsLeft_; }
     Countdown* StartCountdown() { return &startCountdown_; }
@@ -48,7 +51,6 @@ protected:
     void Start() override;
 
 private:
-    bool EverybodyIsReady() const;
     bool TableAllowsExpulsion() const;
     bool ModeUsesBlackList() const;
     bool MayKick(const RoomPlayer& player) const;
@@ -83,6 +85,7 @@ private:
     int statisticsOf_ = 0;
     int secondsLeft_ = 0;
     bool mayStart_ = false;
+    bool starting_ = false;
 };
 
 } // namespace zarn

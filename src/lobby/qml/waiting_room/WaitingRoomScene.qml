@@ -57,17 +57,19 @@ SceneFrame {
                             visible: !scene.controller.mayStart
                             spacing: Theme.tight
 
+                            // Whatever the table waits for, for players or for the start, it is never a still screen.
                             Spinner {
                                 objectName: "WaitingForPlayers"
                                 Layout.preferredWidth: 28
                                 Layout.preferredHeight: 28
-                                visible: scene.controller.freeSeats > 0
                             }
 
                             Label {
+                                objectName: "WaitingFor"
                                 color: Theme.goldLight
                                 strong: true
-                                text: scene.controller.freeSeats === 0 ? "Tavolo al completo"
+                                text: scene.controller.starting ? "La partita sta per iniziare"
+                                    : scene.controller.freeSeats <= 0 ? "Tavolo al completo"
                                     : scene.controller.freeSeats === 1 ? "Manca un giocatore"
                                     : "Mancano " + scene.controller.freeSeats + " giocatori"
                             }
@@ -83,7 +85,13 @@ SceneFrame {
                             onClicked: scene.controller.OnClickStart()
                         }
 
-                        ProgressBar { Layout.fillWidth: true; visible: fraction > 0; fraction: scene.start.fraction }
+                        // Every seat sees the start come, not only the master who may press it.
+                        ProgressBar {
+                            objectName: "StartCountdown"
+                            Layout.fillWidth: true
+                            visible: fraction > 0
+                            fraction: scene.start.fraction
+                        }
                     }
                 }
 
