@@ -33,6 +33,8 @@ Item {
     TableCards { anchors.fill: parent; table: scene.table; turn: scene.turn }
 
     Repeater {
+        id: seats
+
         model: TableLayout.seats.length
 
         SeatView {
@@ -127,7 +129,17 @@ Item {
         }
     }
 
-    TableTools { anchors.fill: parent; anchors.margins: Theme.tight + 4; controller: scene.controller }
+    TableTools {
+        id: tools
+
+        anchors.fill: parent
+        anchors.margins: Theme.tight + 4
+        controller: scene.controller
+        // Between the top seats and the raised cards of the hand, the open chat covers the right-hand seat whole and
+        // no other face.
+        chatTop: TableLayout.seats[2].y * scene.stretch + (seats.itemAt(2)?.reach ?? 0) + Theme.tight - y
+        chatBottom: TableLayout.hand.y * scene.stretch - TableLayout.handReach - Theme.tight - y
+    }
 
     Item {
         x: scene.width / 2
