@@ -30,7 +30,13 @@ Item {
     }
 
     CallPlate { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.tight; table: scene.table }
-    TableCards { anchors.fill: parent; table: scene.table; turn: scene.turn }
+    TableCards {
+        anchors.fill: parent
+        table: scene.table
+        turn: scene.turn
+        // The partner-call panel of Giro Morto shows the first trick itself, over the middle of the table.
+        trickHidden: scene.controller.chiamaCompagno.open && scene.controller.chiamaCompagno.primaMano.length > 0
+    }
 
     Repeater {
         id: seats
