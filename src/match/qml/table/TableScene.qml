@@ -12,6 +12,8 @@ Item {
     readonly property CountdownProgress time: CountdownProgress { countdown: scene.turn.timer }
     // A taller screen spreads the table out.
     readonly property real stretch: height / 720
+    // The top seat on the right, over whose plates the open chat stands.
+    property SeatView topRight: null
 
     TableCloth { anchors.fill: parent }
 
@@ -39,9 +41,8 @@ Item {
     }
 
     Repeater {
-        id: seats
-
         model: TableLayout.seats.length
+        onItemAdded: (index, item) => { if (index === 2) scene.topRight = item }
 
         SeatView {
             required property int index
@@ -143,7 +144,7 @@ Item {
         controller: scene.controller
         // Between the top seats and the raised cards of the hand, the open chat covers the right-hand seat whole and
         // no other face.
-        chatTop: TableLayout.seats[2].y * scene.stretch + (seats.itemAt(2)?.reach ?? 0) + Theme.tight - y
+        chatTop: TableLayout.seats[2].y * scene.stretch + (scene.topRight?.reach ?? 0) + Theme.tight - y
         chatBottom: TableLayout.hand.y * scene.stretch - TableLayout.handReach - Theme.tight - y
     }
 
