@@ -6,6 +6,7 @@
 #include "match/rules/asta.h"
 #include "match/rules/gioco.h"
 #include "match/rules/risultato.h"
+#include "platform/ui/canvas.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 
@@ -430,6 +431,36 @@ TEST_F(Table, FiveStandingLifebuoysCallTheGameOff)
     EXPECT_EQ(Started(0), 0);
     window.Screenshot("refund");
     EXPECT_TRUE(World().RunUntilScene(Player(0), "Salotto", 10));
+}
+
+TEST_F(Table, TheOpenChatCoversAFaceWholeOrNotAtAll)
+{
+    Open();
+    Reach(Fase::Asta);
+    Window window(World(), Player(0));
+    window.Click("OnClickChat");
+    QQuickItem* panel = window.Find("inputMessage");
+    while (panel && !QString(panel->metaObject()->className()).startsWith("ChatPanel"))
+        panel = panel->parentItem();
+    ASSERT_TRUE(panel);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    // First in the shape that the table opened in.
+    for (const QSize size : {DesignSize, QSize(1600, 720), QSize(1024, 768)}) {
+        window.Get().resize(size);
+        QCoreApplication::processEvents();
+        window.Settle(0.3);
+        const std::vector<QQuickItem*> faces = window.FindAll("OnClickMenuButton");
+        ASSERT_EQ(faces.size(), SeatCount);
+        const QRectF chat = sceneRect(panel);
+        int covered = 0;
+        for (QQuickItem* face : faces) {
+            EXPECT_TRUE(!chat.intersects(sceneRect(face)) || chat.contains(sceneRect(face)))
+                << size.width() << "x" << size.height();
+            covered += chat.contains(sceneRect(face));
+        }
+        // Only the right-hand seat lies under it.
+        EXPECT_EQ(covered, 1) << size.width() << "x" << size.height();
+    }
 }
 
 TEST_F(Table, AModeratorSpiesWritesBansAndCancelsWithNothingToRefundBeforeTheEntry)

@@ -74,7 +74,7 @@ Panel {
                 padding: Theme.tight
                 onClicked: panel.controller.OnClickLine(entry.PlayFabId, entry.DisplayName)
 
-                background: Rectangle { radius: Theme.radius - 4; color: line.entry.Mine ? Theme.raised : Theme.well }
+                background: Rounded { radius: Theme.radius - 4; color: line.entry.Mine ? Theme.raised : Theme.well }
 
                 contentItem: RowLayout {
                     layoutDirection: line.entry.Mine ? Qt.RightToLeft : Qt.LeftToRight

@@ -13,6 +13,15 @@ Item {
     readonly property real cardHeight: 224
     readonly property point stock: Qt.point(130, height / 2 - 30)
     readonly property point middle: Qt.point(width / 2, height / 2 - 40)
+    // The other hand is a small fan of face-down cards at the top; this is the right-hand edge of its three.
+    readonly property real otherScale: 0.68
+    readonly property real otherSpread: 104
+    readonly property real otherTilt: 4
+    readonly property real otherHandRight: {
+        const tilt = otherTilt * Math.PI / 180
+        const height = cardHeight * otherScale
+        return middle.x + otherSpread + (height * 0.625 * Math.cos(tilt) + height * Math.sin(tilt)) / 2
+    }
 
     function pileAt(mine: bool): point {
         return Qt.point(middle.x + 340, mine ? height - 140 : 84)
@@ -32,8 +41,8 @@ Item {
             return card.Mine
                 ? { x: middle.x + offset * 152, y: height - (card.Playable ? 140 : 128) + offset * offset * 7,
                     scale: 1, tilt: offset * 4, z: 50 + card.Index }
-                : { x: middle.x + offset * 104, y: 92 - offset * offset * 5,
-                    scale: 0.68, tilt: -offset * 4, z: 50 + card.Index }
+                : { x: middle.x + offset * otherSpread, y: 92 - offset * offset * 5,
+                    scale: otherScale, tilt: -offset * otherTilt, z: 50 + card.Index }
         case "trick":
             return { x: trickAt(card.Mine).x, y: trickAt(card.Mine).y, scale: 0.9, tilt: card.Mine ? 3 : -3, z: 60 }
         case "pile":

@@ -142,12 +142,14 @@ Item {
         visible: scene.controller.chat.panelOpen
         onClicked: scene.controller.chat.HideChat()
 
+        // Clear of the other hand, narrower where the screen has no room beside it.
         RowLayout {
             anchors.right: parent.right
             anchors.rightMargin: Theme.touch + Theme.margin
             y: Theme.gap
+            width: Math.min(implicitWidth, parent.width - anchors.rightMargin - field.otherHandRight - Theme.gap)
 
-            WidgetSlot { screen: scene.controller; slot: "Chat" }
+            WidgetSlot { screen: scene.controller; slot: "Chat"; fillWidth: true }
         }
     }
 }

@@ -21,6 +21,8 @@ Item {
     readonly property bool caller: entry.Ruolo === "Chiamante" || entry.Ruolo === "SuperChimante"
     readonly property bool teamTable: table.Room.Modalita === "TorneoTeam"
     readonly property bool timed: entry.Acting && time.remaining > 0
+    // How far below its middle the name, the team and the clock reach, the clock counted while it is hidden too.
+    readonly property real reach: plates.y + plates.height + (clock.visible ? 0 : clock.height + plates.spacing)
     // The pile counts a trick when its points have flown there.
     property int punti: entry.Punti
 

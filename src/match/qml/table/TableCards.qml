@@ -9,6 +9,7 @@ Item {
 
     required property var table
     required property TurnManager turn
+    property bool trickHidden: false
 
     Repeater {
         model: cards.table.Cards.length
@@ -20,6 +21,7 @@ Item {
             readonly property var entry: cards.table.Cards[index]
             readonly property bool inHand: entry.Place === "Hand"
 
+            hidden: cards.trickHidden && entry.Place === "Trick"
             pose: TableLayout.poseOf(entry, cards.table)
             cardId: entry.Id
             faceUp: entry.Id !== 0

@@ -13,6 +13,9 @@ QtObject {
     readonly property var trickTilts: [0, -9, 7, -7, 9]
     readonly property point middle: Qt.point(0, 310)
     readonly property point hand: Qt.point(64, 596)
+    // A card that can be played rises out of the hand; raised, it reaches this far above the hand's middle.
+    readonly property real rise: 16
+    readonly property real handReach: 192 / 2 + rise
     readonly property point monte: Qt.point(-380, 440)
 
     readonly property int dealing: 200
@@ -29,7 +32,7 @@ QtObject {
     // The hand is a shallow fan, out of which the cards that can be played rise.
     function inHand(card: var, count: int, flight: int): var {
         const offset = card.Index - (count - 1) / 2
-        const place = Qt.point(hand.x + offset * 92, hand.y + offset * offset * 1.3 - (card.Playable ? 16 : 0))
+        const place = Qt.point(hand.x + offset * 92, hand.y + offset * offset * 1.3 - (card.Playable ? rise : 0))
         return pose(place, 1, offset * 1.8, 50 + card.Index, true, flight)
     }
 

@@ -12,6 +12,8 @@ Item {
     readonly property CountdownProgress time: CountdownProgress { countdown: scene.turn.timer }
     // A taller screen spreads the table out.
     readonly property real stretch: height / 720
+    // The top seat on the right, over whose plates the open chat stands.
+    property SeatView topRight: null
 
     TableCloth { anchors.fill: parent }
 
@@ -30,10 +32,17 @@ Item {
     }
 
     CallPlate { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.tight; table: scene.table }
-    TableCards { anchors.fill: parent; table: scene.table; turn: scene.turn }
+    TableCards {
+        anchors.fill: parent
+        table: scene.table
+        turn: scene.turn
+        // The partner-call panel of Giro Morto shows the first trick itself, over the middle of the table.
+        trickHidden: scene.controller.chiamaCompagno.open && scene.controller.chiamaCompagno.primaMano.length > 0
+    }
 
     Repeater {
         model: TableLayout.seats.length
+        onItemAdded: (index, item) => { if (index === 2) scene.topRight = item }
 
         SeatView {
             required property int index
@@ -127,7 +136,17 @@ Item {
         }
     }
 
-    TableTools { anchors.fill: parent; anchors.margins: Theme.tight + 4; controller: scene.controller }
+    TableTools {
+        id: tools
+
+        anchors.fill: parent
+        anchors.margins: Theme.tight + 4
+        controller: scene.controller
+        // Between the top seats and the raised cards of the hand, the open chat covers the right-hand seat whole and
+        // no other face.
+        chatTop: TableLayout.seats[2].y * scene.stretch + (scene.topRight?.reach ?? 0) + Theme.tight - y
+        chatBottom: TableLayout.hand.y * scene.stretch - TableLayout.handReach - Theme.tight - y
+    }
 
     Item {
         x: scene.width / 2

@@ -9,6 +9,9 @@ Item {
 
     required property MatchManager controller
     readonly property SalvagenteManager salvagente: controller.salvagente
+    // Where the open chat may stand at the right-hand edge.
+    property real chatTop: Theme.touch + Theme.tight
+    property real chatBottom: height
 
     Row {
         BackButton { screen: tools.controller }
@@ -88,8 +91,9 @@ Item {
 
     ColumnLayout {
         anchors.right: parent.right
-        y: Theme.touch + Theme.tight
+        y: tools.chatTop
+        height: tools.chatBottom - tools.chatTop
 
-        WidgetSlot { screen: tools.controller; slot: "Chat" }
+        WidgetSlot { screen: tools.controller; slot: "Chat"; fillHeight: true }
     }
 }

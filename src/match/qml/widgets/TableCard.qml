@@ -11,6 +11,8 @@ CardView {
     property real down
     // 0 until the card has taken its first pose, to which it does not fly.
     property int flight: 0
+    // Kept from view where a panel shows the card itself.
+    property bool hidden: false
 
     function takePose() {
         across = pose.x
@@ -25,7 +27,7 @@ CardView {
     x: (parent?.width ?? 0) / 2 + across - width / 2
     y: (parent?.height ?? 0) * down / 720 - height / 2
     height: 192
-    visible: opacity > 0
+    visible: opacity > 0 && !hidden
     onPoseChanged: {
         flight = ready ? pose.flight : 0
         takePose()

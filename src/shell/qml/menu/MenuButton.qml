@@ -12,7 +12,7 @@ Pressable {
     implicitWidth: 112
     implicitHeight: 84
 
-    background: Rectangle { radius: Theme.radius; color: Theme.raised; visible: button.hovered }
+    background: Rounded { radius: Theme.radius; color: Theme.raised; visible: button.hovered }
 
     Item {
         id: mark

@@ -12,7 +12,7 @@ Pressable {
     implicitWidth: 300
     horizontalPadding: Theme.gap
 
-    background: Rectangle { radius: Theme.radius - 4; color: entry.hovered ? Theme.line : Theme.raised }
+    background: Rounded { radius: Theme.radius - 4; color: entry.hovered ? Theme.line : Theme.raised }
 
     contentItem: RowLayout {
         spacing: Theme.gap

@@ -8,21 +8,12 @@ Pressable {
 
     horizontalPadding: Theme.margin
 
-    background: Rectangle {
-        id: face
-
-        property color tint: chip.selected ? Theme.gold : chip.hovered ? Theme.raised : Theme.well
-
+    background: Rounded {
         radius: Theme.radius - 4
+        color: chip.selected ? Theme.gold : chip.hovered ? Theme.raised : Theme.well
         border.color: chip.selected ? Theme.goldLight : Theme.line
-        // Filled as a gradient, a scaled rounded corner is drawn whole: a plain colour leaves seams in it on a 4:3
-        // screen, which the gold of a chosen chip shows.
-        gradient: Gradient {
-            GradientStop { position: 0; color: face.tint }
-            GradientStop { position: 1; color: face.tint }
-        }
 
-        Behavior on tint { ColorAnimation { duration: Theme.quick } }
+        Behavior on color { ColorAnimation { duration: Theme.quick } }
     }
 
     contentItem: Label {

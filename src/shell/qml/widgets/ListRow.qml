@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // One line of a ListPane. Its children stand in a row.
-Rectangle {
+Rounded {
     property bool highlighted: false
     default property alias content: row.data
 

@@ -14,7 +14,7 @@ Rectangle {
         GradientStop { position: 1; color: Qt.darker(panel.tint, 1.45) }
     }
 
-    Rectangle {
+    Rounded {
         z: -1
         y: 5
         width: panel.width

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A sunken area inside a panel or on the backdrop.
-Rectangle {
+Rounded {
     color: Theme.well
     radius: Theme.radius
     border.color: Theme.line
