@@ -72,7 +72,8 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
             << "as the card has fetched it";
         anna.http.Fail("CercaUtente.php");
         window.Click("OnClickCerca");
-        EXPECT_TRUE(anna.toasts.last().startsWith("errore:"));
+        EXPECT_EQ(anna.toasts.last(), "errore:0 SERVER NON RAGGIUNGIBILE")
+            << "in Italian, not in the network library's words";
         EXPECT_TRUE(window.Shows("WMassimiliano88"));
         window.Screenshot("search");
         window.Click("Back");

@@ -44,7 +44,8 @@ void CercaUtenteManager::OnClickCerca(const QString& text)
             SetBusy(false);
             const auto utenti = ReadRows<UserInfoDB>(response);
             if (!utenti)
-                return core_.dialogs.Toast("errore:" + QString::number(response.status) + response.ErrorText(), 3);
+                return core_.dialogs.Toast("errore:" + QString::number(response.status) + ' ' + response.ErrorText(),
+                                           3);
             utenti_.Assign(*utenti);
             searched_ = true;
             emit changed();

@@ -80,7 +80,7 @@ void AbusoChatManager::Reset(int id)
             if (response.Ok() && report)
                 report->DataSblocco = core_.serverTime.Today().toString(Qt::ISODate);
             else if (!response.Ok())
-                core_.dialogs.Toast("ERRORE" + response.ErrorText(), 4);
+                core_.dialogs.Toast("ERRORE " + response.ErrorText(), 4);
             FillSegnalazioni();
             // Also after a failure: the server remembers the payment, for whenever the player comes back.
             core_.web.CoutSegnalazioni().Then(this, [this](bool loaded) {

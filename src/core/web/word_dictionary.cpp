@@ -19,7 +19,7 @@ void WordDictionary::LoadDizionario(const ImpostazioniDizionario& settings)
     }
     web_.Get(settings.ServerUrl + settings.FileName).Then(this, [this, path](const HttpResponse& response) {
         if (!response.Ok()) {
-            qWarning().noquote() << "The dictionary" << path << "could not be downloaded:" << response.ErrorText();
+            qWarning().noquote() << "The dictionary" << path << "could not be downloaded:" << response.Reason();
             return;
         }
         files_.Write(path, response.body);

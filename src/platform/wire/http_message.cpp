@@ -28,6 +28,16 @@ QByteArray Quoted(const QString& name)
 
 QString HttpResponse::ErrorText() const
 {
+    // The network library's words are English and technical: the player reads the game's own, and the services word
+    // their refusals as such. A reply with no text of its own is told by its code.
+    if (status == 0)
+        return QStringLiteral("SERVER NON RAGGIUNGIBILE");
+    const QString said = Text().left(120).trimmed();
+    return said.isEmpty() ? QStringLiteral("CODICE %1").arg(status) : said;
+}
+
+QString HttpResponse::Reason() const
+{
     return status == 0 ? transportError : QString("HTTP %1 %2").arg(status).arg(Text().left(120)).trimmed();
 }
 

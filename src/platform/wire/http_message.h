@@ -34,8 +34,10 @@ struct HttpResponse {
 
     bool Ok() const { return status >= 200 && status < 300; }
     QString Text() const { return QString::fromUtf8(body); }
-    /// A line for the player about a failed transfer.
+    /// A line for the player about a failed transfer, in the game's words.
     QString ErrorText() const;
+    /// The same for the log, in the transport's words.
+    QString Reason() const;
 };
 
 /// One field of a form or of a query string: numbers go as decimal text, flags as 0 or 1, enumerations by name.

@@ -35,7 +35,7 @@ void RecuperaAccountManager::SendRequest(const QString& nickname, const QString&
                     {"OLD_DISPLAYNAME", nickname}};
     core_.web.Post(core_.web.Urls().Users + "AddRecuperaAccount.php", form)
         .Then(this, [this](const HttpResponse& reply) {
-            core_.dialogs.Toast(reply.Ok() ? "RICHIESTA INVIATA" : "RICHIESTA ERROR" + reply.ErrorText(), 5);
+            core_.dialogs.Toast(reply.Ok() ? "RICHIESTA INVIATA" : "RICHIESTA ERROR " + reply.ErrorText(), 5);
             if (reply.Ok())
                 Close();
         });
