@@ -345,6 +345,19 @@ TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
             face = item;
     ASSERT_TRUE(face);
     window.Click(face);
+    // The flag stands beside the bids, never over one, however wide.
+    std::function<void(QQuickItem*)> bidAll = [&](QQuickItem* item) {
+        if (item->objectName() == "Asta")
+            item->setProperty("text", "118");
+        for (QQuickItem* child : item->childItems())
+            bidAll(child);
+    };
+    bidAll(window.Get().contentItem());
+    window.Settle(0);
+    const QRectF flag = window.Find("OnClickSegnala")->mapRectToScene(window.Find("OnClickSegnala")->boundingRect());
+    ASSERT_THAT(window.FindAll("Asta"), testing::SizeIs(SeatCount));
+    for (QQuickItem* bid : window.FindAll("Asta"))
+        EXPECT_FALSE(flag.intersects(bid->mapRectToScene(bid->boundingRect())));
     window.Click("OnClickSegnala");
     EXPECT_TRUE(window.Shows("SEGNALA ABUSO CHAT"));
     window.Click("OnClickConferma");

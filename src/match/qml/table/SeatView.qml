@@ -184,20 +184,21 @@ Item {
             cardId: seat.table.CartaChiamata
             faceUp: visible
         }
-    }
 
-    IconButton {
-        objectName: "OnClickSegnala"
-        x: seat.bidsToTheRight ? 40 : -40 - width
-        y: -height / 2
-        visible: seat.offersReport
-        iconName: "flag"
-        tint: Theme.wine
-        onClicked: {
-            seat.offersReport = false
-            seat.reported()
+        // After the bid and the called card, so that it hides neither.
+        IconButton {
+            objectName: "OnClickSegnala"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: seat.offersReport
+            iconName: "flag"
+            tint: Theme.wine
+            onClicked: {
+                seat.offersReport = false
+                seat.reported()
+            }
         }
     }
+
 
     Balloon {
         x: -width / 2
