@@ -2,18 +2,13 @@
 #include "platform/rooms/protocol.h"
 #include "support/client/briscola_player.h"
 #include "support/client/seating.h"
-#include "tools/fuzz/kit/event_seeds.h"
-#include "tools/fuzz/kit/target.h"
+#include "tools/fuzz/kit/forged_events_target.h"
 
 namespace zarn::fuzz {
 namespace {
 
-/// Forged events reach both clients of a two-player match that was honest up to some point. An input is a code on a
-/// line of its own, and a payload. Each seat sends it in turn, so that it also comes from whoever is entitled to. A
-/// table takes a run of inputs, so a finding may need those before it, which the same -seed repeats.
-class DuelEvents : public Target {
-    static constexpr int InputsPerTable = 100;
-
+/// Forged events at a two-player match, quick or not.
+class DuelEvents : public ForgedEventsTarget {
     struct Table {
         explicit Table(std::uint64_t seed, bool veloce) : world(seed)
         {
@@ -39,8 +34,8 @@ class DuelEvents : public Target {
         AddBlankEvents<eventi::EndDividiCarte, eventi::NuovaPartita, eventi::StartVariante, eventi::TiraCarta,
                        eventi::RaccogliCarte, eventi::ConfermaSalvagente, eventi::AnnullaSalvagente, eventi::Forfait,
                        eventi::AnnullaPartita, eventi::MessaggioPrivato, eventi::BannaGiocatore>(byCode);
-        for (const bool veloce : {true, false}) {
-            SitDown(veloce);
+        for (const std::uint64_t table : {1, 2}) {
+            SitDown(table);
             const auto* match = table_->players[0]->Scene<BriscolaMatchManager>();
             QObject::connect(match, &BriscolaMatchManager::applied, [&byCode](const RoomEvent& event) {
                 json::object payload = event.payload;
@@ -52,53 +47,30 @@ class DuelEvents : public Target {
         return SeedsOf(byCode);
     }
 
-    void Run(const QByteArray& input) override
+    void NewTable(std::uint64_t table) override
     {
-        const std::optional<ForgedEvent> event = ReadForgedEvent(input);
-        if (!event)
-            return;
-        const int place = inputs_++ % InputsPerTable;
-        if (place == 0) {
-            SitDown(tables_ % 2 == 0);
-            table_->world.Run(60 * SeededRandom(tables_).Fraction());
-        }
-
-        // The last input of a table goes under every number, so that the room's cache overflows and drops its oldest
-        // events.
-        for (const test::Client* client : table_->players) {
-            if (!client->Rooms().InRoom())
-                continue;
-            if (place == InputsPerTable - 1)
-                RaiseUnderEveryNumber(client->Rooms(), *event);
-            else
-                RaiseUnderExpectedNumbers(client->Rooms(), *event, ExpectedFrom(client->Rooms().LocalActor()));
-        }
-        table_->world.Run(0.2);
+        SitDown(table);
+        table_->world.Run(60 * SeededRandom(table).Fraction());
     }
 
-    bool ChecksLeaks() const override { return true; }
+    test::World& TableWorld() override { return table_->world; }
+    std::vector<test::Client*> Players() const override { return table_->players; }
 
-    /// The numbers that the clients at the table expect next from that sender.
-    std::set<int> ExpectedFrom(int sender) const
+    const EventStream* StreamOf(test::Client& client) const override
     {
-        std::set<int> expected;
-        for (const test::Client* client : table_->players) {
-            if (const auto* match = client->Scene<BriscolaMatchManager>(); match && match->Stream())
-                expected.insert(match->Stream()->LastTaken(sender).value_or(-1) + 1);
-        }
-        return expected;
+        const auto* match = client.Scene<BriscolaMatchManager>();
+        return match ? match->Stream() : nullptr;
     }
 
-    void SitDown(bool veloce)
+    /// Odd tables are quick.
+    void SitDown(std::uint64_t table)
     {
         table_.reset();
         CheckForLeaks();
-        table_.emplace(++tables_, veloce);
+        table_.emplace(table, table % 2 == 1);
     }
 
     std::optional<Table> table_;
-    std::uint64_t tables_ = 0;
-    int inputs_ = 0;
 };
 
 } // namespace
