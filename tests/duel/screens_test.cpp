@@ -164,16 +164,11 @@ TEST_F(DuelScreens, OnlyTheRoomServiceKnowsAPassword)
 
 TEST_F(DuelScreens, NineDigitStakesAreShownWholeInTheDialogAndTheList)
 {
-    for (Client* player : players) {
-        ModalitaModel& starter = (*player)->title.ListaVarianti[VarianteGioco::Briscola].Modalita.front();
-        ASSERT_EQ(starter.Mode(), ModalitaGioco::Starter);
-        starter.Posta = {.IngressoGemme = 123'456'789,
-                         .IngresssoChips = 100'000'000,
-                         .PostaChips = 912'345'678,
-                         .CauzioneGemme = 250'000'000};
-        (*player)->currencies.Gemme.SetValue(999'999'999);
-        (*player)->currencies.Chips.SetValue(999'999'999);
-    }
+    SetStarterStakes(players, VarianteGioco::Briscola,
+                     {.IngressoGemme = 123'456'789,
+                      .IngresssoChips = 100'000'000,
+                      .PostaChips = 912'345'678,
+                      .CauzioneGemme = 250'000'000});
     Window creator(world, bruno);
     creator.Click("BriscolaMainButton");
     creator.Click("OnClickCreaTavolo");

@@ -151,17 +151,12 @@ TEST_F(Tables, AModeratorEntersAPrivateOneWithoutItsPassword)
 
 TEST_F(Tables, NineDigitStakesAreShownWhole)
 {
-    for (Client* player : players) {
-        ModalitaModel& starter = (*player)->title.ListaVarianti[Classica].Modalita.front();
-        ASSERT_EQ(starter.Mode(), ModalitaGioco::Starter);
-        starter.Posta = {.IngressoGemme = 123'456'789,
-                         .IngresssoChips = 100'000'000,
-                         .CashBackGemme = 50'000'000,
-                         .PostaChips = 12'345'678,
-                         .CauzioneGemme = 250'000'000};
-        (*player)->currencies.Gemme.SetValue(999'999'999);
-        (*player)->currencies.Chips.SetValue(999'999'999);
-    }
+    SetStarterStakes(players, Classica,
+                     {.IngressoGemme = 123'456'789,
+                      .IngresssoChips = 100'000'000,
+                      .CashBackGemme = 50'000'000,
+                      .PostaChips = 12'345'678,
+                      .CauzioneGemme = 250'000'000});
     Window window(world, anna);
     ClickToTheList(window, "Classica");
     window.Click("OnClickCreaTavolo");

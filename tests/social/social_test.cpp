@@ -41,6 +41,15 @@ struct SocialScreens : testing::Test {
         world.Run(1);
     }
 
+    /// Back at the menu, where the Social button counts the friend requests that wait for the player, into Social.
+    void OpenSocial(Window& window, Client& client, int waiting)
+    {
+        ToMenu(client);
+        world.Run(2);
+        EXPECT_EQ(window.Find("Social")->property("count"), waiting);
+        window.Click("Social");
+    }
+
     World world;
     std::vector<Client*> players = AddPlayers(world, 3);
     Client& anna = *players[0];
@@ -84,11 +93,8 @@ TEST_F(SocialScreens, TwoPlayersFindEachOtherAndBecomeFriends)
         window.Screenshot("social-sent");
 
         world.Await(carla->web.InviaRichiestaAmicizia(massimo->player.Ref()));
-        ToMenu(massimo);
-        world.Run(2);
         Window other(world, massimo);
-        EXPECT_EQ(other.Find("Social")->property("count"), 2);
-        other.Click("Social");
+        OpenSocial(other, massimo, 2);
         other.Screenshot("social-received");
         other.Click("OnClickRifiuta");
         massimo.http.Fail("AddAmico.php");
@@ -138,11 +144,8 @@ TEST_F(SocialScreens, AcceptingOneOfTwoCrossedRequestsEndsBoth)
         window.Click("Tab0");
         EXPECT_TRUE(window.Shows(carla->player.Ref().DisplayName)) << "Carla's request is no concern of theirs";
     }
-    ToMenu(massimo);
-    world.Run(3);
     Window other(world, massimo);
-    EXPECT_EQ(other.Find("Social")->property("count"), 0);
-    other.Click("Social");
+    OpenSocial(other, massimo, 0);
     other.Click("Tab1");
     EXPECT_TRUE(other.Shows("Nessuna richiesta di amicizia inviata."));
     world.Await(massimo->web.LoadAmici());
@@ -191,11 +194,8 @@ TEST_F(SocialScreens, LongListsOfFriendsRequestsAndResultsScroll)
     EXPECT_TRUE(window.Shows("Bloccato il 28-12-2026"));
     window.Screenshot("social-blocked-many");
 
-    ToMenu(massimo);
-    world.Run(3);
     Window other(world, massimo);
-    EXPECT_EQ(other.Find("Social")->property("count"), int(many.size()));
-    other.Click("Social");
+    OpenSocial(other, massimo, int(many.size()));
     other.Screenshot("social-received-many");
 }
 

@@ -42,6 +42,18 @@ ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, int start
     return table;
 }
 
+void SetStarterStakes(const std::vector<Client*>& players, VarianteGioco variante, const ImpostazioniPosta& posta)
+{
+    for (Client* player : players) {
+        ModalitaModel& starter = (*player)->title.ListaVarianti[variante].Modalita.front();
+        if (starter.Mode() != ModalitaGioco::Starter)
+            throw std::runtime_error("the variant's first mode is not Starter");
+        starter.Posta = posta;
+        (*player)->currencies.Gemme.SetValue(999'999'999);
+        (*player)->currencies.Chips.SetValue(999'999'999);
+    }
+}
+
 void OpenTableList(World& world, Client& client, VarianteGioco variante, ModalitaGioco modalita)
 {
     client.Scene<MainMenuManager>()->OnClickChips();

@@ -20,6 +20,9 @@ std::vector<Client*> AddPlayers(World& world, int count);
 ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, int startAsta = 61, int mani = 8,
                          ModalitaGioco modalita = ModalitaGioco::Starter);
 
+/// Gives the variant's first mode, at every player's, these stakes, and each player the money to meet them.
+void SetStarterStakes(const std::vector<Client*>& players, VarianteGioco variante, const ImpostazioniPosta& posta);
+
 /// From the menu to the variant's table list.
 void OpenTableList(World& world, Client& client, VarianteGioco variante,
                    ModalitaGioco modalita = ModalitaGioco::Starter);
