@@ -345,6 +345,7 @@ TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
             face = item;
     ASSERT_TRUE(face);
     window.Click(face);
+    window.Screenshot("table-report-flag");
     // The flag stands beside the bids, never over one, however wide.
     std::function<void(QQuickItem*)> bidAll = [&](QQuickItem* item) {
         if (item->objectName() == "Asta")
