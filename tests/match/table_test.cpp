@@ -91,13 +91,15 @@ TEST_F(Table, AResultSettlesGemsStatisticsAndThePrizeForGamesPlayed)
     Player(1)->statistics.PlayerStatics.Classica.Starter.Iniziate = options.PremioPartite - 1;
     table->Script(Awake);
     std::array<int, SeatCount> contatori{};
-    ASSERT_TRUE(World().RunUntil([&] {
-        for (int seat = 0; seat < SeatCount; ++seat) {
-            if (const auto* risultato = Player(seat).Popup<RisultatoManager>())
-                contatori[seat] = risultato->GetConto().toMap()["PremioContatore"].toInt();
-        }
-        return std::ranges::none_of(contatori, [](int contatore) { return contatore == 0; });
-    }, 600));
+    ASSERT_TRUE(World().RunUntil(
+        [&] {
+            for (int seat = 0; seat < SeatCount; ++seat) {
+                if (const auto* risultato = Player(seat).Popup<RisultatoManager>())
+                    contatori[seat] = risultato->GetConto().toMap()["PremioContatore"].toInt();
+            }
+            return std::ranges::none_of(contatori, [](int contatore) { return contatore == 0; });
+        },
+        600));
     const GameReport report = Finish(Ending::Result);
     for (int seat = 0; seat < SeatCount; ++seat) {
         EXPECT_EQ(contatori[seat], seat == 1 ? options.PremioPartite : 1) << seat;
