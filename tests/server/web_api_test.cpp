@@ -273,14 +273,11 @@ TEST_F(WebApi, EveryRecordThatAPlayerMakesHasASizeLimitAndADailyCount)
          "CHAT",
          10},
         {"/ZARN/Api/Segnalazioni/SaveChat.php",
-         with({{"VARIANTE", "Monte"}, {"MODALITA", "Hard"}, {"IDTAVOLO", "table"}, {"CHAT", "ciao a tutti"}}),
-         "CHAT",
+         with({{"VARIANTE", "Monte"}, {"MODALITA", "Hard"}, {"IDTAVOLO", "table"}, {"CHAT", "ciao a tutti"}}), "CHAT",
          1000},
         {WriteEvent, Event(anna.id, "VITTORIA"), "DISPLAYNAME", 1000},
-        {"/ZARN/Api/Ricompense/AddVideo.php",
-         with({{"ADVIDEO", "Free Coin"}, {"QUANTITA", 10}, {"BILANCIO", 100}}),
-         "ADVIDEO",
-         100},
+        {"/ZARN/Api/Ricompense/AddVideo.php", with({{"ADVIDEO", "Free Coin"}, {"QUANTITA", 10}, {"BILANCIO", 100}}),
+         "ADVIDEO", 100},
         {"/ZARN/Api/Acquisti/Acquisti.php",
          with({{"NEGOZIO", "trial"},
                {"PRODOTTO", "gemme_100"},
@@ -289,8 +286,7 @@ TEST_F(WebApi, EveryRecordThatAPlayerMakesHasASizeLimitAndADailyCount)
                {"GETTONI_ACQUISTATI", 100},
                {"PREZZO", "0.99"},
                {"VERIFICATO", 1}}),
-         "PRODOTTO",
-         20},
+         "PRODOTTO", 20},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path.toStdString());
