@@ -125,8 +125,12 @@ TEST_F(Program, TheOperatorsFilesReplaceTheDefaults)
     }
 }
 
-TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolder)
+TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolderForItsOwnerAlone)
 {
+    // A folder that the operator made, which others may look into.
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                      QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(data.path(), open));
     const ServerProcess server(data.path());
     SeededRandom random(1);
     server::Passwords passwords(random, {}, server::PasswordCost::Real);
@@ -142,6 +146,15 @@ TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolder)
     const QStringList mail = QDir(data.filePath("outbox")).entryList(QDir::Files);
     ASSERT_EQ(mail.size(), 1);
     EXPECT_TRUE(files.Read("outbox/" + mail.first())->startsWith("To: a@example.org\n"));
+
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QStringList paths{data.filePath("outbox"), data.filePath("outbox/" + mail.first())};
+    for (const QFileInfo& file : QDir(data.path()).entryInfoList(QDir::Files))
+        paths << file.filePath();
+    EXPECT_GE(paths.size(), 4) << "the database and the signing key";
+    for (const QString& path : paths)
+        EXPECT_FALSE(QFile::permissions(path) & others) << path.toStdString();
 }
 
 TEST_F(Program, BadHttpIsRefusedAndDisturbsNobody)
