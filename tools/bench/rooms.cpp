@@ -1,4 +1,5 @@
 #include "bench/measures.h"
+#include "platform/base/files.h"
 #include "platform/device/event_loop_scheduler.h"
 #include "platform/net/game_backend.h"
 #include "platform/net/network_http.h"
@@ -101,6 +102,16 @@ private:
     std::deque<Duration> awaited_;
 };
 
+/// All the connections come from loopback here, far more than from any household.
+QString WithoutConnectionCap(const QString& data)
+{
+    json::value settings = ParseJson(DiskFiles(ShareFolder()).Read("config/server.json").value()).value();
+    settings.as_object()["MaxConnectionsPerAddress"] = 0;
+    if (!DiskFiles(data).Write("config/server.json", SerializeJson(settings)))
+        throw std::runtime_error("cannot write the server's settings");
+    return data;
+}
+
 class RoomsBench {
 public:
     json::object Run()
@@ -196,7 +207,7 @@ private:
 
     EventLoopScheduler clock_;
     QTemporaryDir data_;
-    test::ServerProcess server_{data_.path()};
+    test::ServerProcess server_{WithoutConnectionCap(data_.path())};
     NetworkHttp http_;
     GameBackend backend_{clock_, http_, server_.Url()};
     WebSocketConnector connector_{server_.Url()};
