@@ -38,7 +38,8 @@ void ReadInput(const HttpRequest& request, Call& call)
 
 Services::Services(Scheduler& scheduler, Random& secure, Options options)
     : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
-      db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost),
+      db(DatabasePath(options)),
+      passwords(secure, std::move(options.executor), options.passwordCost, std::move(options.passwordWorker)),
       rooms(scheduler, secure,
             {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
              std::bind_front(&Services::ShowsPresenceTo, this)})
@@ -71,6 +72,7 @@ Future<HttpResponse> Services::Dispatch(const HttpRequest& request)
 
     Call call(*this);
     call.url = request.url;
+    call.peer = QString::fromLatin1(request.peer);
     if (route->access == Access::Player)
         call.player = Authenticate(call, QString::fromLatin1(HeaderOf(request, TicketHeader)));
     ReadInput(request, call);
