@@ -34,12 +34,18 @@ void ReadInput(const HttpRequest& request, Call& call)
     }
 }
 
+std::optional<QString> SigningKeyPath(const Options& options)
+{
+    return options.dataFolder ? std::optional(options.dataFolder->filePath("signing.key")) : std::nullopt;
+}
+
 } // namespace
 
 Services::Services(Scheduler& scheduler, Random& secure, Options options)
     : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
       db(DatabasePath(options)),
       passwords(secure, std::move(options.executor), options.passwordCost, std::move(options.passwordWorker)),
+      signer(secure, SigningKeyPath(options)),
       rooms(scheduler, secure,
             {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
              std::bind_front(&Services::ShowsPresenceTo, this)})

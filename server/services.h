@@ -8,6 +8,7 @@
 #include "server/common/outbox.h"
 #include "server/common/routes.h"
 #include "server/common/secrets.h"
+#include "server/common/signer.h"
 #include "server/rooms/room_service.h"
 
 namespace zarn::server {
@@ -49,6 +50,7 @@ public:
     Configuration config;
     Database db;
     Passwords passwords;
+    Signer signer;
     RoomService rooms;
     const TableDirectory* tables = &rooms;
 
