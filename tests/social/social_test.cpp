@@ -269,6 +269,21 @@ TEST_F(SocialScreens, TheTournamentScreenSeesAFriendWaitingAtATableList)
     window.Screenshot("tournament-friends-online");
 }
 
+TEST_F(SocialScreens, AnAcceptedFriendIsInTheListsOfBoth)
+{
+    world.Await(anna->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    ToMenu(massimo);
+    Window other(world, massimo);
+    other.Click("Social");
+    other.Click("OnClickAccetta");
+    world.Run(2);
+    for (Client* side : {&massimo, &anna}) {
+        (*side)->navigator.LoadScene("Amici");
+        world.Run(1);
+        EXPECT_EQ(side->Scene<AmiciManager>()->ListaAmici()->rowCount(), 1) << side->SceneName().toStdString();
+    }
+}
+
 TEST_F(SocialScreens, AFriendsRowGoesOnlyOnceTheServerFunctionHasRemovedHim)
 {
     Befriend(anna, carla);
