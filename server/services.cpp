@@ -47,7 +47,12 @@ Services::Services(Scheduler& scheduler, Random& secure, Options options)
       signer(secure, SigningKeyPath(options)),
       rooms(scheduler, secure,
             {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
-             std::bind_front(&Services::ShowsPresenceTo, this)})
+             std::bind_front(&Services::ShowsPresenceTo, this),
+             [this](const QString& player, const QString& other) { return HasFriend(db, player, other); },
+             [this](const QString& player) {
+                 return ReadUserData<ImpostazioniPlayer>(db, player, UserDataKey::Impostazioni);
+             },
+             std::bind_front(&Services::BannedAmong, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
 }
@@ -115,6 +120,17 @@ std::optional<QString> Services::PlayerOfTicket(const QString& ticket)
 PoteriPlayer Services::PowersOf(const QString& playerId)
 {
     return ReadUserData<PoteriPlayer>(db, playerId, UserDataKey::Poteri);
+}
+
+std::set<QString> Services::BannedAmong(const std::set<QString>& players)
+{
+    std::set<QString> banned;
+    for (const QString& player :
+         db.All<QString>("SELECT player FROM bans WHERE until IS NULL OR until > ?", Clock().WallClock())) {
+        if (players.contains(player))
+            banned.insert(player);
+    }
+    return banned;
 }
 
 bool Services::ShowsPresenceTo(const QString& watcher, const QString& playerId)

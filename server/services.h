@@ -42,6 +42,7 @@ public:
     PoteriPlayer PowersOf(const QString& playerId);
     /// Only to a friend he has not hidden from, or to a holder of the power Amici.
     bool ShowsPresenceTo(const QString& watcher, const QString& playerId);
+    std::set<QString> BannedAmong(const std::set<QString>& players);
 
     Random& random;
     Outbox& outbox;
