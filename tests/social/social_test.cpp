@@ -120,6 +120,8 @@ TEST_F(SocialScreens, AFriendWithAnUnreadableAvatarStillHasHisRow)
     Befriend(anna, massimo);
     anna->player.Amici.push_back({.PlayFabId = carla.Id(), .DisplayName = "Senzavolto", .AvatarUrl = "{non è json"});
     anna->player.Amici.push_back({.PlayFabId = "sconosciuto", .DisplayName = "Vuoto", .AvatarUrl = ""});
+    // The screen then shows the list as it was read, not as the server has it.
+    anna.http.Fail("GetListaAmici.php");
     Window window(world, anna);
     window.Click("OnClickAmici");
     EXPECT_EQ(window.FindAll("DeleteButton").size(), 3);
