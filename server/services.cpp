@@ -43,7 +43,8 @@ std::optional<QString> SigningKeyPath(const Options& options)
 
 Services::Services(Scheduler& scheduler, Random& secure, Options options)
     : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
-      db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost),
+      db(DatabasePath(options)),
+      passwords(secure, std::move(options.executor), options.passwordCost, std::move(options.passwordWorker)),
       signer(secure, SigningKeyPath(options)),
       rooms(scheduler, secure,
             {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
@@ -82,6 +83,7 @@ Future<HttpResponse> Services::Dispatch(const HttpRequest& request)
 
     Call call(*this);
     call.url = request.url;
+    call.peer = QString::fromLatin1(request.peer);
     if (route->access == Access::Player)
         call.player = Authenticate(call, QString::fromLatin1(HeaderOf(request, TicketHeader)));
     ReadInput(request, call);

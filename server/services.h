@@ -22,6 +22,8 @@ struct Options {
     Outbox& outbox;
     Executor executor;
     PasswordCost passwordCost = PasswordCost::Real;
+    /// Called on the executor's thread.
+    PasswordWorker passwordWorker = DoPasswordWork;
 };
 
 /// The game backend and the web API: a request in, a response out, and no socket in sight. Its members are what the
