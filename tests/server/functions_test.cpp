@@ -1,3 +1,4 @@
+#include "platform/wire/account_messages.h"
 #include "platform/wire/economy_messages.h"
 #include "server_fixture.h"
 
@@ -222,6 +223,28 @@ TEST_F(Functions, OnlyTheMasterChargesALeaverAndOncePerDeparture)
 
     table.left.append(leaver.id);
     EXPECT_EQ(charge(anna, leaver, 110), std::nullopt);
+}
+
+TEST_F(Functions, TheRecordOfTheCallsThatAskForItHasADailyCount)
+{
+    // A cheap call that succeeds every time, with as large an argument as is taken.
+    const RunFunction recorded{.Name = GetDisplayNameFunction,
+                               .Argument = {{"PlayFabId", anna.id.toStdString()}, {"X", std::string(4000, 'x')}},
+                               .GenerateEvent = true};
+    int accepted = 0;
+    HttpResponse response;
+    while ((response = Ask(anna, recorded)).Ok() && accepted < 100'000)
+        ++accepted;
+    EXPECT_GE(accepted, 1000) << "far more than the purchases and unlocks that an honest client records";
+    EXPECT_EQ(response.status, 429) << response.body.toStdString();
+    const QStringList before = Snapshot();
+    EXPECT_EQ(Ask(anna, recorded).status, 429);
+    EXPECT_EQ(Snapshot(), before);
+    RunFunction unrecorded = recorded;
+    unrecorded.GenerateEvent = false;
+    EXPECT_TRUE(Ask(anna, unrecorded).Ok()) << "the call itself is not refused";
+    clock.SetWallClock(clock.WallClock().addDays(1));
+    EXPECT_TRUE(Ask(anna, recorded).Ok());
 }
 
 TEST_F(Functions, OtherAreasObserveCheckAndReplace)
