@@ -75,6 +75,27 @@ TEST_F(DuelScreens, AMatchOfTwoLegsIsPlayedByClicksFromTheMenu)
     Reach(world, bruno, "TavoliBriscola");
 }
 
+TEST_F(DuelScreens, TheTrumpDrawnWithTheLastCardLeavesTheTable)
+{
+    Start();
+    LetBothPlay();
+    AwaitTrick(17);
+    annaPlays.reset();
+    Window window(world, anna);
+    window.Settle(2);
+    ASSERT_EQ(TavoloOf(anna).NumeroCarte(), 0);
+    const int trump = TavoloOf(anna).IndiceCartaBriscola();
+    int copies = 0;
+    std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+        copies += item->isVisible() && item->property("cardId").toInt() == trump;
+        for (QQuickItem* child : item->childItems())
+            count(child);
+    };
+    count(window.Get().contentItem());
+    EXPECT_EQ(copies, 1) << "the trump is in a hand and nowhere else";
+    window.Screenshot("duel-last-draw");
+}
+
 TEST_F(DuelScreens, OnlyAnOpenTableOrAModeratorShowsTheOtherHand)
 {
     const auto faceUp = [](const Client& client) {

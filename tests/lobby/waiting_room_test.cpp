@@ -265,6 +265,20 @@ TEST_F(WaitingRoom, TheChatKeepsForbiddenLinesFromTheOthersAndReportsWithEvidenc
     EXPECT_THAT(bruno.toasts, testing::ElementsAre("SEGNALAZIONE INVIATA"));
 }
 
+TEST_F(WaitingRoom, ASeatIsReportedWithTheLinesItsPlayerWrote)
+{
+    Seat(2);
+    Window window(world, anna);
+    window.Type("inputMessage", "xqzt");
+    window.Click("OnClickInvia");
+    Window other(world, bruno);
+    bruno.Scene<SalottoManager>()->OnClickSeat(anna.Rooms().LocalActor());
+    other.Click("OClickChat");
+    other.Click("OnClickConferma");
+    EXPECT_EQ(bruno.http.LastFields("AddSegnalazione.php")["CHAT"], "xqzt");
+    EXPECT_THAT(bruno.toasts, testing::ElementsAre("SEGNALAZIONE INVIATA"));
+}
+
 TEST_F(WaitingRoom, ASuspendedPlayerCannotWrite)
 {
     anna->player.Chat.Sospesa = true;

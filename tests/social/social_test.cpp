@@ -254,6 +254,21 @@ TEST_F(SocialScreens, FriendsMeetAtATableOfTheirOwnThenHideAndPart)
     EXPECT_EQ(anna.SceneName(), "Modalita");
 }
 
+TEST_F(SocialScreens, TheTournamentScreenSeesAFriendWaitingAtATableList)
+{
+    Befriend(anna, massimo);
+    Window friendWindow(world, massimo);
+    friendWindow.Click("OnClickChips");
+    friendWindow.Click("VarianteClassica");
+    Window window(world, anna);
+    window.Click("OnClickTorneo");
+    window.Click("OnClickAmiciOnLine");
+    world.Run(2);
+    EXPECT_TRUE(window.IsVisible("friendOnline"));
+    EXPECT_TRUE(window.Shows(massimo->player.DisplayName));
+    window.Screenshot("tournament-friends-online");
+}
+
 TEST_F(SocialScreens, AFriendsRowGoesOnlyOnceTheServerFunctionHasRemovedHim)
 {
     Befriend(anna, carla);

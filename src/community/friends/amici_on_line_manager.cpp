@@ -28,7 +28,12 @@ void AmiciOnLineManager::Start()
     friends_ = lobby_.core.player.Amici;
     Listen(lobby_.connection, &ConnectManager::roomListChanged, &AmiciOnLineManager::AskPresence);
     Listen(lobby_.rooms, &RoomClient::FriendListUpdated, &AmiciOnLineManager::OnFriendListUpdate);
-    AskPresence();
+    Listen(lobby_.rooms, &RoomClient::JoinedLobby, &AmiciOnLineManager::AskPresence);
+    // The tournament screens are not in the lobby of any table list: presence is asked once this one is joined.
+    if (!lobby_.rooms.IsConnected())
+        lobby_.connection.Connect();
+    else
+        AskPresence();
 }
 
 void AmiciOnLineManager::AskPresence()

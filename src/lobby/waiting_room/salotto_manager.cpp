@@ -10,6 +10,7 @@ namespace {
 
 constexpr double ReadySeconds = 3;
 constexpr double StartSeconds = 10;
+constexpr std::size_t LinesKept = 2000;
 
 struct SeatRow {
     int Actor = 0;
@@ -54,7 +55,7 @@ void SalottoManager::Start()
             LeaveTable();
     });
     Listen(balloons_, &ChatBalloons::changed, &SalottoManager::ShowSeats);
-    Embed(ChatSetup::Slot, ChatSetup{.onLine = std::bind_front(&ChatBalloons::Show, &balloons_)});
+    Embed(ChatSetup::Slot, ChatSetup{.onLine = std::bind_front(&SalottoManager::OnChatLine, this)});
 
     rooms_.SetPlayerTtl(core_.title.DefaultServer.PlayerTTLSalotto);
     rooms_.SetPlayerProperties({{PlayerKey::Ready, true}, {PlayerKey::InGame, false}, {PlayerKey::Continua, false}});
@@ -102,8 +103,19 @@ void SalottoManager::OClickChat(int actor)
     const RoomPlayer* player = room_.Player(actor);
     if (!player || !MayReport(core_))
         return;
-    AskReport(core_, this, {player->userId, player->nickName}, "si",
-              [this](const PlayerRef& reported) { core_.web.SegnalaGiocatore(room_.name, 0, reported, "CHAT"); });
+    AskReport(core_, this, {player->userId, player->nickName}, "si", [this](const PlayerRef& reported) {
+        if (const QString lines = LinesOf(chat_, reported.PlayFabId); !lines.isEmpty())
+            core_.web.SegnalaGiocatore(room_.name, 0, reported, lines);
+    });
+}
+
+void SalottoManager::OnChatLine(int actor, const QString& line)
+{
+    balloons_.Show(actor, line);
+    // A report carries what the player wrote, which is what it is judged by.
+    const RoomPlayer* player = room_.Player(actor);
+    if (player && chat_.Chat.size() < LinesKept)
+        chat_.Chat.push_back({player->userId, player->nickName, line});
 }
 
 void SalottoManager::Back()

@@ -61,6 +61,7 @@ private:
     void OnPlayerEntered(const RoomPlayer& player);
     void OnEvent(const RoomEvent& event);
     void OnEspelli(const RoomEvent& event);
+    void OnChatLine(int actor, const QString& line);
     void LoadMatch();
     void LeaveTable();
 
@@ -78,6 +79,8 @@ private:
 
     RowModel seats_{this};
     ChatBalloons balloons_{this};
+    /// The others' lines, the evidence of a report.
+    AbusoChatList chat_;
     Countdown startCountdown_{this};
     Step offer_;
     Step statistics_;

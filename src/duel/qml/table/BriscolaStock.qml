@@ -3,21 +3,13 @@ import Zarn.Duel
 import Zarn.Shell
 
 // What lies around the stock, whose centre is this item's origin: the count of its cards, the trump and the trick.
+// Once the trump has been drawn it is in a hand, and only its suit stays written here.
 Item {
     id: stock
 
     required property BriscolaTavolo tavolo
     required property string manche
     readonly property int briscola: tavolo.indiceCartaBriscola
-
-    // The trump stays in sight after it has been drawn.
-    CardView {
-        anchors.centerIn: parent
-        height: 170
-        visible: stock.briscola > 0 && stock.tavolo.numeroCarte === 0
-        opacity: 0.7
-        cardId: Math.max(1, stock.briscola)
-    }
 
     Panel {
         x: -84
