@@ -1,5 +1,6 @@
 // Credits and charges away from the tables, each held to what the configuration allows.
 
+#include "server/backend/receipts.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
 
@@ -53,12 +54,15 @@ void PremioGiornaliero(FunctionCall& call)
 }
 
 /// A purchase that the store delivers again succeeds and credits nothing; the result tells whether this call credited.
+/// Only a receipt that this server issued is taken, and only for the gems of its own product.
 void Acquisto(FunctionCall& call)
 {
     const int gems = call.fields.Int("Gemme", 1);
     const QString& receipt = call.request.Receipt;
-    Require(std::ranges::count(call.title.Prodotti.Items, gems, &ProdottoModel::Quantita) > 0, "PRODOTTO NON TROVATO");
-    Require(!receipt.isEmpty() && receipt.size() <= MaxReceiptLength, "RICEVUTA NON VALIDA");
+    Require(receipt.size() <= MaxReceiptLength, "RICEVUTA NON VALIDA");
+    const std::optional<ProdottoModel> product = ProductOfReceipt(call, receipt);
+    Require(product.has_value(), "RICEVUTA NON VALIDA");
+    Require(product->Quantita == gems, "PRODOTTO NON TROVATO");
 
     const bool fresh =
         call.db.Run("INSERT OR IGNORE INTO receipts VALUES (?, ?, ?, ?)", receipt, call.player, gems, call.now) == 1;

@@ -5,9 +5,9 @@
 namespace zarn {
 
 App::App(Platform& platform)
-    : ads(platform.scheduler), core(platform), store(platform, core.navigator), cards(core), shell(core, cards),
-      economy(core, shell, ads, ads, store), lobby(core, shell), community(core, shell, economy, lobby),
-      match(core, economy, lobby), duel(core, cards, economy, lobby, community)
+    : ads(platform.scheduler), core(platform), store(platform, core.navigator, core.backend), cards(core),
+      shell(core, cards), economy(core, shell, ads, ads, store), lobby(core, shell),
+      community(core, shell, economy, lobby), match(core, economy, lobby), duel(core, cards, economy, lobby, community)
 {}
 
 App::~App()

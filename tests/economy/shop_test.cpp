@@ -51,6 +51,22 @@ TEST_F(Shop, AnUnconfirmedPurchaseIsGrantedOnceAtTheNextStart)
     EXPECT_TRUE(client.GetApp().store.Unconfirmed().empty());
 }
 
+TEST_F(Shop, APaymentThatDoesNotReachTheServerDeliversNothing)
+{
+    window->Click("MainShopButton");
+    client.http.Fail("PayTrialPurchase");
+    window->Click("Acquista");
+    window->Click("OnClickPay");
+    world.Run(2);
+    EXPECT_FALSE(client.Popup<RingraziamnetoManager>());
+    EXPECT_TRUE(client.GetApp().store.Unconfirmed().empty());
+    client.http.Heal();
+    window->Click("Acquista");
+    window->Click("OnClickPay");
+    EXPECT_TRUE(client.Popup<RingraziamnetoManager>());
+    ExpectMoved(1000, 0);
+}
+
 TEST_F(Shop, NothingIsSoldWithoutTheCatalog)
 {
     client.http.Fail("GetCatalogItems");

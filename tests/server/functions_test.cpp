@@ -1,4 +1,7 @@
+#include "platform/wire/economy_messages.h"
 #include "server_fixture.h"
+
+#include <QTemporaryDir>
 
 namespace zarn::test {
 namespace {
@@ -112,17 +115,57 @@ TEST_F(Functions, OnlyASettlementGoesBelowZeroAndNothingOverflows)
     EXPECT_EQ(GemsAndChips(anna), std::pair(989, server::MaxInt - 899));
 }
 
-TEST_F(Functions, AReceiptIsGrantedOnce)
+TEST_F(Functions, OnlyAReceiptThatTheServerIssuedIsGrantedAndOnlyOnce)
 {
     SetBoth(0);
-    RunFunction purchase = Function("ACQUISTO_4104", R"({"Gemme":999})");
-    purchase.Receipt = "order-1";
-    EXPECT_EQ(ErrorOf(Ask(anna, purchase)), InvalidParams);
-    purchase.Argument["Gemme"] = 1000;
-    EXPECT_EQ(Ask(anna, purchase).body, R"({"Result":true})");
-    EXPECT_EQ(Ask(anna, purchase).body, R"({"Result":false})");
-    EXPECT_EQ(Ask(SignUp("Bruno"), purchase).body, R"({"Result":false})");
-    EXPECT_EQ(server.Balance(anna.id, GemmeCode), 1000);
+    const auto pay = [&](const QString& product) { return Read<TrialReceipt>(Ask(anna, PayTrialPurchase{product})); };
+    const auto purchase = [&](int gems, const QString& receipt) {
+        RunFunction call = Function("ACQUISTO_4104", QString(R"({"Gemme":%1})").arg(gems));
+        call.Receipt = receipt;
+        return call;
+    };
+    EXPECT_EQ(ErrorOf(Ask(anna, PayTrialPurchase{"unregalo"})), InvalidParams);
+
+    const QString handful = pay("unamanciata").Receipt;
+    const QString treasure = pay("untesoro").Receipt;
+    QString otherProduct = handful;
+    otherProduct.replace("unamanciata", "untesoro");
+    QString otherSignature = handful;
+    otherSignature.replace(handful.size() - 4, 4, handful.right(4) == "0000" ? "1111" : "0000");
+    const QStringList parts = handful.split(u'.');
+    const std::vector<std::pair<int, QString>> forged{
+        {80000, "order-1"},
+        {80000, "trial." + parts[1] + "." + parts[2]},
+        {80000, otherProduct},
+        {1000, otherSignature},
+        {1000, parts[0] + "." + parts[1] + ".00" + parts[2].mid(2) + "." + parts[3]},
+        {80000, handful},
+        {1000, treasure},
+        {1000, ""},
+    };
+    const QStringList before = Snapshot();
+    for (const auto& [gems, receipt] : forged)
+        EXPECT_EQ(ErrorOf(Ask(anna, purchase(gems, receipt))), InvalidParams) << gems << ' ' << receipt.toStdString();
+    EXPECT_EQ(Snapshot(), before);
+
+    EXPECT_EQ(Ask(anna, purchase(1000, handful)).body, R"({"Result":true})");
+    EXPECT_EQ(Ask(anna, purchase(1000, handful)).body, R"({"Result":false})");
+    EXPECT_EQ(Ask(SignUp("Bruno"), purchase(1000, handful)).body, R"({"Result":false})");
+    EXPECT_EQ(Ask(anna, purchase(80000, treasure)).body, R"({"Result":true})");
+    EXPECT_EQ(server.Balance(anna.id, GemmeCode), 81000);
+}
+
+TEST(Signer, KeepsItsKeyInTheDataFolder)
+{
+    const QTemporaryDir folder;
+    SeededRandom random(1);
+    const QString key = folder.filePath("signing.key");
+    const QString signature = server::Signer(random, key).Sign("trial.unsacco.1");
+    EXPECT_TRUE(server::Signer(random, key).Verify("trial.unsacco.1", signature));
+    EXPECT_FALSE(server::Signer(random, key).Verify("trial.unsacco.2", signature));
+    EXPECT_FALSE(server::Signer(random, folder.filePath("other.key")).Verify("trial.unsacco.1", signature));
+    EXPECT_FALSE(server::Signer(random, std::nullopt).Verify("trial.unsacco.1", signature));
+    EXPECT_EQ(QFile(key).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
 }
 
 TEST_F(Functions, TokensTravelBesideTheArgument)

@@ -41,12 +41,18 @@ std::vector<StorePurchase> TrialStore::Unconfirmed() const
     return FromJson<std::vector<StorePurchase>>(stored).value_or(std::vector<StorePurchase>());
 }
 
+/// A payment that does not reach the server has failed, and delivers nothing.
 void TrialStore::Complete(const QString& productId, const QString& price)
 {
-    std::vector<StorePurchase> purchases = Unconfirmed();
-    purchases.push_back({productId, "trial-" + QString::fromLatin1(platform_.secureRandom.Bytes(16).toHex()), price});
-    platform_.files.Write(UnconfirmedFile, SerializeJson(WriteJson(purchases)));
-    deliver_(purchases.back());
+    backend_.Call(PayTrialPurchase{productId})
+        .Then(this, [this, productId, price](const BackendResult<TrialReceipt>& result) {
+            if (!result)
+                return;
+            std::vector<StorePurchase> purchases = Unconfirmed();
+            purchases.push_back({productId, result->Receipt, price});
+            platform_.files.Write(UnconfirmedFile, SerializeJson(WriteJson(purchases)));
+            deliver_(purchases.back());
+        });
 }
 
 void TrialPurchaseSheet::OnClickPay()

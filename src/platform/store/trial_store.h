@@ -1,16 +1,19 @@
 #pragma once
 
+#include "platform/net/game_backend.h"
 #include "platform/platform.h"
 #include "platform/store/store.h"
 #include "platform/ui/navigator.h"
 
 namespace zarn {
 
-/// Stands in for the store. No money moves: the player chooses how a purchase ends. Unconfirmed purchases are kept with
-/// the profile.
-class TrialStore final : public Store {
+/// Stands in for the store. No money moves: the player chooses how a purchase ends, and the server issues the receipt
+/// of a paid one, as a store would. Unconfirmed purchases are kept with the profile.
+class TrialStore final : public Store, public Owner {
 public:
-    TrialStore(Platform& platform, Navigator& navigator) : platform_(platform), navigator_(navigator) {}
+    TrialStore(Platform& platform, Navigator& navigator, GameBackend& backend)
+        : Owner(platform.scheduler), platform_(platform), navigator_(navigator), backend_(backend)
+    {}
 
     Future<bool> Initialize(const std::vector<CatalogItem>& products, Delivery deliver) override;
     void Purchase(const QString& productId) override;
@@ -23,6 +26,7 @@ private:
 
     Platform& platform_;
     Navigator& navigator_;
+    GameBackend& backend_;
     std::vector<CatalogItem> products_;
     Delivery deliver_;
 };

@@ -25,6 +25,19 @@ struct GetCatalogItems {
 };
 BOOST_DESCRIBE_STRUCT(GetCatalogItems, (), ())
 
+struct TrialReceipt {
+    QString Receipt;
+};
+BOOST_DESCRIBE_STRUCT(TrialReceipt, (), (Receipt))
+
+/// The trial store's payment. No money moves; the receipt is what "ACQUISTO_4104" takes, once.
+struct PayTrialPurchase {
+    static constexpr char Operation[] = "PayTrialPurchase";
+    using Reply = TrialReceipt;
+    QString ItemId;
+};
+BOOST_DESCRIBE_STRUCT(PayTrialPurchase, (), (ItemId))
+
 /// Granted only for a spin of the daily wheel.
 struct AddVirtualCurrency {
     static constexpr char Operation[] = "AddVirtualCurrency";
