@@ -1,7 +1,7 @@
 // The real program, killed while it settles games that it refereed.
 
-#include "server/common/game_ledger.h"
 #include "server_fixture.h"
+#include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
 
 #include <QEventLoop>
@@ -56,16 +56,19 @@ protected:
         OpzioniTavoloModel options;
         options.PostaChips = ChipsPerWin;
         options.CashBackGemme = GemsPerWin;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
         server::Database db(data.filePath("zarn.sqlite"));
         db.Transaction([&] {
             for (int game = 1; game <= count; ++game) {
-                db.Run("INSERT INTO games VALUES (?, ?, ?, ?, ?, ?, 1, 1, ?, '', ?, ?)", "table", game, game,
-                       VarianteGioco::Monte, ModalitaGioco::Starter, ToJson(options), server::GameEnding::Result, now,
-                       now);
-                for (int seat = 0; seat < int(players.size()); ++seat)
-                    db.Run("INSERT INTO game_seats VALUES (?, ?, ?, ?, ?, 0, ?, 1, 1)", "table", game, seat,
-                           players[seat], TipoGiocatore::Avversario, server::SeatOutcome::Won);
+                server::GameRecord record{.table = "table",
+                                          .game = game,
+                                          .idMatch = game,
+                                          .variante = VarianteGioco::Monte,
+                                          .options = options,
+                                          .ending = server::GameEnding::Result};
+                for (const QString& player : players)
+                    record.seats.push_back(
+                        {.player = player, .outcome = server::SeatOutcome::Won, .stakes = 1, .cashBacks = 1});
+                RecordGame(db, record);
             }
         });
     }
