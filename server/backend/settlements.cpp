@@ -19,54 +19,25 @@ constexpr char Tables[] = R"(
         gems INTEGER NOT NULL,
         chips INTEGER NOT NULL,
         time TEXT NOT NULL,
-        PRIMARY KEY (table_id, game, seat, kind));
-    CREATE TABLE duel_settlements (
-        table_id TEXT NOT NULL,
-        id_match INTEGER NOT NULL,
-        player TEXT NOT NULL,
-        function TEXT NOT NULL,
-        gems INTEGER NOT NULL,
-        chips INTEGER NOT NULL,
-        time TEXT NOT NULL,
-        PRIMARY KEY (table_id, id_match, player)))";
-
-struct DuelSettlement {
-    QString function;
-    int gems = 0;
-    int chips = 0;
-};
-BOOST_DESCRIBE_STRUCT(DuelSettlement, (), (function, gems, chips))
+        PRIMARY KEY (table_id, game, seat, kind)))";
 
 /// Only the games of five players are refereed so far. A two-player match is still settled on the client's word,
-/// within the configuration, by a player who sits or lately sat at a two-player table of that id, once for each
-/// match number (each deal has its own). False for a repeat, which moves nothing.
-bool ClaimDuelOnce(FunctionCall& call, const Game& game, int gems, int chips)
+/// within the configuration, by a player who sits or lately sat at a two-player table of that id. Its match number
+/// cannot tell one match from another: a client that is not the master sends the same one for each.
+void RequireDuelTable(const Call& call, const Game& game)
 {
     const std::vector<TableRecord> tables = call.services.tables->TablesOf(call.player);
     const auto table = std::ranges::find(tables, game.table, &TableRecord::id);
     RequireRefereed(call, table != tables.end() && !IsFivePlayer(table->settings.Variante), game.table,
                     "PARTITA NON TROVATA");
-    const auto settled = call.db.One<DuelSettlement>(
-        "SELECT function, gems, chips FROM duel_settlements WHERE table_id = ? AND id_match = ? AND player = ?",
-        game.table, game.match, call.player);
-    if (settled) {
-        const bool repeat = settled->function == call.request.Name && settled->gems == gems && settled->chips == chips;
-        RequireRefereed(call, repeat, game.table, "PARTITA GIÀ SALDATA");
-        return false;
-    }
-    call.db.Run("INSERT INTO duel_settlements VALUES (?, ?, ?, ?, ?, ?, ?)", game.table, game.match, call.player,
-                call.request.Name, gems, chips, call.now);
-    return true;
 }
 
 void Settle(FunctionCall& call, const Game& game, Outcome outcome, int gems, int chips, const Owed& owed)
 {
     const auto seatOf = [&](const GameRecord& record) { return record.SeatIndexOf(call.player); };
-    const bool fresh = IsFivePlayer(game.variante) ? ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game),
-                                                               "result", {gems, chips}, owed, seatOf)
-                                                         .has_value()
-                                                   : ClaimDuelOnce(call, game, gems, chips);
-    if (!fresh)
+    if (!IsFivePlayer(game.variante))
+        RequireDuelTable(call, game);
+    else if (!ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "result", {gems, chips}, owed, seatOf))
         return;
     MoveBalance(call.db, call.player, GemmeCode, gems);
     MoveBalance(call.db, call.player, ChipsCode, chips);
