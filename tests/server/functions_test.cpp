@@ -299,5 +299,29 @@ TEST_F(Functions, OtherAreasObserveCheckAndReplace)
     EXPECT_EQ(ErrorOf(Ask(anna, GetInventory{})), NotAuthorized);
 }
 
+TEST_F(Functions, TheCallsRecordedAsEventsHaveASizeLimitAndADailyCount)
+{
+    // A call that changes nothing, and that asks to be recorded all the same.
+    RunFunction call{
+        .Name = "RimuoviAmico", .Argument = {{"FriendPlayFabId", anna.id.toStdString()}}, .GenerateEvent = true};
+    RunFunction bulky = call;
+    bulky.Argument["X"] = std::string(5000, 'x');
+    QStringList before = Snapshot();
+    EXPECT_FALSE(Ask(anna, bulky).Ok());
+    EXPECT_EQ(Snapshot(), before);
+
+    int accepted = 0;
+    HttpResponse response;
+    while ((response = Ask(anna, call)).Ok() && accepted < 20'000)
+        ++accepted;
+    EXPECT_GE(accepted, 2000) << "what a day of games, spins and conversions records";
+    EXPECT_EQ(ErrorOf(response), TooManyRequests) << response.body.toStdString();
+    before = Snapshot();
+    EXPECT_EQ(ErrorOf(Ask(anna, call)), TooManyRequests);
+    EXPECT_EQ(Snapshot(), before) << "nothing is stored";
+    clock.SetWallClock(clock.WallClock().addDays(1));
+    EXPECT_TRUE(Ask(anna, call).Ok()) << "a new day, a new count";
+}
+
 } // namespace
 } // namespace zarn::test
