@@ -36,7 +36,7 @@ bool HostedRoom::Fits(const json::object& properties)
 }
 
 HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, QString name, RoomOptions options,
-                       std::function<void()> emptied)
+                       std::function<void()> emptied, GameRecorder& recorder)
     : scheduler_(scheduler), lobby_(std::move(lobby)), emptied_(std::move(emptied)),
       lobbyKeys_(std::move(options.lobbyKeys)),
       password_(std::move(options.password)), room_{.name = std::move(name),
@@ -44,7 +44,8 @@ HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, Q
                                                     .open = options.open,
                                                     .visible = options.visible,
                                                     .playerTtl = options.playerTtl,
-                                                    .properties = std::move(options.properties)}
+                                                    .properties = std::move(options.properties)},
+      referee_(recorder, room_)
 {}
 
 TableRecord HostedRoom::Record() const
@@ -106,6 +107,7 @@ void HostedRoom::Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial)
 void HostedRoom::Leave(int actor)
 {
     expiries_.erase(actor);
+    referee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
     if (leavers_.size() > MaxLeaversKept)
         leavers_.pop_front();
@@ -147,6 +149,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     const bool cached = raise.caching == Caching::AddToRoomCache;
     if (cached && cache_.IsRepeat(event))
         return false;
+    referee_.Relayed(event, cached);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
               raise.receivers == Receivers::Others ? actor : 0);

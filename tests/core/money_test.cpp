@@ -1,4 +1,4 @@
-#include "core/briscola_function.h"
+#include "rules/stakes.h"
 #include "support/window/window.h"
 
 namespace zarn::test {
