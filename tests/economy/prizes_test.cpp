@@ -1,3 +1,4 @@
+#include "core/records/dates.h"
 #include "economy/objectives/objective_screens.h"
 #include "economy/prizes/ricompense_app_manager.h"
 #include "economy_fixture.h"
@@ -24,16 +25,23 @@ struct Prizes : EconomyFixture {
                                    to, gems, EnumTipoPremio::Gemme, true});
     }
 
+    /// As the server counts the games that it refereed.
     void SetGamesStarted(int games)
     {
         world.server.Get().db.Run("REPLACE INTO game_counts VALUES (?, 'Monte', 'Starter', ?, 0)", client.Id(), games);
+    }
+
+    void SetObjectiveCounted(const QString& objective, int count)
+    {
+        world.server.Get().db.Run("REPLACE INTO objectives_counted VALUES (?, ?, ?, ?)", client.Id(),
+                                  DateToString(world.clock.WallClock().date()), objective, count);
     }
 };
 
 TEST_F(Prizes, APlainAndAVideoRewardAreEachCollectedOnce)
 {
     Gift("CP", "4500000");
-    SetGamesStarted(19);
+    SetGamesStarted(20);
     AddGamesPlayedPrize(50, client.Id());
     ASSERT_EQ(Box().size(), 2);
     EXPECT_EQ(world.server.Get().db.One<QString>("SELECT sender || ' ' || app FROM rewards WHERE video"), "TIMER ZARN");
@@ -79,7 +87,7 @@ TEST_F(Prizes, ARewardStaysWithItsOwnerUntilItIsCreditedOrExpires)
 TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndALostClaimKeepsItsOwnHidden)
 {
     Gift("CP", "1000");
-    SetGamesStarted(19);
+    SetGamesStarted(20);
     AddGamesPlayedPrize(50, client.Id());
     const std::vector<RicompeseAppDataModel> box = Box();
     ASSERT_EQ(box.size(), 2);
@@ -111,11 +119,11 @@ TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndALostClaimKeepsItsOwnHidden)
 
 TEST_F(Prizes, AClientAddsOnlyThePrizeThatItsGamesHaveEarned)
 {
-    SetGamesStarted(18);
+    SetGamesStarted(19);
     AddGamesPlayedPrize(50, client.Id());
     EXPECT_TRUE(Box().empty());
 
-    SetGamesStarted(19);
+    SetGamesStarted(20);
     AddGamesPlayedPrize(51, client.Id());
     AddGamesPlayedPrize(50, world.AddPlayer("Bruno").Id());
     EXPECT_FALSE(world.server.Get().db.Exists("SELECT 1 FROM rewards"));
@@ -192,6 +200,8 @@ TEST_F(Prizes, AnObjectiveIsAnnouncedAndRewardedOnceAndStartsAgainTheNextDay)
         client.GetApp().economy.objectives.CheckObbiettivo(TipoGiocatore::Avversario, 80, 79);
         world.Run(0.5);
     };
+    for (const char* objective : {"GiocaAvversario", "VinciAvversario", "VinciSoffioAvversario"})
+        SetObjectiveCounted(objective, 2);
     winNarrowly();
     window->Screenshot("objective-reached");
     window->Click("OnClickClose");

@@ -26,9 +26,10 @@ struct Boards : ServerFixture {
     {
         const TableContext table{"Monte", "Starter", "T1", 1};
         ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());
-        const Form game{
-            {"PLAYFABID", player.id}, {"VARIANTE", "Monte"}, {"MODALITA", "Starter"}, {"INIZIATE", 0}, {"VITTORIE", 1}};
-        ASSERT_TRUE(Post(player, "/ZARN/Api/Statistiche/Add.php", game).Ok());
+        server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Monte};
+        game.seats.push_back({.player = player.id, .outcome = server::SeatOutcome::Won});
+        game.ending = server::GameEnding::Result;
+        Referee(game);
     }
 
     bool PayManche(const Caller& player)
@@ -72,6 +73,7 @@ struct Boards : ServerFixture {
     Caller anna = SignUp("Anna");
     Caller bruno = SignUp("Bruno");
     Caller carla = SignUp("Carla");
+    int games = 0;
 };
 
 TEST_F(Boards, PlayFeedsThemAndTheFirstToReachAValueIsAhead)

@@ -61,6 +61,9 @@ protected:
     /// Every row of every table, to show that a request changed nothing.
     QStringList Snapshot();
 
+    /// As if the room service had relayed the whole game: its deal, then its end as the record has it.
+    void Referee(const server::GameRecord& game);
+
     VirtualScheduler clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC)};
     GivenTables rooms;
     TestServer server{clock, 1};
