@@ -1,6 +1,7 @@
 #include "sim/five_player_games.h"
 
 #include "core/records/tournament_rules.h"
+#include "sim/false_counts.h"
 #include "sim/faults.h"
 #include "support/client/hostile.h"
 #include "support/client/simulated_table.h"
@@ -177,7 +178,11 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             ++report.tally["broke up between games"];
             break;
         }
-        QStringList violations = game.violations;
+        // The hostile player also posts counts, a tournament game and a receipt that the server never gave him.
+        const QStringList falseCounts = table.hostile && game.seen.ending
+                                            ? MakeFalseCounts(table, game.seen, *table.hostile, report.tally)
+                                            : QStringList();
+        QStringList violations = game.violations + falseCounts;
         for (QString& violation : violations)
             violation =
                 QString("after the fault \"%1\"%2, ")
