@@ -43,11 +43,17 @@ std::optional<QString> SigningKeyPath(const Options& options)
 
 Services::Services(Scheduler& scheduler, Random& secure, Options options)
     : Owner(scheduler), random(secure), outbox(options.outbox), config(ConfigurationFolders(options)),
-      db(DatabasePath(options)), passwords(secure, std::move(options.executor), options.passwordCost),
+      db(DatabasePath(options)),
+      passwords(secure, std::move(options.executor), options.passwordCost, std::move(options.passwordWorker)),
       signer(secure, SigningKeyPath(options)),
       rooms(scheduler, secure,
             {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
-             std::bind_front(&Services::ShowsPresenceTo, this)})
+             std::bind_front(&Services::ShowsPresenceTo, this),
+             [this](const QString& player, const QString& other) { return HasFriend(db, player, other); },
+             [this](const QString& player) {
+                 return ReadUserData<ImpostazioniPlayer>(db, player, UserDataKey::Impostazioni);
+             },
+             std::bind_front(&Services::BannedAmong, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
     // Once every area listens for the ends of games.
@@ -79,6 +85,7 @@ Future<HttpResponse> Services::Dispatch(const HttpRequest& request)
 
     Call call(*this);
     call.url = request.url;
+    call.peer = QString::fromLatin1(request.peer);
     if (route->access == Access::Player)
         call.player = Authenticate(call, QString::fromLatin1(HeaderOf(request, TicketHeader)));
     ReadInput(request, call);
@@ -117,6 +124,17 @@ std::optional<QString> Services::PlayerOfTicket(const QString& ticket)
 PoteriPlayer Services::PowersOf(const QString& playerId)
 {
     return ReadUserData<PoteriPlayer>(db, playerId, UserDataKey::Poteri);
+}
+
+std::set<QString> Services::BannedAmong(const std::set<QString>& players)
+{
+    std::set<QString> banned;
+    for (const QString& player :
+         db.All<QString>("SELECT player FROM bans WHERE until IS NULL OR until > ?", Clock().WallClock())) {
+        if (players.contains(player))
+            banned.insert(player);
+    }
+    return banned;
 }
 
 bool Services::ShowsPresenceTo(const QString& watcher, const QString& playerId)

@@ -23,6 +23,8 @@ struct Options {
     Outbox& outbox;
     Executor executor;
     PasswordCost passwordCost = PasswordCost::Real;
+    /// Called on the executor's thread.
+    PasswordWorker passwordWorker = DoPasswordWork;
 };
 
 /// The game backend and the web API: a request in, a response out, and no socket in sight. Its members are what the
@@ -43,6 +45,7 @@ public:
     PoteriPlayer PowersOf(const QString& playerId);
     /// Only to a friend he has not hidden from, or to a holder of the power Amici.
     bool ShowsPresenceTo(const QString& watcher, const QString& playerId);
+    std::set<QString> BannedAmong(const std::set<QString>& players);
 
     Random& random;
     Outbox& outbox;

@@ -1,5 +1,6 @@
 #include "server/backend/accounts.h"
 
+#include "server/backend/player_data.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
 
@@ -70,6 +71,12 @@ bool IsPictureName(const QString& name)
 
 EmptyReply OnSetDisplayName(Call& call, const SetDisplayName& request)
 {
+    // A name that breaks the rules may always be mended.
+    const QString current = FindProfile(call.db, call.player).value().DisplayName;
+    RequireAllowed(!IsAcceptableNickname(call, call.player, current) ||
+                       call.services.PowersOf(call.player).ChangeNickname ||
+                       (call.title.Impostazioni.ConsentiCambioNickName && SettingsOf(call.db, call.player).CambioNick),
+                   "CAMBIO NICKNAME NON CONSENTITO");
     Rename(call, call.player, request.DisplayName);
     return {};
 }

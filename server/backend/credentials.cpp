@@ -21,7 +21,9 @@ Future<QString> HashIfAcceptable(Call& call, const Request& request)
     RequireEmailAddress(request.Email);
     if (request.Password.size() < ShortestPassword || request.Password.size() > LongestCredential)
         Refuse(BackendErrorCode::InvalidPassword, "PASSWORD TROPPO CORTA O TROPPO LUNGA");
-    return call.services.passwords.Hash(request.Password);
+    // Registering, he has no account yet: the name that he asks for stands in for it.
+    const QString account = call.player.isEmpty() ? "new " + request.Username : call.player;
+    return call.services.passwords.Hash(request.Password, {account, call.peer});
 }
 
 Future<HttpResponse> OnRegisterUser(Call& call, const RegisterUser& request)

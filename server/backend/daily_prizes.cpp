@@ -42,7 +42,8 @@ int CountToday(FunctionCall& call)
 /// The day is the server's, whatever date the client names.
 void PremioRitirato(FunctionCall& call)
 {
-    RequireAllowed(call.title.PremioGiornaliero.Abilitato, "PREMIO GIORNALIERO DISATTIVATO");
+    RequireAllowed(call.title.PremioGiornaliero.Abilitato && SettingsOf(call.db, call.player).PremioGiornaliero,
+                   "PREMIO GIORNALIERO DISATTIVATO");
     const bool first = CountToday(call) == 1;
     if (first) {
         WriteUserData(call.db, call.player, UserDataKey::PremioGiornaliero, call.now.date().toString(Qt::ISODate));
@@ -54,6 +55,7 @@ void PremioRitirato(FunctionCall& call)
 /// The amount must be a slot's, on one of the spins that are left. A spin whose credit never arrived is passed over.
 EmptyReply OnAddVirtualCurrency(Call& call, const AddVirtualCurrency& request)
 {
+    RequireAllowed(SettingsOf(call.db, call.player).PremioGiornaliero, "PREMIO GIORNALIERO DISATTIVATO");
     const PremioGiornalieroDataModel& wheel = call.title.PremioGiornaliero;
     const int paid =
         call.db.One<int>("SELECT last_paid_spin FROM daily_wheels WHERE player = ?", call.player).value_or(wheel.Spin);

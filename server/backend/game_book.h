@@ -11,6 +11,7 @@ public:
     explicit GameBook(Services& services) : services_(services) {}
 
     std::vector<GameRecord> GamesOf(const QString& player, const QString& table) const override;
+    std::vector<GameRecord> GamesOf(const QString& player, const QString& table, int idMatch) const override;
     std::vector<GameRecord> GamesEndedSince(const QString& player, const QDateTime& since) const override;
     std::optional<GameRecord> Game(const QString& table, int game) const override;
 

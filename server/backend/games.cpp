@@ -115,6 +115,17 @@ std::vector<GameRecord> GameBook::GamesOf(const QString& player, const QString& 
     return Read(keys);
 }
 
+std::vector<GameRecord> GameBook::GamesOf(const QString& player, const QString& table, int idMatch) const
+{
+    std::vector<std::pair<QString, int>> keys;
+    for (const GameKey& key : services_.db.All<GameKey>(
+             "SELECT DISTINCT s.table_id, s.game FROM game_seats s JOIN games g USING (table_id, game) "
+             "WHERE s.player = ? AND s.table_id = ? AND g.id_match = ? ORDER BY s.game",
+             player, table, idMatch))
+        keys.emplace_back(key.table, key.game);
+    return Read(keys);
+}
+
 std::vector<GameRecord> GameBook::GamesEndedSince(const QString& player, const QDateTime& since) const
 {
     std::vector<std::pair<QString, int>> keys;

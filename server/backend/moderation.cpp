@@ -44,7 +44,8 @@ QString SetPower(Call& call, bool granted)
     const QString player = PlayerNamedIn(call);
     const QString power = call.fields.Text("POWER");
     Require(SetFlag<PoteriPlayer>(call.db, player, UserDataKey::Poteri, power, granted) ||
-                SetFlag<ImpostazioniPlayer>(call.db, player, UserDataKey::Impostazioni, power, granted),
+                (IsOperatorSetting(power) &&
+                 SetFlag<ImpostazioniPlayer>(call.db, player, UserDataKey::Impostazioni, power, granted)),
             "There is no power or setting named " + power);
     return QString("%1 is %2 for %3 from the next sign-in").arg(power, granted ? "on" : "off", player);
 }

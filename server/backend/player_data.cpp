@@ -57,11 +57,25 @@ bool IsClientStatistic(const QString& name)
     return name == u"Versione";
 }
 
+/// The client writes its settings whole, with the operator's switches as they were when it signed in: those stay as
+/// the operator left them.
+QString KeepOperatorSettings(Database& db, const QString& player, const QString& value)
+{
+    json::value written = ParseJson(value.toUtf8()).value();
+    const json::value stored = WriteJson(SettingsOf(db, player));
+    for (const auto& [name, flag] : stored.as_object()) {
+        if (IsOperatorSetting(QString::fromUtf8(name.data(), qsizetype(name.size()))))
+            written.as_object()[name] = flag;
+    }
+    return QString::fromUtf8(SerializeJson(written));
+}
+
 EmptyReply OnSetUserData(Call& call, const SetUserData& request)
 {
     for (const auto& [key, value] : request.Data) {
         CheckClientWrite(key, value);
-        WriteUserData(call.db, call.player, key, value);
+        WriteUserData(call.db, call.player, key,
+                      key == UserDataKey::Impostazioni ? KeepOperatorSettings(call.db, call.player, value) : value);
     }
     return {};
 }
@@ -80,6 +94,12 @@ EmptyReply OnSetStatistics(Call& call, const SetStatistics& request)
 }
 
 } // namespace
+
+bool IsOperatorSetting(const QString& name)
+{
+    // The one other setting says that the client has moved the player's friends, which is the client's to say.
+    return name != u"NewFriendsMetod" && WriteJson(ImpostazioniPlayer{}).as_object().contains(name.toStdString());
+}
 
 std::map<QString, QString> UserDataOf(Database& db, const QString& player)
 {

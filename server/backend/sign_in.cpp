@@ -112,7 +112,8 @@ Future<HttpResponse> OnLoginWithPassword(Call& call, const LoginWithPassword& re
         AccountOf(call.db, call.db.One<QString>("SELECT id FROM players WHERE username = ?", request.Username));
     RefuseWhileWaiting(call, tried.id);
 
-    const Future<bool> verdict = call.services.passwords.Verify(request.Password, tried.passwordHash);
+    const Future<bool> verdict =
+        call.services.passwords.Verify(request.Password, tried.passwordHash, {tried.id, call.peer});
     return call.After(verdict, [tried](Call& call, bool matches) {
         const AccountRow account = AccountOf(call.db, tried.id);
         // Guesses sent at once were all let in above.

@@ -32,6 +32,8 @@ struct Call {
     QUrl url;
     /// The ticket's player; empty where no ticket is needed.
     QString player;
+    /// The address that the request came from; empty in memory and for the server's own work.
+    QString peer;
     Fields fields;
     /// The request of a backend operation.
     json::value body;

@@ -87,6 +87,8 @@ public:
 
     /// The games at that table into which the player was dealt, oldest first.
     virtual std::vector<GameRecord> GamesOf(const QString& player, const QString& table) const = 0;
+    /// Those of them that were dealt under that match number.
+    virtual std::vector<GameRecord> GamesOf(const QString& player, const QString& table, int idMatch) const = 0;
     /// The player's games that ended at or after `since`, at any table, oldest first.
     virtual std::vector<GameRecord> GamesEndedSince(const QString& player, const QDateTime& since) const = 0;
     virtual std::optional<GameRecord> Game(const QString& table, int game) const = 0;

@@ -2,13 +2,19 @@
 
 #include "server/common/refusal.h"
 
+#include <QDataStream>
+
 #include <sodium.h>
 
 namespace zarn::server {
 namespace {
 
 constexpr int MaxWaiting = 64;
+/// A household behind one address signs in one by one; a script takes no more than this.
+constexpr int PlacesForAPeer = 4;
 constexpr qsizetype HashSize = 32;
+
+enum class JobKind : quint8 { Hash, Verify };
 
 uchar* Writable(QByteArray& bytes)
 {
@@ -34,6 +40,27 @@ QString Argon2id(const QByteArray& password, const QByteArray& salt, PasswordCos
     return QString("$argon2id$v=19$m=%1,t=%2,p=1$%3$%4").arg(memory / 1024).arg(passes).arg(base64(salt), base64(hash));
 }
 
+QByteArray Job(JobKind kind, PasswordCost cost, const QString& password, const QByteArray& saltOrHash)
+{
+    QByteArray job;
+    QDataStream out(&job, QIODevice::WriteOnly);
+    out << quint8(kind) << quint8(cost) << password.toUtf8() << saltOrHash;
+    return job;
+}
+
+int Held(const std::map<QString, int>& places, const QString& key)
+{
+    const auto place = places.find(key);
+    return place == places.end() ? 0 : place->second;
+}
+
+/// Forgets a claimant once he holds no place, so that the maps stay as small as the queue.
+void Release(std::map<QString, int>& places, const QString& key)
+{
+    if (const auto place = places.find(key); place != places.end() && --place->second <= 0)
+        places.erase(place);
+}
+
 } // namespace
 
 QByteArray Digest(const QString& secret)
@@ -44,40 +71,62 @@ QByteArray Digest(const QString& secret)
     return digest;
 }
 
-Passwords::Passwords(Random& random, Executor executor, PasswordCost cost)
-    : random_(random), executor_(std::move(executor)), cost_(cost)
+QByteArray DoPasswordWork(const QByteArray& job)
+{
+    QDataStream in(job);
+    quint8 kind = 0;
+    quint8 cost = 0;
+    QByteArray password;
+    QByteArray saltOrHash;
+    in >> kind >> cost >> password >> saltOrHash;
+    if (in.status() != QDataStream::Ok)
+        throw std::invalid_argument("not a password job");
+    if (kind == quint8(JobKind::Hash))
+        return Argon2id(password, saltOrHash, PasswordCost(cost)).toLatin1();
+    return crypto_pwhash_str_verify(saltOrHash.constData(), password.constData(), password.size()) == 0 ? "1" : "0";
+}
+
+Passwords::Passwords(Random& random, Executor executor, PasswordCost cost, PasswordWorker worker)
+    : random_(random), executor_(std::move(executor)), cost_(cost), worker_(std::move(worker))
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
 }
 
 template <class T>
-Future<T> Passwords::InBackground(std::function<T()> work)
+Future<T> Passwords::InBackground(const Claimant& claimant, QByteArray job, T (*answer)(const QByteArray&))
 {
-    if (*waiting_ >= MaxWaiting)
+    Queue& queue = *queue_;
+    const bool peerFull = !claimant.peer.isEmpty() && Held(queue.byPeer, claimant.peer) >= PlacesForAPeer;
+    if (queue.waiting >= MaxWaiting || Held(queue.byAccount, claimant.account) > 0 || peerFull)
         Refuse(BackendErrorCode::TooManyRequests, "SERVER OCCUPATO, RIPROVA TRA POCO");
-    ++*waiting_;
+    ++queue.waiting;
+    ++queue.byAccount[claimant.account];
+    ++queue.byPeer[claimant.peer];
     const Future<T> future;
-    const auto result = std::make_shared<T>();
-    executor_([result, work = std::move(work)] { *result = work(); },
-              [result, future, waiting = waiting_] {
-                  --*waiting;
-                  future.Resolve(*result);
+    const auto result = std::make_shared<QByteArray>();
+    executor_([result, job = std::move(job), worker = worker_] { *result = worker(job); },
+              [result, future, answer, claimant, weak = std::weak_ptr(queue_)] {
+                  if (const auto queue = weak.lock()) {
+                      --queue->waiting;
+                      Release(queue->byAccount, claimant.account);
+                      Release(queue->byPeer, claimant.peer);
+                  }
+                  future.Resolve(answer(*result));
               });
     return future;
 }
 
-Future<QString> Passwords::Hash(const QString& password)
+Future<QString> Passwords::Hash(const QString& password, const Claimant& claimant)
 {
-    return InBackground<QString>([text = password.toUtf8(), salt = random_.Bytes(crypto_pwhash_SALTBYTES),
-                                  cost = cost_] { return Argon2id(text, salt, cost); });
+    const QByteArray job = Job(JobKind::Hash, cost_, password, random_.Bytes(crypto_pwhash_SALTBYTES));
+    return InBackground<QString>(claimant, job, [](const QByteArray& text) { return QString::fromLatin1(text); });
 }
 
-Future<bool> Passwords::Verify(const QString& password, const QString& hash)
+Future<bool> Passwords::Verify(const QString& password, const QString& hash, const Claimant& claimant)
 {
-    return InBackground<bool>([text = password.toUtf8(), stored = hash.toLatin1()] {
-        return crypto_pwhash_str_verify(stored.constData(), text.constData(), text.size()) == 0;
-    });
+    const QByteArray job = Job(JobKind::Verify, cost_, password, hash.toLatin1());
+    return InBackground<bool>(claimant, job, [](const QByteArray& verdict) { return verdict == "1"; });
 }
 
 QString Passwords::HashNow(const QString& password)

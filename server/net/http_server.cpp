@@ -78,9 +78,11 @@ private:
     {
         if (message.target() == room_protocol::Path && beast::websocket::is_upgrade(message))
             return ServeRooms(stream_.release_socket(), message, services_.rooms);
-        const auto request = Translate(message);
+        auto request = Translate(message);
         if (!request)
             return Write({400, "INDIRIZZO NON VALIDO"}, false);
+        beast::error_code gone;
+        request->peer = QByteArray::fromStdString(stream_.socket().remote_endpoint(gone).address().to_string());
         // The client of a HEAD request does not read the body, and would take it for the next response.
         const bool keepAlive = message.keep_alive() && message.method() != http::verb::head;
         services_.Handle(*request).Then(

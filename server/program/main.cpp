@@ -1,4 +1,5 @@
 #include "server/net/http_server.h"
+#include "server/net/password_helper.h"
 #include "server/services.h"
 
 #include <QCoreApplication>
@@ -96,10 +97,17 @@ void Administer(Services& services, const QStringList& words)
 void Run(const Arguments& arguments)
 {
     const QDir data = DataFolder(arguments.data);
+    // Before the loop starts its worker thread and anything opens a file; an admin command hashes by itself.
+    std::optional<PasswordHelper> helper;
+    if (arguments.words.isEmpty())
+        helper.emplace();
     EventLoop loop;
     SecureRandom random;
     FolderOutbox outbox(data.filePath("outbox"), loop);
-    Services services(loop, random, {data, outbox, std::bind_front(&EventLoop::InBackground, &loop)});
+    Options options{data, outbox, std::bind_front(&EventLoop::InBackground, &loop)};
+    if (helper)
+        options.passwordWorker = std::bind_front(&PasswordHelper::Work, &*helper);
+    Services services(loop, random, std::move(options));
     if (arguments.words.isEmpty())
         Serve(loop, services, arguments.listen);
     else

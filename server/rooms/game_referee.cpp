@@ -35,6 +35,8 @@ void GameReferee::Relayed(const RoomEvent& event, bool cached)
         return;
     if (running_ || wasRunning)
         recorder_.Relayed(record_, relayed_++, int(*seat), event);
+    else
+        early_.emplace_back(*seat, event);
     if (partita_.fase == Fase::Finita)
         due_ = GameEnding::Result;
     if (due_)
@@ -76,6 +78,13 @@ bool GameReferee::Take(const RoomEvent& event, Seat seat)
         if (lifebuoys_.size() == SeatCount)
             due_ = GameEnding::Refund;
         return true;
+    } else if constexpr (std::is_same_v<Event, eventi::MessaggioPrivato>) {
+        return PowersOf(PlayerAt(seat)).Messaggio_Privato;
+    } else if constexpr (std::is_same_v<Event, eventi::BannaGiocatore>) {
+        return PowersOf(PlayerAt(seat)).Banna_Giocatore;
+    } else if constexpr (std::is_same_v<Event, eventi::IncNoChat>) {
+        // Each seat votes once, until the chat is silenced.
+        return mutes_.size() < VotesToMute && mutes_.insert(seat).second;
     } else if constexpr (std::is_same_v<Event, eventi::AnnullaPartita>) {
         if (!PowersOf(PlayerAt(seat)).Annulla_Partita)
             return false;
@@ -140,6 +149,12 @@ bool GameReferee::Dispatch(const RoomEvent& event, Seat seat)
         return Take<eventi::AnnullaSalvagente>(event, seat);
     case AnnullaPartita:
         return Take<eventi::AnnullaPartita>(event, seat);
+    case MessaggioPrivato:
+        return Take<eventi::MessaggioPrivato>(event, seat);
+    case BannaGiocatore:
+        return Take<eventi::BannaGiocatore>(event, seat);
+    case IncNoChat:
+        return Take<eventi::IncNoChat>(event, seat);
     default:
         return false;
     }
@@ -168,6 +183,8 @@ void GameReferee::StartScene()
     sceneOver_ = seats_.size() != SeatCount || !IsFivePlayer(settings.Variante);
     counts_.clear();
     lifebuoys_.clear();
+    mutes_.clear();
+    early_.clear();
     partita_ = {};
     partita_.variante = settings.Variante;
     partita_.opzioni = settings.Impostazioni;
@@ -192,6 +209,8 @@ void GameReferee::Deal(Seat)
     running_ = true;
     relayed_ = 0;
     recorder_.Dealt(record_);
+    for (const auto& [seat, event] : std::exchange(early_, {}))
+        recorder_.Relayed(record_, relayed_++, int(seat), event);
 }
 
 void GameReferee::End(GameEnding ending, std::optional<Seat> leaver)

@@ -26,6 +26,8 @@ protected:
 /// the same filter on their numbers and the same rules, so that it knows how each game ended without asking anybody.
 class GameReferee {
 public:
+    static constexpr std::size_t VotesToMute = 3;
+
     GameReferee(GameRecorder& recorder, const Room& room) : recorder_(recorder), room_(room) {}
 
     /// Every event that the room relays, before it is sent on.
@@ -56,8 +58,12 @@ private:
     /// By actor, the number of the last event taken.
     std::map<int, int> counts_;
     std::set<Seat> lifebuoys_;
+    /// The seats that voted to silence the chat, which the clients keep as three votes.
+    std::set<Seat> mutes_;
     /// How the event being taken ends the game.
     std::optional<GameEnding> due_;
+    /// What the clients applied in this scene before the deal, such as lifebuoys: it belongs to the game.
+    std::vector<std::pair<Seat, RoomEvent>> early_;
     Partita partita_;
 
     bool running_ = false;

@@ -22,6 +22,21 @@ QString TermsOf(const json::object& properties)
     return ToJson(settings);
 }
 
+/// The lobby and the players learn only whether a table has a password: the service alone keeps it, and judges the
+/// guesses. Whatever digest the creator wrote would let anybody try every password at his leisure.
+json::object WithoutPasswordMaterial(json::object properties, bool hasPassword)
+{
+    json::value* text = properties.if_contains(KeyOf(EnumRoomPropery::Impostazioni));
+    if (!text || !text->is_string())
+        return properties;
+    auto options = ParseJson(QByteArray::fromStdString(std::string(text->as_string())));
+    if (!options || !options->is_object())
+        return properties;
+    options->as_object()["Password"] = hasPassword ? HostedRoom::PasswordMark : "";
+    *text = SerializeJson(*options).toStdString();
+    return properties;
+}
+
 } // namespace
 
 bool HostedRoom::AreValid(const RoomOptions& options)
@@ -44,7 +59,8 @@ HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, Q
                                                     .open = options.open,
                                                     .visible = options.visible,
                                                     .playerTtl = options.playerTtl,
-                                                    .properties = std::move(options.properties)},
+                                                    .properties = WithoutPasswordMaterial(std::move(options.properties),
+                                                                                          !password_.Text().isEmpty())},
       referee_(recorder, room_)
 {}
 
@@ -62,7 +78,7 @@ std::optional<JoinFailure> HostedRoom::Admit(const QString& playerId, const QStr
         return JoinFailure::RoomClosed;
     if (room_.IsFull() && !seated)
         return JoinFailure::RoomFull;
-    return password_.Check(playerId, password, scheduler_.Now());
+    return password_.Check(password, scheduler_.Now());
 }
 
 int HostedRoom::Enter(RoomPeer& peer, int request, RoomPlayer player)

@@ -12,6 +12,9 @@ namespace zarn::server {
 /// One room: its seats, its master client and the order of everything that happens in it.
 class HostedRoom {
 public:
+    /// What the table's options say of a password, when it has one.
+    static constexpr char PasswordMark[] = "*";
+
     static bool AreValid(const RoomOptions& options);
     /// Whether a table of properties, a player's or a room's, is small enough to be kept.
     static bool Fits(const json::object& properties);

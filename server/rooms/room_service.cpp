@@ -1,6 +1,7 @@
 #include "server/rooms/room_service.h"
 
 #include "server/rooms/hosted_room.h"
+#include "server/rooms/room_session.h"
 
 namespace zarn::server {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr Duration EmptyTableMemory = std::chrono::minutes(2);
 // A room's name is its table's id in reports and logs, so it must not come up again after a restart.
 constexpr int RoomNameBytes = 8;
+// How soon a ban closes the connections of a player who is online.
+constexpr Duration BanSweepInterval = std::chrono::seconds(1);
 
 } // namespace
 
@@ -17,6 +20,22 @@ RoomService::RoomService(Scheduler& scheduler, Random& random, RoomAccounts acco
 {}
 
 RoomService::~RoomService() = default;
+
+void RoomService::DismissBanned()
+{
+    sweeping_ = !online_.empty();
+    if (!sweeping_)
+        return;
+    std::set<QString> players;
+    for (const auto& [player, session] : online_)
+        players.insert(player);
+    for (const QString& player : accounts_.bannedAmong(players)) {
+        // Dismissing a session takes it off the list.
+        while (online_.contains(player))
+            online_.find(player)->second->Dismiss(DisconnectCause::InvalidTicket);
+    }
+    scheduler_.Post(BanSweepInterval, life_, [this] { DismissBanned(); });
+}
 
 std::vector<TableRecord> RoomService::TablesOf(const QString& playerId) const
 {

@@ -7,6 +7,8 @@
 #include "server/common/table_directory.h"
 #include "server/rooms/game_referee.h"
 
+#include <set>
+
 namespace zarn::server {
 
 class HostedRoom;
@@ -21,6 +23,18 @@ struct RoomAccounts {
     /// Whether `watcher` may learn that the player is online and in which room; to anybody, unless said otherwise.
     std::function<bool(const QString& watcher, const QString& playerId)> showsPresenceTo =
         [](const QString&, const QString&) { return true; };
+    /// Whether `other` is in the player's list of friends.
+    std::function<bool(const QString& playerId, const QString& other)> hasFriend = [](const QString&, const QString&) {
+        return false;
+    };
+    /// The switches that the operator sets for a player.
+    std::function<ImpostazioniPlayer(const QString& playerId)> settingsOf = [](const QString&) {
+        return ImpostazioniPlayer{};
+    };
+    /// Those of `players` who are banned now.
+    std::function<std::set<QString>(const std::set<QString>& players)> bannedAmong = [](const std::set<QString>&) {
+        return std::set<QString>{};
+    };
 };
 
 /// Everything that the connections share: lobbies, rooms and who is online. A link talks to it through a RoomSession
@@ -49,6 +63,8 @@ private:
     /// Null unless the room belongs to this lobby and has players.
     HostedRoom* FindRoom(const RoomLobby& lobby, const QString& name) const;
     void Retire(const QString& name);
+    /// A ban takes effect on the connections that are open, not only at the next sign-in.
+    void DismissBanned();
 
     Scheduler& scheduler_;
     Random& random_;
@@ -61,6 +77,7 @@ private:
     std::map<QString, std::unique_ptr<HostedRoom>> rooms_;
     /// By player id.
     std::multimap<QString, RoomSession*> online_;
+    bool sweeping_ = false;
 };
 
 } // namespace zarn::server

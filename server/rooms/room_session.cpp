@@ -1,5 +1,6 @@
 #include "server/rooms/room_session.h"
 
+#include "core/records/room_model.h"
 #include "server/rooms/hosted_room.h"
 
 namespace zarn::server {
@@ -13,6 +14,14 @@ namespace {
 constexpr qsizetype BytesPerSecond = 64 * 1024;
 constexpr Duration Burst = std::chrono::seconds(8);
 constexpr qsizetype LeastCharge = 256;
+
+/// The bids of 81 at Giro Morto and of 90 at Monte, which the operator may keep a player from.
+bool IsTavolo8190(const ZarnRoomProperty& table)
+{
+    const int startAsta = table.Impostazioni.StartAsta;
+    return (table.Variante == VarianteGioco::GiroMorto && startAsta == 81) ||
+           (table.Variante == VarianteGioco::Monte && startAsta == 90);
+}
 
 /// Only the powers that are held, which for most players is none.
 QString PublishedPowers(const PoteriPlayer& powers)
@@ -66,6 +75,8 @@ bool RoomSession::Handle(wire::Hello& hello)
     playerId_ = *playerId;
     lobby_ = service_.LobbyOf(hello.appId, hello.appVersion);
     service_.online_.emplace(playerId_, this);
+    if (!service_.sweeping_)
+        service_.DismissBanned();
     Send(wire::Welcome{});
     return true;
 }
@@ -107,7 +118,7 @@ bool RoomSession::Handle(wire::JoinRandom& join)
     if (!MayEnter(join.entrant))
         return false;
     const QString match = lobby_->FindMatch(
-        join.filter, [this](const QString& name) { return !service_.FindRoom(*lobby_, name)->Admit(playerId_, {}); });
+        join.filter, [this](const QString& name) { return !Admit(*service_.FindRoom(*lobby_, name), {}); });
     if (!match.isEmpty())
         Join(join.request, std::move(join.entrant), match, {});
     else if (join.orCreate)
@@ -191,8 +202,6 @@ bool RoomSession::Handle(wire::FindFriends& find)
         reply.friends.push_back(service_.accounts_.showsPresenceTo(playerId_, id) ? PresenceOf(id)
                                                                                   : FriendPresence{id});
     Send(std::move(reply));
-    // Clients ask again on every change of the room list, and nobody else is sent anything.
-    lastWasFree_ = true;
     return true;
 }
 
@@ -209,9 +218,27 @@ bool RoomSession::MayEnter(const wire::Entrant& entrant) const
     return !room_ && entrant.nickName.size() <= wire::MaxNickNameLength && HostedRoom::Fits(entrant.properties);
 }
 
+std::optional<JoinFailure> RoomSession::Admit(HostedRoom& room, const QString& password) const
+{
+    const TableRecord table = room.Record();
+    const OpzioniTavoloModel& options = table.settings.Impostazioni;
+    // Whoever has a seat there was let in before.
+    if (!room.State().PlayerWithId(playerId_)) {
+        if (options.SoloAmici && !service_.accounts_.hasFriend(table.master, playerId_))
+            return JoinFailure::RoomClosed;
+        if (IsTavolo8190(table.settings) && !service_.accounts_.settingsOf(playerId_).EntraTavolo8190)
+            return JoinFailure::RoomClosed;
+    }
+    return room.Admit(playerId_, password);
+}
+
 void RoomSession::Create(int request, wire::Entrant entrant, RoomOptions options)
 {
     if (!HostedRoom::AreValid(options))
+        return Refuse(request, JoinFailure::InvalidOptions);
+    const ZarnRoomProperty table = SettingsOf(options.properties);
+    const bool openToAll = options.password.isEmpty() && !table.Impostazioni.SoloAmici;
+    if (openToAll && IsTavolo8190(table) && !service_.accounts_.settingsOf(playerId_).CreaTavolo8190)
         return Refuse(request, JoinFailure::InvalidOptions);
     Enter(request, std::move(entrant), service_.CreateRoom(lobby_, std::move(options)));
 }
@@ -219,7 +246,7 @@ void RoomSession::Create(int request, wire::Entrant entrant, RoomOptions options
 void RoomSession::Join(int request, wire::Entrant entrant, const QString& name, const QString& password)
 {
     HostedRoom* room = service_.FindRoom(*lobby_, name);
-    if (const auto failure = room ? room->Admit(playerId_, password) : JoinFailure::RoomNotFound)
+    if (const auto failure = room ? Admit(*room, password) : JoinFailure::RoomNotFound)
         return Refuse(request, *failure);
     Enter(request, std::move(entrant), *room);
 }

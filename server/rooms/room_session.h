@@ -17,6 +17,8 @@ public:
     void Receive(const QByteArray& text);
 
 private:
+    friend class RoomService;
+
     // Each answers false when the message breaks the protocol.
     bool Handle(room_protocol::Hello& hello);
     bool Handle(room_protocol::Ping&);
@@ -34,6 +36,8 @@ private:
     bool Handle(room_protocol::AskPassword& ask);
 
     bool MayEnter(const room_protocol::Entrant& entrant) const;
+    /// Empty when the player may come in; the room's own rules are its Admit.
+    std::optional<JoinFailure> Admit(HostedRoom& room, const QString& password) const;
     void Create(int request, room_protocol::Entrant entrant, RoomOptions options);
     void Join(int request, room_protocol::Entrant entrant, const QString& name, const QString& password);
     void Enter(int request, room_protocol::Entrant entrant, HostedRoom& room);

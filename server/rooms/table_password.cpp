@@ -2,11 +2,11 @@
 
 namespace zarn::server {
 
-std::optional<JoinFailure> TablePassword::Check(const QString& playerId, const QString& guess, Duration now)
+std::optional<JoinFailure> TablePassword::Check(const QString& guess, Duration now)
 {
     if (text_.isEmpty())
         return std::nullopt;
-    WrongGuesses& wrong = wrong_[playerId];
+    WrongGuesses& wrong = wrong_;
     if (wrong.count >= FreeGuesses && now - wrong.last < LockTime)
         return JoinFailure::TooManyGuesses;
     if (guess.toUpper() == text_.toUpper())

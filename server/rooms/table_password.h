@@ -8,7 +8,8 @@ namespace zarn::server {
 /// A room's password, which is short enough to be guessed unless guesses are limited.
 class TablePassword {
 public:
-    /// After this many wrong guesses, a player has one more for every LockTime that he waits.
+    /// After this many wrong guesses, the table takes one more for every LockTime. They are counted for the table,
+    /// whoever makes them, since new accounts cost nothing.
     static constexpr int FreeGuesses = 5;
     static constexpr Duration LockTime = std::chrono::minutes(1);
 
@@ -16,7 +17,7 @@ public:
 
     const QString& Text() const { return text_; }
     /// Empty when the player may come in.
-    std::optional<JoinFailure> Check(const QString& playerId, const QString& guess, Duration now);
+    std::optional<JoinFailure> Check(const QString& guess, Duration now);
 
 private:
     struct WrongGuesses {
@@ -25,7 +26,7 @@ private:
     };
 
     QString text_;
-    std::map<QString, WrongGuesses> wrong_;
+    WrongGuesses wrong_;
 };
 
 } // namespace zarn::server

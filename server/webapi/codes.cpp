@@ -39,11 +39,12 @@ Future<HttpResponse> SendCode(Call& call, const Message& message, std::chrono::s
 
     Message filled = message;
     filled.text = message.text.arg(code);
-    return call.After(call.services.passwords.Hash(code), [filled, life](Call& call, const QString& hash) {
-        call.db.Run("REPLACE INTO codes VALUES (?, ?, ?, ?, ?, 0)", call.player, int(filled.channel), filled.to, hash,
-                    call.now.addSecs(life.count()));
-        call.services.outbox.Send(filled);
-    });
+    return call.After(call.services.passwords.Hash(code, {call.player, call.peer}),
+                      [filled, life](Call& call, const QString& hash) {
+                          call.db.Run("REPLACE INTO codes VALUES (?, ?, ?, ?, ?, 0)", call.player, int(filled.channel),
+                                      filled.to, hash, call.now.addSecs(life.count()));
+                          call.services.outbox.Send(filled);
+                      });
 }
 
 bool AwaitsCode(const Call& call, Message::Channel channel)
@@ -62,15 +63,16 @@ Future<HttpResponse> CheckCode(Call& call, Message::Channel channel, void (*prov
     const auto hash =
         call.db.One<QString>("UPDATE codes SET tries = tries + 1 WHERE player = ? AND channel = ? RETURNING hash",
                              call.player, int(channel));
-    return call.After(call.services.passwords.Verify(typed, *hash), [hash, proven](Call& call, bool matches) {
-        if (!matches)
-            return false;
-        const auto recipient = call.db.One<QString>(
-            "DELETE FROM codes WHERE player = ? AND hash = ? RETURNING recipient", call.player, hash);
-        if (recipient)
-            proven(call, *recipient);
-        return recipient.has_value();
-    });
+    return call.After(call.services.passwords.Verify(typed, *hash, {call.player, call.peer}),
+                      [hash, proven](Call& call, bool matches) {
+                          if (!matches)
+                              return false;
+                          const auto recipient = call.db.One<QString>(
+                              "DELETE FROM codes WHERE player = ? AND hash = ? RETURNING recipient", call.player, hash);
+                          if (recipient)
+                              proven(call, *recipient);
+                          return recipient.has_value();
+                      });
 }
 
 void AddCodes(Services& services)

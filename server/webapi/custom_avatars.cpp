@@ -113,17 +113,6 @@ void CheckReference(Call& call, const SetAvatarUrl& request)
         RequireAllowed(ServeFile(call.db, PublicPath(call.player)).has_value(), "NESSUN AVATAR PUBBLICATO");
 }
 
-/// The client writes its settings whole, but these two are the operator's to give.
-void CheckSettings(Call& call, const SetUserData& request)
-{
-    const auto text = request.Data.find(UserDataKey::Impostazioni);
-    const auto next = text == request.Data.end() ? std::nullopt : FromJson<ImpostazioniPlayer>(text->second);
-    const ImpostazioniPlayer stored = SettingsOf(call);
-    RequireAllowed(!next || (next->ApprovaSempreAvatar <= stored.ApprovaSempreAvatar &&
-                             next->AbilitaCarimentoAvatar <= stored.AbilitaCarimentoAvatar),
-                   "OPERAZIONE NON CONSENTITA");
-}
-
 void Withdraw(Database& db, const QString& player)
 {
     WithdrawFile(db, PublicPath(player));
@@ -184,7 +173,6 @@ void AddCustomAvatars(Services& services)
     services.routes.Post("/ZARN/Api/Users/EliminaAvatar.php", EliminaAvatar);
     services.routes.Post("/ZARN/CustomAvatar/Upload.php", Publish);
     services.routes.AddCheck(CheckReference);
-    services.routes.AddCheck(CheckSettings);
     services.admin.Add("avatars [FOLDER]", "Lists the pictures that wait for review, and saves them in FOLDER.",
                        ListWaiting);
     services.admin.Add("approve-avatar ID", "Lets its owner use a picture.", Approve);

@@ -84,7 +84,7 @@ TEST_F(Prizes, ARewardStaysWithItsOwnerUntilItIsCreditedOrExpires)
     EXPECT_TRUE(Box().empty());
 }
 
-TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndALostClaimKeepsItsOwnHidden)
+TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndAFailedClaimIsToldAndOfferedAgain)
 {
     Gift("CP", "1000");
     SetGamesStarted(20);
@@ -111,10 +111,12 @@ TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndALostClaimKeepsItsOwnHidden)
 
     client.http.Fail("RitiraPremio.php");
     window->Click("OnClickRitira");
-    EXPECT_FALSE(offers("OnClickRitira"));
-    EXPECT_TRUE(offers("OnClickRichiediVideo"));
-    ExpectMoved(0, 0);
-    EXPECT_EQ(Box().size(), 2);
+    EXPECT_EQ(client.toasts, QStringList{"ERRORE SERVER NON RAGGIUNGIBILE"});
+    EXPECT_TRUE(offers("OnClickRitira") && offers("OnClickRichiediVideo"));
+    client.http.Heal();
+    window->Click("OnClickRitira");
+    ExpectMoved(0, 1000);
+    EXPECT_EQ(Box().size(), 1);
 }
 
 TEST_F(Prizes, AClientAddsOnlyThePrizeThatItsGamesHaveEarned)

@@ -30,8 +30,11 @@ struct Wheels : EconomyFixture {
 
     Wheel& Fortune() { return *client.Scene<RuotaDellaFortuna>()->GetWheel(); }
 
+    /// The operator's switch holds at the server, and the client has it as it signed in.
     void OfferDailyPrize()
     {
+        const ImpostazioniPlayer settings{.NewFriendsMetod = true, .PremioGiornaliero = true};
+        world.server.SetUserData(client.Id(), UserDataKey::Impostazioni, ToJson(settings));
         client->player.Impostazioni.PremioGiornaliero = true;
         OpenMenu();
     }

@@ -85,12 +85,19 @@ TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)
     window.Screenshot("create-private-table");
     const QString password = window.Text("Password");
     window.Click("OnClickConfermaPassword");
-    EXPECT_FALSE(SettingsAt(anna).Impostazioni.Password.contains(password));
 
     Window other(world, bruno);
     ClickToTheList(other, "Monte");
-    // A client that skips the panel is turned away by the service.
     const QString table = anna.Rooms().CurrentRoom().name;
+    // The lobby is told that the table has a password, and nothing that a guesser could try passwords against.
+    const ListedRoom* listed = bruno.GetApp().lobby.connection.FindRoom(table);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(listed->info.hasPassword);
+    for (const OpzioniTavoloModel& options : {listed->settings.Impostazioni, SettingsAt(anna).Impostazioni})
+        EXPECT_EQ(options.Password, "*");
+    EXPECT_FALSE(ToJson(listed->info).contains(password));
+    EXPECT_TRUE(other.IsVisible("Password")) << "the padlock";
+    // A client that skips the panel is turned away by the service.
     bruno.GetApp().lobby.connection.JoinTavolo(table);
     world.Run(1);
     EXPECT_FALSE(bruno.Rooms().InRoom());
@@ -193,8 +200,14 @@ TEST_F(Tables, AFriendsOnlyOneAdmitsTheMastersFriends)
     ClickToTheList(other, "ChiamaDue");
     EXPECT_FALSE(other.IsEnabled("OnClickEntra"));
     EXPECT_FALSE(other.IsVisible("OnClickInfo"));
+    // The service checks for itself: a client that only believes it is a friend stays out.
     bruno->player.Amici.push_back({anna.Id()});
     emit bruno->player.changed();
+    other.Click("OnClickEntra");
+    world.Run(1);
+    EXPECT_EQ(bruno.SceneName(), "Tavoli");
+    for (const auto& [player, friendId] : {std::pair(anna.Id(), bruno.Id()), std::pair(bruno.Id(), anna.Id())})
+        world.server.Get().db.Run("INSERT INTO friendships (player, friend) VALUES (?, ?)", player, friendId);
     other.Click("OnClickEntra");
     EXPECT_EQ(bruno.SceneName(), "Salotto");
 }

@@ -87,10 +87,22 @@ TEST_F(Table, EveryVariantAndHandSizePlaysSoundGamesInARow)
 TEST_F(Table, AResultSettlesGemsStatisticsAndThePrizeForGamesPlayed)
 {
     Open();
-    Player(1)->statistics.PlayerStatics.Classica.Starter.Iniziate = options.PremioPartite - 2;
+    // For seat 1 this is the last game of a round of the prize, for the others the first.
+    Player(1)->statistics.PlayerStatics.Classica.Starter.Iniziate = options.PremioPartite - 1;
     table->Script(Awake);
+    std::array<int, SeatCount> contatori{};
+    ASSERT_TRUE(World().RunUntil(
+        [&] {
+            for (int seat = 0; seat < SeatCount; ++seat) {
+                if (const auto* risultato = Player(seat).Popup<RisultatoManager>())
+                    contatori[seat] = risultato->GetConto().toMap()["PremioContatore"].toInt();
+            }
+            return std::ranges::none_of(contatori, [](int contatore) { return contatore == 0; });
+        },
+        600));
     const GameReport report = Finish(Ending::Result);
     for (int seat = 0; seat < SeatCount; ++seat) {
+        EXPECT_EQ(contatori[seat], seat == 1 ? options.PremioPartite : 1) << seat;
         const bool won = HoVinto(report.seen.partita, Seat(seat));
         const int cashBacks = report.seen.partita.chiamante == Seat(seat) ? 2 : 1;
         EXPECT_EQ(report.movements[seat].server.Gemme,

@@ -119,10 +119,25 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
         EXPECT_TRUE(table.At(3)->Tavolo().partita.Holds(Seat{0}, taken));
     }
 
+    /// The star of a trump leaves the rank and suit in the card's top corner to be read.
+    void ExpectIndexesWhole()
+    {
+        const std::vector<QQuickItem*> marks = window.FindAll("TrumpMark");
+        for (QQuickItem* mark : marks) {
+            const QQuickItem& card = *mark->parentItem();
+            const QRectF index(0, 0, card.width() * 0.22, card.height() * 0.24);
+            EXPECT_FALSE(QRectF(mark->position(), mark->size()).intersects(index)) << mark->x() << "," << mark->y();
+        }
+    }
+
     void Play()
     {
         if (Game().mani.back().giocate.size() >= 2)
             Shoot("trick");
+        if (!checkedMarks && !window.FindAll("TrumpMark").empty()) {
+            checkedMarks = true;
+            ExpectIndexesWhole();
+        }
         // The last card plays itself.
         if (Game()[Seat{0}].carte.size() > 1)
             window.Click("OnClickCard");
@@ -157,6 +172,7 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
     Client& anna = *table.players[0];
     Window window{table.world, anna};
     std::set<QString> shot;
+    bool checkedMarks = false;
 };
 
 TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
@@ -170,6 +186,8 @@ TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
 
     PlayToTheResult();
     ASSERT_TRUE(anna.Popup<RisultatoManager>());
+    // This deal gives Anna trumps in Classica, though not in every variant.
+    EXPECT_TRUE(checkedMarks || GetParam() != Classica) << "a trump was seen in the hand";
     const GameReport report = table.PlayGame();
     EXPECT_THAT(report.violations, testing::IsEmpty());
     EXPECT_EQ(report.seen.partita.chiamante, Seat{0});

@@ -202,6 +202,11 @@ void RoomFixture::Befriend(const Guest& player, const Guest& watcher, bool visib
                            visible);
 }
 
+server::Services& RoomFixture::Backend()
+{
+    return rig_->Backend();
+}
+
 Guest& RoomFixture::Host(const QString& name, const RoomOptions& options)
 {
     Guest& host = InLobby(name);

@@ -2,6 +2,7 @@
 
 #include "core/records/room_model.h"
 #include "platform/rooms/room_client.h"
+#include "server/services.h"
 #include "support/printers.h"
 
 namespace zarn::test {
@@ -58,6 +59,8 @@ protected:
     Guest& Seated(const QString& name, const Guest& host);
     /// Makes `watcher` a friend of the player's, who shows himself to him or not.
     void Befriend(const Guest& player, const Guest& watcher, bool visible = true);
+    /// The game backend on the service's own database.
+    server::Services& Backend();
     /// Asks to join, and answers what the guest was told.
     QString TryJoin(Guest& guest, const QString& room, const QString& password = {});
 

@@ -1,6 +1,7 @@
 #include "room_fixture.h"
 
 #include "platform/rooms/protocol.h"
+#include "server/backend/player_data.h"
 
 namespace zarn::test {
 namespace {
@@ -308,19 +309,27 @@ TEST_P(Rooms, PresenceTellsFriendsWhoIsOnlineAndWhere)
     EXPECT_THAT(carla.Take(), ElementsAre("Requested"));
 }
 
-TEST_P(Rooms, APasswordStaysWithTheServiceAndGuessesAreLimited)
+TEST_P(Rooms, APasswordStaysWithTheServiceAndGuessesAreLimitedForTheTable)
 {
-    RoomOptions options = Table();
+    // What a creator may write into the options, a digest of the password, no lobby client may read.
+    constexpr char digest[] = "c2FsdHNhbHRzYWx0c2FsdA==$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGg=";
+    RoomOptions options =
+        TableOptions({.Variante = VarianteGioco::Monte, .Impostazioni = {.Password = digest}}, "privato", 60000);
     options.password = "zq42";
     Guest& anna = Host("anna", options);
     const QString name = anna.CurrentRoom().name;
     Guest& guesser = InLobby("guesser", {.Espulsione = true});
-    EXPECT_TRUE(guesser.listed.at(name).hasPassword);
-    EXPECT_FALSE((ToJson(guesser.listed) + ToJson(anna.CurrentRoom())).contains("zq42"));
+    const RoomInfo& listed = guesser.listed.at(name);
+    EXPECT_TRUE(listed.hasPassword);
+    EXPECT_EQ(SettingsOf(listed.properties).Impostazioni.Password, "*") << "the padlock, and nothing to try offline";
+    EXPECT_EQ(SettingsOf(anna.CurrentRoom().properties).Impostazioni.Password, "*");
+    const QString seen = ToJson(guesser.listed) + ToJson(anna.CurrentRoom());
+    EXPECT_FALSE(seen.contains("zq42") || seen.contains("c2FsdH") || seen.contains("aGFza")) << seen.toStdString();
 
+    // Each wrong guess from a fresh account counts for the table all the same.
     for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(TryJoin(guesser, name, QString::number(guess)), "WrongPassword");
-    EXPECT_EQ(TryJoin(InLobby("guesser", {.Espulsione = true}), name, "zq42"), "TooManyGuesses");
+        EXPECT_EQ(TryJoin(InLobby(QString("guesser%1").arg(guess)), name, QString::number(guess)), "WrongPassword");
+    EXPECT_EQ(TryJoin(InLobby("another"), name, "zq42"), "TooManyGuesses");
 
     Guest& moderator = InLobby("moderator", {.Password = true});
     guesser.AskPassword(name);
@@ -328,7 +337,63 @@ TEST_P(Rooms, APasswordStaysWithTheServiceAndGuessesAreLimited)
     Settle();
     EXPECT_THAT(guesser.Take(), IsEmpty());
     EXPECT_THAT(moderator.Take(), ElementsAre("zq42"));
-    EXPECT_EQ(TryJoin(moderator, name, "ZQ42"), "joined");
+}
+
+TEST_P(Rooms, AFriendsOnlyTableAdmitsOnlyTheMastersFriends)
+{
+    RoomOptions options =
+        TableOptions({.Variante = VarianteGioco::Classica, .Impostazioni = {.SoloAmici = true}}, "amici", 60000);
+    Guest& anna = Host("anna", options);
+    const QString name = anna.CurrentRoom().name;
+    Guest& bruno = InLobby("bruno");
+    Guest& carla = InLobby("carla");
+    Befriend(anna, bruno);
+    EXPECT_EQ(TryJoin(carla, name), "RoomClosed");
+    carla.JoinRandomRoom({});
+    Settle();
+    EXPECT_THAT(carla.Take(), ElementsAre("NoMatchFound"));
+    EXPECT_EQ(TryJoin(bruno, name), "joined");
+}
+
+TEST_P(Rooms, TheOperatorsSwitchesForBids8190HoldAtTheService)
+{
+    const RoomOptions monte90 =
+        TableOptions({.Variante = VarianteGioco::Monte, .Impostazioni = {.StartAsta = 90}}, "novanta", 60000);
+    Guest& anna = Host("anna", monte90);
+    Guest& bruno = InLobby("bruno");
+    const ImpostazioniPlayer kept{.CreaTavolo8190 = false, .EntraTavolo8190 = false};
+    server::WriteUserData(Backend().db, bruno.id, UserDataKey::Impostazioni, ToJson(kept));
+    EXPECT_EQ(TryJoin(bruno, anna.CurrentRoom().name), "RoomClosed");
+    bruno.CreateRoom(monte90);
+    Settle();
+    EXPECT_THAT(bruno.Take(), ElementsAre("InvalidOptions"));
+    // A table that only friends or a password open is his to make.
+    RoomOptions locked = monte90;
+    locked.password = "1234";
+    bruno.CreateRoom(locked);
+    EXPECT_TRUE(Until([&] { return bruno.InRoom(); }));
+}
+
+TEST_P(Rooms, ABanClosesTheOpenConnectionAtOnce)
+{
+    Guest& anna = Host("anna");
+    Guest& bruno = Seated("bruno", anna);
+    ASSERT_TRUE(Backend().Admin({"ban", bruno.id, "insulti"}).ok);
+    ASSERT_TRUE(Until([&] { return !bruno.IsConnected(); }));
+    EXPECT_THAT(bruno.Take(), ElementsAre("InvalidTicket"));
+    Settle();
+    EXPECT_THAT(anna.Take(), ElementsAre("left bruno (inactive)"));
+    EXPECT_FALSE(bruno.ReconnectAndRejoin() && Until([&] { return bruno.InRoom(); }));
+}
+
+TEST_P(Rooms, AskingForFriendsCountsAgainstTheTrafficLimit)
+{
+    Guest& anna = InLobby("anna");
+    const QByteArray ask = room_protocol::EncodeClientMessage(room_protocol::FindFriends{{anna.id}});
+    for (int count = 0; count < 5000 && anna.IsConnected(); ++count)
+        anna.tap->Inject(ask);
+    ASSERT_TRUE(Until([&] { return !anna.IsConnected(); }));
+    EXPECT_EQ(anna.notes.back(), "TooMuchTraffic");
 }
 
 TEST_P(Rooms, ABadMessageClosesOnlyItsOwnConnection)

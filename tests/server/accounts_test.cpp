@@ -1,5 +1,8 @@
+#include "core/records/wheel_rules.h"
 #include "platform/wire/account_messages.h"
+#include "platform/wire/economy_messages.h"
 #include "platform/wire/news_messages.h"
+#include "server/backend/player_data.h"
 #include "server_fixture.h"
 
 #include <QBuffer>
@@ -135,7 +138,8 @@ TEST_F(Accounts, OnlyAnApprovedPictureIsPublished)
 
     server.SetUserData(anna.id, UserDataKey::Account, ToJson(ZarnAccount{.TipoAccount = "PREMIUM"}));
     const QString selfApproval = ToJson(ImpostazioniPlayer{.ApprovaSempreAvatar = true});
-    EXPECT_EQ(ErrorOf(Ask(anna, SetUserData{{{UserDataKey::Impostazioni, selfApproval}}})), NotAuthorized);
+    // The settings are written, but the switch stays as the operator left it: the picture below waits for review.
+    ASSERT_TRUE(Ask(anna, SetUserData{{{UserDataKey::Impostazioni, selfApproval}}}).Ok());
     for (const QByteArray& bad : {QByteArray("<html>"), ForgedPng(20000, "huge"), ForgedPng(256, "no picture"),
                                   ForgedPng(256, QByteArray(600'000, 'x')), Png(600, 30)})
         EXPECT_FALSE(Upload(review, "AVATAR", bad).Ok());
@@ -187,6 +191,39 @@ TEST_F(Accounts, TheOperatorBansGrantsAndResets)
     const QString password = server.Sent().back().text.section(u' ', -1);
     EXPECT_TRUE(Ask({}, LoginWithPassword{"ZARN", "3933300", password}).Ok());
     EXPECT_EQ(ErrorOf(Ask(anna, GetTitleNews{})), NotAuthenticated);
+}
+
+TEST_F(Accounts, TheOperatorsSwitchesHoldOnTheServerAndTheClientCannotWriteThemBack)
+{
+    const PremioGiornalieroDataModel& wheel = server.Get().config.Title().PremioGiornaliero;
+    const AddVirtualCurrency spin{SlotCurrency(wheel.Items.at(0)), SlotAmount(wheel, wheel.Items.at(0), 1)};
+    for (const Caller& player : {anna, bruno})
+        ASSERT_TRUE(Ask(player, RunFunction{"PREMIO_RITIRATO_4302"}).Ok());
+
+    // The client's own marker of moved friends is no switch of the operator's.
+    EXPECT_FALSE(server.Admin({"revoke", "Anna", "NewFriendsMetod"}).ok);
+    for (const char* name : {"CambioNick", "CreaTavolo8190", "EntraTavolo8190", "AbilitaCarimentoAvatar",
+                             "ApprovaSempreAvatar", "PremioGiornaliero"})
+        ASSERT_TRUE(server.Admin({"revoke", "Anna", name}).ok) << name;
+    // A client that signed in before writes back its settings whole, as it loaded them.
+    const ImpostazioniPlayer stale{.NewFriendsMetod = true};
+    ASSERT_TRUE(Ask(anna, SetUserData{{{UserDataKey::Impostazioni, ToJson(stale)}}}).Ok());
+    EXPECT_EQ(ToJson(ReadUserData<ImpostazioniPlayer>(server.Get().db, anna.id, UserDataKey::Impostazioni)),
+              ToJson(ImpostazioniPlayer{.CambioNick = false,
+                                        .CreaTavolo8190 = false,
+                                        .EntraTavolo8190 = false,
+                                        .AbilitaCarimentoAvatar = false,
+                                        .NewFriendsMetod = true,
+                                        .PremioGiornaliero = false}));
+
+    EXPECT_EQ(ErrorOf(Ask(anna, SetDisplayName{"Annina"})), NotAuthorized);
+    EXPECT_EQ(ErrorOf(Ask(anna, RunFunction{"PREMIO_RITIRATO_4302"})), NotAuthorized);
+    EXPECT_EQ(ErrorOf(Ask(anna, spin)), NotAuthorized) << "the spin that was already granted is not paid";
+    EXPECT_TRUE(Ask(bruno, spin).Ok());
+    EXPECT_TRUE(Ask(bruno, SetDisplayName{"Brunetto"}).Ok());
+
+    ASSERT_TRUE(server.Admin({"grant", "Anna", "ChangeNickname"}).ok);
+    EXPECT_TRUE(Ask(anna, SetDisplayName{"Annina"}).Ok());
 }
 
 TEST_F(Accounts, ADeviceCannotBeTakenFromAnotherAccount)

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "server/backend/accounts.h"
 #include "server_fixture.h"
+#include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
 
 #include <QEventLoop>
@@ -10,6 +11,8 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 namespace zarn::test {
 namespace {
@@ -64,6 +67,21 @@ TEST_F(Program, AcknowledgedWritesSurviveAKill)
     const RunFunction win{.Name = "VITTORIA_4104",
                           .Argument = {{"Gemme", 5}, {"Chips", 900}},
                           .Table = TableContext{"Monte", "Starter", "table", 1}};
+    {
+        // Twenty games that the rooms refereed, under one match number.
+        server::Database db(data.filePath("zarn.sqlite"));
+        for (int game = 1; game <= 20; ++game)
+            RecordGame(db, {.table = "table",
+                            .game = game,
+                            .idMatch = 1,
+                            .variante = VarianteGioco::Monte,
+                            .options = StarterOptions(),
+                            .seats = {{.player = login.Profile.PlayFabId,
+                                       .outcome = server::SeatOutcome::Won,
+                                       .stakes = 1,
+                                       .cashBacks = 1}},
+                            .ending = server::GameEnding::Result});
+    }
     for (int game = 0; game < 20; ++game)
         ASSERT_TRUE(Ask(first, win, login.SessionTicket).Ok());
     first.Kill();
@@ -138,10 +156,60 @@ TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolder)
               BackendErrorCode::InvalidUsernameOrPassword);
     EXPECT_TRUE(Ask(server, LoginWithPassword{"ZARN", "39333", "segreto"}).Ok());
 
+    // Should the hashing process be killed, the server hashes by itself.
+    QFile children(QString("/proc/%1/task/%1/children").arg(server.ProcessId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const QByteArray helpers = children.readAll().trimmed();
+    ASSERT_TRUE(!helpers.isEmpty() && !helpers.contains(' ')) << helpers.toStdString();
+    ASSERT_GT(helpers.toInt(), 1);
+    ASSERT_EQ(kill(helpers.toInt(), SIGKILL), 0);
+    EXPECT_TRUE(Ask(server, LoginWithPassword{"ZARN", "39333", "segreto"}).Ok());
+
     EXPECT_TRUE(Ask(server, SendRecoveryEmail{"ZARN", "a@example.org"}).Ok());
     const QStringList mail = QDir(data.filePath("outbox")).entryList(QDir::Files);
     ASSERT_EQ(mail.size(), 1);
     EXPECT_TRUE(files.Read("outbox/" + mail.first())->startsWith("To: a@example.org\n"));
+}
+
+TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
+{
+    const ServerProcess server(data.path());
+    SeededRandom random(1);
+    server::Passwords passwords(random, {}, server::PasswordCost::Real);
+    server::Database db(data.filePath("zarn.sqlite"));
+    for (const QString phone : {"anna", "bruno"})
+        server::SetCredentials(db,
+                               Read<LoginReply>(Ask(server, LoginWithDevice{"ZARN", phone, true})).Profile.PlayFabId,
+                               "39333" + phone, passwords.HashNow("segreto"), {});
+
+    // Anna's 80 sign-ins at once, each on a connection of its own, from the address that Bruno uses too.
+    const HttpRequest request =
+        OperationRequest(LoginWithPassword{"ZARN", "39333anna", "segreto"}, server.Url().toString());
+    QByteArray bytes =
+        "POST " + request.url.path().toUtf8() + " HTTP/1.1\r\nHost: " + request.url.authority().toUtf8() +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(request.body.size()) +
+        "\r\nConnection: close\r\n\r\n" + request.body;
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int sent = 0; sent < 80; ++sent) {
+        auto& socket = *flood.emplace_back(std::make_unique<QTcpSocket>());
+        socket.connectToHost(server.Url().host(), quint16(server.Url().port()));
+        socket.write(bytes);
+    }
+    const auto answered = [&] {
+        return std::ranges::count_if(flood, [](const auto& socket) { return socket->bytesAvailable() > 0; });
+    };
+    // The queue held 64, and the rest of the flood was refused at once.
+    QEventLoop loop;
+    while (answered() < 16)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+
+    const HttpResponse bruno = Ask(server, LoginWithPassword{"ZARN", "39333bruno", "segreto"});
+    EXPECT_TRUE(bruno.Ok()) << bruno.body.toStdString();
+    while (answered() < 80)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    const auto signedIn =
+        std::ranges::count_if(flood, [](const auto& socket) { return socket->readLine().contains(" 200 "); });
+    EXPECT_EQ(signedIn, 1);
 }
 
 TEST_F(Program, BadHttpIsRefusedAndDisturbsNobody)

@@ -39,15 +39,41 @@ TEST_F(SignIn, ByPassword)
     EXPECT_EQ(server.Get().PlayerOfTicket(reply.SessionTicket), id);
 }
 
-TEST_F(SignIn, AFloodOfPasswordsIsTurnedAwayUntilTheQueueHasRun)
+TEST_F(SignIn, AFloodOfPasswordsTakesOnePlaceOfTheQueueAndAnAddressAFew)
 {
-    server.AddPasswordAccount("39333", "segreto", "Anna");
-    const LoginWithPassword request{"ZARN", "39333", "segreto"};
-    for (int sent = 0; sent < 200; ++sent)
-        server.Handle(OperationRequest(request));
-    EXPECT_EQ(ErrorOf(Ask({}, request)), TooManyRequests);
+    const auto from = [](const QString& username, const QByteArray& peer) {
+        HttpRequest request = OperationRequest(LoginWithPassword{"ZARN", username, "segreto"});
+        request.peer = peer;
+        return request;
+    };
+    const auto ok = [](const Future<HttpResponse>& reply) { return reply.Peek() && reply.Peek()->Ok(); };
+    const auto busy = [](const Future<HttpResponse>& reply) {
+        return reply.Peek() && ErrorOf(*reply.Peek()) == TooManyRequests;
+    };
+    for (const char* name : {"Anna", "Bruno", "Carla", "Dario", "Elena", "Fabio"})
+        server.AddPasswordAccount(QString("39333") + name, "segreto", name);
+    // Anna's flood, and nobody else's, is turned away until her one place has been served.
+    std::vector<Future<HttpResponse>> flood;
+    for (int sent = 0; sent < 80; ++sent)
+        flood.push_back(server.Handle(from("39333Anna", "10.0.0.1")));
+    const Future<HttpResponse> bruno = server.Handle(from("39333Bruno", "10.0.0.1"));
+    const Future<HttpResponse> refused = server.Handle(from("39333Anna", "10.0.0.9"));
+    EXPECT_TRUE(busy(refused));
     clock.RunFor(ToDuration(1));
-    EXPECT_TRUE(Ask({}, request).Ok());
+    EXPECT_TRUE(ok(bruno));
+    EXPECT_EQ(std::ranges::count_if(flood, ok), 1);
+    EXPECT_TRUE(Ask({}, LoginWithPassword{"ZARN", "39333Anna", "segreto"}).Ok());
+
+    // Five accounts at one address: the fifth waits for a place there, but not at another address.
+    std::vector<Future<HttpResponse>> household;
+    for (const char* name : {"Bruno", "Carla", "Dario", "Elena", "Fabio"})
+        household.push_back(server.Handle(from(QString("39333") + name, "10.0.0.2")));
+    EXPECT_TRUE(busy(household.back()));
+    const Future<HttpResponse> elsewhere = server.Handle(from("39333Fabio", "10.0.0.3"));
+    clock.RunFor(ToDuration(1));
+    EXPECT_TRUE(ok(elsewhere));
+    household.pop_back();
+    EXPECT_TRUE(std::ranges::all_of(household, ok));
 }
 
 TEST_F(SignIn, NoSecretIsStored)

@@ -419,6 +419,8 @@ TEST_F(SocialScreens, AFounderCreatesATeamInvitesHandsOutGemsAndRemovesAMember)
     world.server.Admin({"block-team", "Anna"});
     other.Click("OnClickAccetta");
     EXPECT_EQ(massimo->player.avatarImageUrl.Team, "");
+    EXPECT_EQ(massimo.toasts.last(), "TEAM NON APPROVATO");
+    EXPECT_TRUE(other.IsEnabled("OnClickAccetta"));
     world.server.Admin({"approve-team", "Anna"});
     other.Click("OnClickAccetta");
     other.Click("OnClickTeam");

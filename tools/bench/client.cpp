@@ -104,7 +104,8 @@ json::object RunStage(QStringList command, const std::map<QString, QString>& set
     stage.setProcessEnvironment(environment);
     stage.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     stage.start(command.first(), command.sliced(1));
-    stage.waitForFinished(60'000);
+    // A long run of games takes its time.
+    stage.waitForFinished(-1);
     const auto figures = FromJson<json::object>(stage.readAllStandardOutput());
     if (!figures)
         throw std::runtime_error(command.join(u' ').toStdString() + " gave no figures");
@@ -113,7 +114,7 @@ json::object RunStage(QStringList command, const std::map<QString, QString>& set
 
 } // namespace
 
-json::object ShowFirstFrame()
+json::object ShowFirstFrame(const BenchOptions&)
 {
     const QTemporaryDir profile;
     SystemPlatform platform(QDir(profile.path()), {});
@@ -125,8 +126,10 @@ json::object ShowFirstFrame()
     return {{"shownAt", SecondsOf(steady_clock::now())}};
 }
 
-json::object MeasureScenes()
+json::object MeasureScenes(const BenchOptions& options)
 {
+    const std::size_t games = options.games > 0 ? std::size_t(options.games) : Games;
+    const double longestSeconds = options.games > 0 ? std::numeric_limits<double>::infinity() : LongestGamesSeconds;
     WatchedTable table;
     Navigator& navigator = table.watched->navigator;
     std::map<QString, double> slowestMs;
@@ -148,8 +151,7 @@ json::object MeasureScenes()
     table.SignInAndSitDown();
 
     std::vector<double> residentMiB;
-    for (const auto start = steady_clock::now();
-         residentMiB.size() < Games && SecondsSince(start) < LongestGamesSeconds;) {
+    for (const auto start = steady_clock::now(); residentMiB.size() < games && SecondsSince(start) < longestSeconds;) {
         table.Reach("Game");
         table.world.Run(10);
         AwaitFrame(*table.window->Get());
@@ -159,14 +161,19 @@ json::object MeasureScenes()
     }
 
     const auto slowest = std::ranges::max_element(slowestMs, {}, [](const auto& scene) { return scene.second; });
-    return {{"sceneChangeMs", slowest->second},
+    // Where the growth stops, if it does.
+    json::array everyTenthGame;
+    for (std::size_t game = 9; game < residentMiB.size(); game += 10)
+        everyTenthGame.push_back(residentMiB[game]);
+    return {{"residentMiBEveryTenGames", everyTenthGame},
+            {"sceneChangeMs", slowest->second},
             {"sceneChangesMs", WriteJson(slowestMs)},
             {"residentMiB", std::ranges::max(residentMiB)},
             {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[residentMiB.size() / 10])},
             {"games", residentMiB.size()}};
 }
 
-json::object MeasureFrames()
+json::object MeasureFrames(const BenchOptions&)
 {
     WatchedTable table;
     QQuickWindow& window = *table.window->Get();
@@ -204,7 +211,7 @@ json::object MeasureFrames()
     return {{"framesPerSecond", Rounded(double(frameSeconds.size()) / seconds)}, {"renderer", renderer}};
 }
 
-json::object MeasureClient()
+json::object MeasureClient(const BenchOptions& options)
 {
     const QString self = QCoreApplication::applicationFilePath();
     const std::map<QString, QString> software{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", "software"}};
@@ -218,7 +225,7 @@ json::object MeasureClient()
         starts.push_back(Decode<double>(RunStage({self, "client-start"}, software), "shownAt").value() - launchedAt);
     }
     json::object figures{{"firstFrameSeconds", Percentile(starts, 0.5)}};
-    MergeProperties(figures, RunStage({self, "client-scenes"}, software));
+    MergeProperties(figures, RunStage({self, "client-scenes", "--games", QString::number(options.games)}, software));
     MergeProperties(figures,
                     RunStage({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", self, "client-frames"}, llvmpipe));
     return figures;

@@ -11,7 +11,7 @@ using namespace zarn::tools;
 
 struct Benchmark {
     std::string_view name;
-    json::object (*measure)();
+    json::object (*measure)(const BenchOptions&);
     bool hasWindow = false;
 };
 
@@ -21,12 +21,13 @@ constexpr Benchmark Benchmarks[] = {{"rooms", MeasureRooms},
                                     {"client-scenes", MeasureScenes, true},
                                     {"client-frames", MeasureFrames, true}};
 
-constexpr char Usage[] = R"(Usage: zarn-bench client | rooms
+constexpr char Usage[] = R"(Usage: zarn-bench client [--games N] | rooms
 
 Prints one JSON line of figures.
 
   client   the first frame, scene changes, the frame rate and the memory at a table
-  rooms    1,000 connections to a server of its own on loopback, while players sign in
+           --games N plays N games at the table, however long they take
+  rooms    1,000 connections to a server of its own on loopback, while players sign in; then 10,000
 )";
 
 } // namespace
@@ -34,14 +35,21 @@ Prints one JSON line of figures.
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName("zarn-bench");
-    const std::string_view name = argc == 2 ? argv[1] : "";
+    const std::string_view name = argc >= 2 ? argv[1] : "";
     if (name == "--help" || name == "-h") {
         std::cout << Usage;
         return 0;
     }
     const auto* benchmark = std::ranges::find(Benchmarks, name, &Benchmark::name);
-    if (benchmark == std::end(Benchmarks))
+    if (benchmark == std::end(Benchmarks) || (argc != 2 && argc != 4))
         Refuse("name one benchmark: client or rooms");
+    BenchOptions options;
+    if (argc == 4) {
+        const auto games = ParseInt(QString::fromLocal8Bit(argv[3]));
+        if (std::string_view(argv[2]) != "--games" || !name.starts_with("client") || !games || *games < 0)
+            Refuse("only client takes --games N, with N a number of games");
+        options.games = *games;
+    }
 
     // With a thousand sockets GLib's event loop would be what is measured.
     if (!benchmark->hasWindow)
@@ -49,7 +57,7 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QCoreApplication> application(benchmark->hasWindow ? new QGuiApplication(argc, argv)
                                                                              : new QCoreApplication(argc, argv));
     try {
-        json::object figures = benchmark->measure();
+        json::object figures = benchmark->measure(options);
         if (double load = 0; !benchmark->hasWindow && getloadavg(&load, 1) == 1)
             figures["machineLoad"] = Rounded(load);
         // Qt writes 0.25 where Boost would write 2.5E-1.

@@ -33,13 +33,18 @@ inline double MemoryMiB(qint64 processId, const QByteArray& field)
     throw std::runtime_error("the memory in use cannot be read");
 }
 
+/// 0 for as many games as 20 seconds allow, up to 50.
+struct BenchOptions {
+    int games = 0;
+};
+
 // Each throws when it cannot measure. docs/proof.md says what the figures mean.
-json::object MeasureRooms();
-json::object MeasureClient();
+json::object MeasureRooms(const BenchOptions& options);
+json::object MeasureClient(const BenchOptions& options);
 
 // The stages of MeasureClient, each in a process of its own because they need different renderers or a cold start.
-json::object ShowFirstFrame();
-json::object MeasureScenes();
-json::object MeasureFrames();
+json::object ShowFirstFrame(const BenchOptions& options);
+json::object MeasureScenes(const BenchOptions& options);
+json::object MeasureFrames(const BenchOptions& options);
 
 } // namespace zarn::tools

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <deque>
 #include <sys/resource.h>
@@ -19,14 +21,21 @@ namespace {
 
 namespace wire = room_protocol;
 
-constexpr int Tables = 200;
 constexpr int Seats = 5;
-constexpr int Connections = Tables * Seats;
-/// For each seat, which makes five a second at a table.
+/// The usual figure, and a crowd that shows how far one server goes.
+constexpr int Tables = 200;
+constexpr int CrowdTables = 2000;
+/// The seats of a thread.
+constexpr int GroupTables = 200;
+/// For each seat: five a second at a table, more than a game makes. The crowd's tables raise one a second, as a
+/// brisk game does: five times as many would be 50,000 messages a second, and the server's one thread would spend its
+/// time in the kernel's loopback.
 constexpr double SecondsBetweenEvents = 1;
+constexpr double CrowdSecondsBetweenEvents = 5;
 constexpr double SecondsBetweenDeviceSignIns = 0.05;
 constexpr double MeasuredSeconds = 12;
-constexpr double LongestRunSeconds = 38;
+/// Beyond the measured seconds, for each thousand connections to sign up and sit down.
+constexpr double LongestSetUpSecondsPerThousand = 8;
 
 constexpr char TitleId[] = "ZARN";
 constexpr char Username[] = "39333";
@@ -44,8 +53,8 @@ struct Tally {
 /// One connection, which plays a card at a steady pace and times its own copy's way back.
 class Seat final : public Owner, private MessageLink::Listener {
 public:
-    Seat(Scheduler& clock, RoomConnector& connector, const QString& ticket, Tally& tally)
-        : Owner(clock), tally_(tally), link_(connector.Open({}, *this))
+    Seat(Scheduler& clock, RoomConnector& connector, const QString& ticket, Tally& tally, double secondsBetweenEvents)
+        : Owner(clock), tally_(tally), secondsBetweenEvents_(secondsBetweenEvents), link_(connector.Open({}, *this))
     {
         Send(wire::Hello{ticket, "bench", "1", "eu"});
         Ping();
@@ -63,7 +72,7 @@ public:
         raise.payload[EventCountKey] = tally_.raised++;
         awaited_.push_back(Clock().Now());
         Send(raise);
-        After(SecondsBetweenEvents, [this, until] { Play(until); });
+        After(secondsBetweenEvents_, [this, until] { Play(until); });
     }
 
 private:
@@ -95,30 +104,167 @@ private:
     void OnClosed() override { tally_.failure = "a connection was lost"; }
 
     Tally& tally_;
+    const double secondsBetweenEvents_;
     std::unique_ptr<MessageLink> link_;
     QString room_;
     int actor_ = 0;
     std::deque<Duration> awaited_;
 };
 
+/// The children of a process, such as the server's password helper.
+std::vector<qint64> ChildrenOf(qint64 processId)
+{
+    QFile children(QString("/proc/%1/task/%1/children").arg(processId));
+    std::vector<qint64> found;
+    if (children.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& child : children.readAll().simplified().split(' '))
+            found.push_back(child.toLongLong());
+    }
+    return found;
+}
+
+/// Runs the event loop until `condition` holds; throws when `failure` is set, or once `deadline` has passed.
+void RunUntil(Scheduler& clock, QString& failure, Duration deadline, const std::function<bool()>& condition)
+{
+    Owner owner(clock);
+    owner.After(ToSeconds(deadline - clock.Now()), [&] { failure = "it took too long"; });
+    // Wakes the loop for conditions that other threads change.
+    QTimer tick;
+    tick.start(10);
+    while (failure.isEmpty() && !condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+}
+
+/// A thousand seats or fewer, on a thread of their own: Qt's event loop looks at every socket at each turn, and one
+/// loop with ten thousand would be what is measured.
+class SeatGroup {
+public:
+    SeatGroup(QUrl server, QStringList tickets, int tables, double secondsBetweenEvents, double longestSeconds)
+        : server_(std::move(server)), tickets_(std::move(tickets)), tables_(tables),
+          secondsBetweenEvents_(secondsBetweenEvents), longestSeconds_(longestSeconds),
+          thread_(QThread::create([this] { Run(); }))
+    {
+        thread_->start();
+    }
+
+    ~SeatGroup()
+    {
+        sit_ = true;
+        go_ = true;
+        thread_->wait();
+    }
+
+    /// One group after another, as players arrive in the evening: ten thousand at once would overflow the server's
+    /// queue of new connections.
+    void SitDown() { sit_ = true; }
+    bool Seated() const { return seated_; }
+    void Go() { go_ = true; }
+    /// Then the tally may be read.
+    bool Done() const { return done_; }
+    const Tally& Result() const { return tally_; }
+
+private:
+    void Run()
+    {
+        EventLoopScheduler clock;
+        const Duration deadline = clock.Now() + ToDuration(longestSeconds_);
+        try {
+            WebSocketConnector connector(server_);
+            std::deque<Seat> seats;
+            RunUntil(clock, tally_.failure, deadline, [this] { return sit_.load(); });
+            SitDown(clock, connector, seats, deadline);
+            seated_ = true;
+            RunUntil(clock, tally_.failure, deadline, [this] { return go_.load(); });
+
+            const Duration end = clock.Now() + ToDuration(MeasuredSeconds);
+            SeededRandom random(seats.size());
+            for (Seat& seat : seats)
+                seat.After(secondsBetweenEvents_ * random.Fraction(), [&seat, end] { seat.Play(end); });
+            RunUntil(clock, tally_.failure, deadline,
+                     [&] { return clock.Now() >= end && tally_.delivered == Seats * tally_.raised; });
+        } catch (const std::exception& failure) {
+            tally_.failure = failure.what();
+        }
+        done_ = true;
+    }
+
+    void SitDown(Scheduler& clock, RoomConnector& connector, std::deque<Seat>& seats, Duration deadline)
+    {
+        const wire::Entrant entrant{"Giocatore", {{"PRONTO", true}}};
+        for (const QString& ticket : tickets_) {
+            const std::size_t number = seats.size();
+            Seat& seat = seats.emplace_back(clock, connector, ticket, tally_, secondsBetweenEvents_);
+            if (std::cmp_less(number, tables_))
+                seat.Send(wire::Create{1, entrant, {.maxPlayers = Seats}});
+            else
+                seat.Send(wire::Join{1, entrant, seats[number % std::size_t(tables_)].RoomName(), {}});
+            if (seats.size() % 50 == 0)
+                RunUntil(clock, tally_.failure, deadline, [&] { return tally_.joined == std::ssize(seats); });
+        }
+        RunUntil(clock, tally_.failure, deadline, [&] { return tally_.joined == std::ssize(seats); });
+    }
+
+    const QUrl server_;
+    const QStringList tickets_;
+    const int tables_;
+    const double secondsBetweenEvents_;
+    const double longestSeconds_;
+    Tally tally_;
+    std::atomic<bool> sit_ = false;
+    std::atomic<bool> seated_ = false;
+    std::atomic<bool> go_ = false;
+    std::atomic<bool> done_ = false;
+    std::unique_ptr<QThread> thread_;
+};
+
 class RoomsBench {
 public:
+    RoomsBench(int tables, double secondsBetweenEvents)
+        : tables_(tables), connections_(tables * Seats), secondsBetweenEvents_(secondsBetweenEvents),
+          longestSeconds_(MeasuredSeconds + LongestSetUpSecondsPerThousand * connections_ / 1000.0)
+    {}
+
     json::object Run()
     {
         SignUp();
-        SitDown();
+        std::deque<SeatGroup> groups;
+        for (qsizetype first = 0; first < tickets_.size(); first += GroupTables * Seats)
+            groups.emplace_back(server_.Url(), tickets_.mid(first, GroupTables * Seats),
+                                std::min<int>(GroupTables, tables_), secondsBetweenEvents_,
+                                longestSeconds_ - ToSeconds(clock_.Now()));
+        const auto all = [&](bool (SeatGroup::*holds)() const) {
+            for (const SeatGroup& group : groups) {
+                if (group.Done() && !group.Result().failure.isEmpty())
+                    tally_.failure = group.Result().failure;
+            }
+            return std::ranges::all_of(groups, holds);
+        };
+        for (SeatGroup& group : groups) {
+            group.SitDown();
+            RunUntil([&] { return group.Seated() || all(&SeatGroup::Seated); });
+        }
 
-        const Duration end = clock_.Now() + ToDuration(MeasuredSeconds);
-        SeededRandom random(1);
-        for (Seat& seat : seats_)
-            seat.After(SecondsBetweenEvents * random.Fraction(), [&seat, end] { seat.Play(end); });
+        for (SeatGroup& group : groups)
+            group.Go();
         KeepSigningInByDevice();
         KeepSigningInByPassword();
-        RunUntil([&] { return clock_.Now() >= end && tally_.delivered == Seats * tally_.raised; });
+        RunUntil([&] { return all(&SeatGroup::Done); });
+        for (const SeatGroup& group : groups) {
+            const Tally& part = group.Result();
+            tally_.joined += part.joined;
+            tally_.raised += part.raised;
+            tally_.echoMs.insert(tally_.echoMs.end(), part.echoMs.begin(), part.echoMs.end());
+        }
 
+        double helperMiB = 0;
+        for (const qint64 child : ChildrenOf(server_.ProcessId()))
+            helperMiB += MemoryMiB(child, "VmHWM");
         return {{"connections", tally_.joined},
                 {"echoP99Ms", Percentile(tally_.echoMs, 0.99)},
                 {"serverResidentMiB", MemoryMiB(server_.ProcessId(), "VmHWM")},
+                {"helperResidentMiB", Rounded(helperMiB)},
                 {"echoMedianMs", Percentile(tally_.echoMs, 0.5)},
                 {"events", tally_.raised},
                 {"deviceSignIns", deviceSignIns_},
@@ -128,11 +274,7 @@ public:
 private:
     void RunUntil(const std::function<bool()>& condition)
     {
-        owner_.After(LongestRunSeconds - ToSeconds(clock_.Now()), [this] { tally_.failure = "it took too long"; });
-        while (tally_.failure.isEmpty() && !condition())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (!tally_.failure.isEmpty())
-            throw std::runtime_error(tally_.failure.toStdString());
+        zarn::tools::RunUntil(clock_, tally_.failure, ToDuration(longestSeconds_), condition);
     }
 
     template <class Request>
@@ -149,34 +291,19 @@ private:
     void SignUp()
     {
         QString anyPlayer;
-        for (int phone = 0; phone < Connections; ++phone) {
+        for (int phone = 0; phone < connections_; ++phone) {
             SignIn(LoginWithDevice{TitleId, QString::number(phone), true}, [&](const LoginReply& reply) {
                 tickets_.append(reply.SessionTicket);
                 anyPlayer = reply.Profile.PlayFabId;
             });
             RunUntil([&] { return tickets_.size() > phone - 4; });
         }
-        RunUntil([&] { return tickets_.size() == Connections; });
+        RunUntil([&] { return tickets_.size() == connections_; });
 
         SecureRandom random;
         server::Passwords passwords(random, {}, server::PasswordCost::Real);
         server::Database db(data_.filePath("zarn.sqlite"));
         server::SetCredentials(db, anyPlayer, Username, passwords.HashNow(Password), {});
-    }
-
-    void SitDown()
-    {
-        const wire::Entrant entrant{"Giocatore", {{"PRONTO", true}}};
-        for (const QString& ticket : tickets_) {
-            const std::size_t number = seats_.size();
-            Seat& seat = seats_.emplace_back(clock_, connector_, ticket, tally_);
-            if (number < Tables)
-                seat.Send(wire::Create{1, entrant, {.maxPlayers = Seats}});
-            else
-                seat.Send(wire::Join{1, entrant, seats_[number % Tables].RoomName(), {}});
-            if (seats_.size() % 50 == 0)
-                RunUntil([&] { return tally_.joined == std::ssize(seats_); });
-        }
     }
 
     void KeepSigningInByDevice()
@@ -194,15 +321,17 @@ private:
         });
     }
 
+    const int tables_;
+    const int connections_;
+    const double secondsBetweenEvents_;
+    const double longestSeconds_;
     EventLoopScheduler clock_;
     QTemporaryDir data_;
     test::ServerProcess server_{data_.path()};
     NetworkHttp http_;
     GameBackend backend_{clock_, http_, server_.Url()};
-    WebSocketConnector connector_{server_.Url()};
     Tally tally_;
     QStringList tickets_;
-    std::deque<Seat> seats_;
     int deviceSignIns_ = 0;
     int passwordSignIns_ = 0;
     Owner owner_{clock_};
@@ -210,15 +339,18 @@ private:
 
 } // namespace
 
-json::object MeasureRooms()
+json::object MeasureRooms(const BenchOptions&)
 {
-    RoomsBench bench;
-    // Only now, so that the server has started with the limit that an operator's would have.
-    if (rlimit files; getrlimit(RLIMIT_NOFILE, &files) == 0) {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
-    return bench.Run();
+    json::object figures = RoomsBench(Tables, SecondsBetweenEvents).Run();
+    // Each of the crowd's connections takes a descriptor here too. Raised only now, so that the first server starts
+    // with the limit that an operator's would have.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_max < rlim_t(2 * CrowdTables * Seats))
+        throw std::runtime_error("the open-file limit is too low for the crowd; raise it with ulimit -Hn");
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    figures["crowd"] = RoomsBench(CrowdTables, CrowdSecondsBetweenEvents).Run();
+    return figures;
 }
 
 } // namespace zarn::tools

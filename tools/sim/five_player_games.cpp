@@ -1,6 +1,7 @@
 #include "sim/five_player_games.h"
 
 #include "core/records/tournament_rules.h"
+#include "sim/false_claims.h"
 #include "sim/false_counts.h"
 #include "sim/faults.h"
 #include "support/client/hostile.h"
@@ -178,11 +179,13 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             ++report.tally["broke up between games"];
             break;
         }
-        // The hostile player also posts counts, a tournament game and a receipt that the server never gave him.
-        const QStringList falseCounts = table.hostile && game.seen.ending
-                                            ? MakeFalseCounts(table, game.seen, *table.hostile, report.tally)
-                                            : QStringList();
-        QStringList violations = game.violations + falseCounts;
+        QStringList violations = game.violations;
+        // The hostile player also asks the backend for what the game did not give him, and posts counts, a tournament
+        // game and a receipt that the server never gave him.
+        if (table.hostile && game.seen.ending) {
+            violations += MakeFalseClaims(table, game.seen, *table.hostile, report.tally);
+            violations += MakeFalseCounts(table, game.seen, *table.hostile, report.tally);
+        }
         for (QString& violation : violations)
             violation =
                 QString("after the fault \"%1\"%2, ")

@@ -104,6 +104,9 @@ void TeamManager::OnClickAccetta(const QString& fondatore)
         if (response.Ok()) {
             core.player.avatarImageUrl.Team = "TEAM_" + fondatore;
             core.cloud.AggionaAvatarUrl();
+        } else {
+            // The team may be full or no longer approved, or the invitation gone: the service says which.
+            core.dialogs.Toast(response.ErrorText(), 3);
         }
         return response.Ok();
     };

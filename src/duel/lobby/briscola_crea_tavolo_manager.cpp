@@ -4,12 +4,6 @@
 #include "rules/duel/briscola_deal.h"
 
 namespace zarn {
-namespace {
-
-/// All that a table's options say of its password.
-constexpr char HasPassword[] = "*";
-
-} // namespace
 
 BriscolaCreaTavoloManager::BriscolaCreaTavoloManager(Lobby& lobby, Arguments arguments)
     : TableCreation(lobby, std::move(arguments.mode)), MostraPunti(mode.PuntiVisibili)
@@ -22,7 +16,7 @@ void BriscolaCreaTavoloManager::CreaTavolo(const QString& password, bool soloAmi
 
     OpzioniTavoloModel options = OptionsOf(mode);
     options.Mani = BriscolaDeal::Mani;
-    options.Password = password.isEmpty() ? "" : HasPassword;
+    options.Password = password.isEmpty() ? "" : TablePasswordMark;
     options.MostraPunti = MostraPunti;
     options.SoloAmici = soloAmici;
     options.PlayFabIdAmico = core.player.Id();

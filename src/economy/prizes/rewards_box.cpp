@@ -20,7 +20,9 @@ Future<bool> RewardsBox::GetRicompensa(const RicompeseAppDataModel& ricompensa)
     return core_.web.Post(core_.web.Urls().Ricompense + "RitiraPremio.php", {{"ID", id}})
         .Then(this, [this, id, kind](const HttpResponse& response) {
             const std::optional<int> amount = ReadInt(response);
-            if (response.Ok() && !amount)
+            if (!response.Ok())
+                core_.dialogs.Toast("ERRORE " + response.ErrorText(), 3);
+            else if (!amount)
                 core_.dialogs.Toast("RICOMPENSA NON DISPONIBILE", 3);
             if (amount > 0) {
                 std::erase_if(items_, [id](const RicompeseAppDataModel& item) { return item.IdRicompensa == id; });

@@ -31,10 +31,10 @@ void RicompenseAppManager::OnClickRitira(int id)
     waiting_.insert(id);
     Fill();
     SetBusy(true);
-    box_.GetRicompensa(*ricompensa).Then(this, [this](bool answered) {
+    // Whatever the answer, the reward that is still in the box may be claimed again.
+    box_.GetRicompensa(*ricompensa).Then(this, [this](bool) {
         SetBusy(false);
-        if (answered)
-            EnableAllButtons(true);
+        EnableAllButtons(true);
     });
 }
 

@@ -75,7 +75,7 @@ void CreaTavoloManager::CreaTavolo(const QString& password, bool soloAmici)
         return;
     options.SoloAmici = soloAmici;
     if (!password.isEmpty())
-        options.Password = PasswordDigest(password, core.platform.secureRandom);
+        options.Password = TablePasswordMark;
     core.selection.Modalita = table.Modalita;
     // The service checks the password too, so that a client that skips the panel stays out.
     SetBusy(lobby.connection.CreateTavolo(table, password));

@@ -120,11 +120,13 @@ void TableList::OnClickInfoPosta(const QString& idTavolo)
 void TableList::OnClickEntraButtonPassword(const QString& password)
 {
     OnCloseInputPanel();
-    if (MatchesDigest(password, stanza_.settings.Impostazioni.Password))
-        return OnEntra(password);
     // A moderator gets in all the same, with the password that the service tells him.
-    if (core.player.Poteri.Password && lobby.rooms.AskPassword(stanza_.info.name))
+    if (core.player.Poteri.Password && lobby.rooms.AskPassword(stanza_.info.name)) {
         revealing_ = stanza_.info.name;
+        return;
+    }
+    // The service keeps the password and judges what was typed; a wrong one is turned away as quietly as before.
+    OnEntra(password);
 }
 
 void TableList::OnCloseInputPanel()

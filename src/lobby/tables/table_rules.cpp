@@ -1,25 +1,9 @@
 #include "lobby/tables/table_rules.h"
 
-#include <sodium.h>
-
 namespace zarn {
 namespace {
 
 constexpr int Seats = 5;
-
-/// Argon2id at about 30 ms. The costs are fixed here, so that a digest cannot ask a client for more.
-QByteArray Hash(const QString& password, const QByteArray& salt)
-{
-    constexpr int Passes = 2;
-    constexpr std::size_t Memory = 16 << 20;
-    const QByteArray text = password.toUpper().toUtf8();
-    QByteArray hash(32, '\0');
-    const bool hashed = salt.size() == crypto_pwhash_SALTBYTES && sodium_init() >= 0 &&
-                        crypto_pwhash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(), text.constData(),
-                                      text.size(), reinterpret_cast<const unsigned char*>(salt.constData()), Passes,
-                                      Memory, crypto_pwhash_ALG_ARGON2ID13) == 0;
-    return hashed ? hash : QByteArray();
-}
 
 bool HasSoundAmounts(const OpzioniTavoloModel& options)
 {
@@ -96,18 +80,6 @@ qint64 ChipsRichieste(VarianteGioco variante, const OpzioniTavoloModel& options)
 QString NewTablePassword(Random& secure)
 {
     return QString::number(secure.Between(0, 9999)).rightJustified(4, u'0');
-}
-
-QString PasswordDigest(const QString& password, Random& secure)
-{
-    const QByteArray salt = secure.Bytes(crypto_pwhash_SALTBYTES);
-    return salt.toBase64() + '$' + Hash(password, salt).toBase64();
-}
-
-bool MatchesDigest(const QString& password, const QString& digest)
-{
-    const QByteArray hash = Hash(password, QByteArray::fromBase64(digest.section(u'$', 0, 0).toLatin1()));
-    return !hash.isEmpty() && hash.toBase64() == digest.section(u'$', 1).toLatin1();
 }
 
 json::object InGameProperties()

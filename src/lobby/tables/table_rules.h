@@ -33,8 +33,7 @@ json::object InGameProperties();
 
 /// Four digits.
 QString NewTablePassword(Random& secure);
-/// Salted and slow, since every client in the lobby can read it. Upper and lower case are alike.
-QString PasswordDigest(const QString& password, Random& secure);
-bool MatchesDigest(const QString& password, const QString& digest);
+/// All that a table's options say of its password: the room service keeps the password and judges what is typed.
+inline constexpr char TablePasswordMark[] = "*";
 
 } // namespace zarn

@@ -136,8 +136,9 @@ void Cassa::PremioPartite(Conto& conto)
         return;
     conto.PremioPartite = opzioni_.PremioPartite;
     conto.PremioGemme = opzioni_.PremioGemme;
-    conto.PremioContatore =
-        core_.statistics.GetStatistica(room_.Variante, room_.Modalita).Iniziate % conto.PremioPartite + 1;
+    // The games started already count this one: the n-th game reads n, and the last of each round earns the prize.
+    const int iniziate = std::max(1, core_.statistics.GetStatistica(room_.Variante, room_.Modalita).Iniziate);
+    conto.PremioContatore = (iniziate - 1) % conto.PremioPartite + 1;
     if (conto.PremioContatore != conto.PremioPartite)
         return;
     core_.dialogs.Toast("RICOMPENSA AGGIUNTA IN BOX", 5);

@@ -22,6 +22,8 @@ struct HttpRequest {
     /// Names are in lower case.
     std::map<QByteArray, QByteArray> headers;
     QByteArray body;
+    /// On the server's side, the address that the request came from; empty in memory.
+    QByteArray peer;
 };
 
 struct HttpResponse {

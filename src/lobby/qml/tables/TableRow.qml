@@ -11,7 +11,7 @@ TableRowFrame {
         Layout.preferredWidth: 84
         columns: 3
 
-        Icon { visible: row.options.Password !== ""; name: "lock"; size: 28; color: Theme.gold }
+        Icon { objectName: "Password"; visible: row.options.Password !== ""; name: "lock"; size: 28; color: Theme.gold }
         Icon { visible: row.options.SoloAmici; name: "group"; size: 28; color: Theme.gold }
         Icon { visible: row.options.MostraPunti; name: "visibility"; size: 28; color: Theme.muted }
         Icon { visible: row.options.AstaDiretta; name: "bolt"; size: 28; color: Theme.muted }

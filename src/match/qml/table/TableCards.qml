@@ -35,7 +35,8 @@ Item {
                 onClicked: cards.turn.OnClickCard(card.index)
             }
 
-            TrumpMark { x: 6; y: -12; shown: card.entry.Briscola }
+            // Beside the index in the top corner, which stays readable where the hand overlaps.
+            TrumpMark { x: card.width * 0.3; y: -12; shown: card.entry.Briscola }
 
             CrashMark { anchors.right: parent.right; order: card.entry.Ammazzata }
         }

@@ -7,6 +7,7 @@ Item {
 
     property bool shown: false
 
+    objectName: shown ? "TrumpMark" : ""
     width: 28
     height: 28
 
