@@ -45,10 +45,9 @@ BOOST_DESCRIBE_STRUCT(PaidFee, (), (player, chips))
 /// The recorded game of the individual tournament that the call names, into which the caller was dealt.
 GameRecord TournamentGameOf(const FunctionCall& call, const Game& game)
 {
-    std::vector<GameRecord> games = call.services.ledger->GamesOf(call.player, game.table);
+    std::vector<GameRecord> games = call.services.ledger->GamesOf(call.player, game.table, game.match);
     std::erase_if(games, [&](const GameRecord& record) {
-        return record.idMatch != game.match || record.variante != game.variante ||
-               record.modalita != ModalitaGioco::Torneo;
+        return record.variante != game.variante || record.modalita != ModalitaGioco::Torneo;
     });
     RequireAllowed(!games.empty(), "NON SEI IN QUESTA PARTITA DEL TORNEO");
     return games.back();
