@@ -358,6 +358,7 @@ TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
     }();
     ASSERT_EQ(position, 1);
     QQuickItem* face = nullptr;
+    window.Settle();
     for (QQuickItem* item : window.FindAll("OnClickMenuButton"))
         if (item->mapToScene({}).x() > window.Get().width() * 0.75 && item->mapToScene({}).y() < 500)
             face = item;

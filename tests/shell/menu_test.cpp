@@ -2,6 +2,7 @@
 #include "shell/menu/main_menu_manager.h"
 #include "support/window/window.h"
 
+#include <QMouseEvent>
 #include <optional>
 
 namespace zarn::test {
@@ -33,6 +34,32 @@ TEST_F(Menu, ShowsThePlayerAndLeadsOutOnlyAfterAConfirmation)
     window.Click("OnCLickEsci");
     window.Click("OnClickConferma");
     EXPECT_TRUE(client.device.quit);
+}
+
+TEST_F(Menu, TheSecondTapOfAQuickDoubleTapOnBackDoesNotReachTheMenu)
+{
+    Window window(world, client);
+    window.Click("OnClickAmici");
+    window.Settle();
+    const QQuickItem* back = window.Find("Back");
+    ASSERT_TRUE(back);
+    // The menu's avatar stands where the back arrow did.
+    const QPoint spot = back->mapToScene(back->boundingRect().center()).toPoint();
+    const auto tap = [&] {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, spot, window.Get().mapToGlobal(spot), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QCoreApplication::sendEvent(&window.Get(), &event);
+        }
+    };
+    tap();
+    tap();
+    world.Run(1);
+    EXPECT_EQ(client.SceneName(), "Menu");
+    EXPECT_TRUE(client->navigator.Popups().empty());
+    window.Settle();
+    window.Click("OnCLickAvatar");
+    EXPECT_FALSE(client->navigator.Popups().empty()) << "a tap once the menu is shown opens the account";
 }
 
 TEST_F(Menu, EveryOpeningResetsTheSelectionAndRecordsTheLoginButKeepsTheMusicGoing)

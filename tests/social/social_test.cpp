@@ -120,6 +120,8 @@ TEST_F(SocialScreens, AFriendWithAnUnreadableAvatarStillHasHisRow)
     Befriend(anna, massimo);
     anna->player.Amici.push_back({.PlayFabId = carla.Id(), .DisplayName = "Senzavolto", .AvatarUrl = "{non è json"});
     anna->player.Amici.push_back({.PlayFabId = "sconosciuto", .DisplayName = "Vuoto", .AvatarUrl = ""});
+    // The screen then shows the list as it was read, not as the server has it.
+    anna.http.Fail("GetListaAmici.php");
     Window window(world, anna);
     window.Click("OnClickAmici");
     EXPECT_EQ(window.FindAll("DeleteButton").size(), 3);
@@ -267,6 +269,21 @@ TEST_F(SocialScreens, TheTournamentScreenSeesAFriendWaitingAtATableList)
     EXPECT_TRUE(window.IsVisible("friendOnline"));
     EXPECT_TRUE(window.Shows(massimo->player.DisplayName));
     window.Screenshot("tournament-friends-online");
+}
+
+TEST_F(SocialScreens, AnAcceptedFriendIsInTheListsOfBoth)
+{
+    world.Await(anna->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    ToMenu(massimo);
+    Window other(world, massimo);
+    other.Click("Social");
+    other.Click("OnClickAccetta");
+    world.Run(2);
+    for (Client* side : {&massimo, &anna}) {
+        (*side)->navigator.LoadScene("Amici");
+        world.Run(1);
+        EXPECT_EQ(side->Scene<AmiciManager>()->ListaAmici()->rowCount(), 1) << side->SceneName().toStdString();
+    }
 }
 
 TEST_F(SocialScreens, AFriendsRowGoesOnlyOnceTheServerFunctionHasRemovedHim)

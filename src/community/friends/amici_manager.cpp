@@ -8,6 +8,11 @@ void AmiciManager::Start()
 {
     Reload();
     Listen(core_.player, &PlayerData::changed, [this] { emit changed(); });
+    // A request that this player sent may have been accepted since the list was read.
+    core_.web.LoadAmici().Then(this, [this](bool loaded) {
+        if (loaded)
+            Reload();
+    });
 }
 
 bool AmiciManager::MayInvite() const

@@ -41,6 +41,7 @@ Future<bool> Accetta(Core& core, const RichiestaDataModel& richiesta)
         .Then(&core.web, [&core, done, id = richiesta.Id](bool written) {
             if (!written)
                 return done.Resolve(false);
+            core.web.LoadAmici();
             EliminaRichiesta(core, id).Then(&core.web, [done](const HttpResponse& reply) { done.Resolve(reply.Ok()); });
         });
     return done;

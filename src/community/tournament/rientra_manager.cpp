@@ -7,12 +7,17 @@
 namespace zarn {
 namespace {
 
-void StartNewSession(Core& core, VarianteGioco variante)
+Future<bool> StartNewSession(Core& core, VarianteGioco variante)
 {
-    PostTorneo(core, "AzzeraStatistica.php", variante).Then(&core.web, [&core](const HttpResponse& response) {
-        if (response.Ok() && core.navigator.Scene<VarianteTorneoManager>() && !core.navigator.Popup<Matchmaking>())
-            core.navigator.LoadScene(VarianteTorneoManager::Name);
-    });
+    return PostTorneo(core, "AzzeraStatistica.php", variante)
+        .Then(&core.web, [&core, variante](const HttpResponse& response) {
+            if (!response.Ok())
+                return false;
+            core.player.RientriPagati.erase(variante);
+            if (core.navigator.Scene<VarianteTorneoManager>() && !core.navigator.Popup<Matchmaking>())
+                core.navigator.LoadScene(VarianteTorneoManager::Name);
+            return true;
+        });
 }
 
 } // namespace
@@ -27,13 +32,19 @@ void RientraManager::OnClickRientra()
     if (!mayReenter_)
         return;
     SetMayReenter(false);
-    const Future<bool> payment = core_.cloud.RientraTorneo(variante_, GemmeValue());
-    payment.Then(this, [this](bool paid) { SetMayReenter(!paid); });
+    // A payment whose session could not be opened stays a credit at the server, which the next press uses.
+    const bool paidBefore = core_.player.RientriPagati.contains(variante_);
+    const Future<bool> payment =
+        paidBefore ? Future<bool>::Ready(true) : core_.cloud.RientraTorneo(variante_, GemmeValue());
     // What has been paid for is given even if the popup has been closed meanwhile.
-    payment.Then(&core_.web, [&core = core_, variante = variante_](bool paid) {
-        if (paid)
-            StartNewSession(core, variante);
+    const Future<bool> opened;
+    payment.Then(&core_.web, [&core = core_, variante = variante_, opened](bool paid) {
+        if (!paid)
+            return opened.Resolve(false);
+        core.player.RientriPagati.insert(variante);
+        StartNewSession(core, variante).Then(&core.web, [opened](bool reset) { opened.Resolve(reset); });
     });
+    opened.Then(this, [this](bool) { SetMayReenter(true); });
 }
 
 void RientraManager::SetMayReenter(bool may)

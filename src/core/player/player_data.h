@@ -49,6 +49,8 @@ struct PlayerRecord {
     /// Statistic name to value, as they stood at sign-in.
     std::map<QString, int> Leaderboards;
     std::map<VarianteGioco, ObbiettivoTorneoDataModel> StatisticaTorneo;
+    /// Re-entries paid for whose new session has not been opened yet: the next press opens it with no new payment.
+    std::set<VarianteGioco> RientriPagati;
     /// The current manche of the team tournament in each variant.
     std::map<VarianteGioco, StatisticaTorneoDataModel> StatisticaTeam;
 

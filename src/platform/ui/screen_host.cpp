@@ -17,7 +17,16 @@ QQmlComponent& ComponentOf(QQmlEngine& engine, const QUrl& view)
     return *component;
 }
 
+/// Longer than the pause between the two taps of a quick double tap.
+constexpr int ArrivalMilliseconds = 350;
+
 } // namespace
+
+ScreenHost::ScreenHost(QQuickItem* parent) : QQuickItem(parent), arriving_(ArrivalMilliseconds)
+{
+    setFlag(ItemIsFocusScope);
+    setFiltersChildMouseEvents(true);
+}
 
 void ScreenHost::Show(Screen* screen)
 {
@@ -28,6 +37,9 @@ void ScreenHost::Show(Screen* screen)
     emit screenChanged();
     if (!screen)
         return;
+    // A screen that has just come up ignores presses for a moment: the second tap of a double tap on the screen
+    // before would act on whatever stands under the finger here.
+    arriving_.start();
 
     QQmlEngine& engine = *qmlEngine(this);
     QQmlComponent& component = ComponentOf(engine, screen->View());
@@ -54,6 +66,14 @@ void ScreenHost::geometryChange(const QRectF& next, const QRectF& previous)
     QQuickItem::geometryChange(next, previous);
     if (view_)
         view_->setSize(size());
+}
+
+bool ScreenHost::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
+    if (press && arriving_.state() == QAbstractAnimation::Running)
+        return true;
+    return QQuickItem::childMouseEventFilter(item, event);
 }
 
 void ScreenHost::TakeImplicitSize()

@@ -2,6 +2,7 @@
 
 #include "platform/ui/navigator.h"
 
+#include <QPauseAnimation>
 #include <QQuickItem>
 
 namespace zarn {
@@ -13,7 +14,7 @@ class ScreenHost : public QQuickItem {
     Q_PROPERTY(zarn::Screen* screen READ Shown WRITE Show NOTIFY screenChanged)
 
 public:
-    explicit ScreenHost(QQuickItem* parent = nullptr) : QQuickItem(parent) { setFlag(ItemIsFocusScope); }
+    explicit ScreenHost(QQuickItem* parent = nullptr);
 
     Screen* Shown() const { return screen_; }
     void Show(Screen* screen);
@@ -23,12 +24,15 @@ signals:
 
 protected:
     void geometryChange(const QRectF& next, const QRectF& previous) override;
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
     void TakeImplicitSize();
 
     QPointer<Screen> screen_;
     QPointer<QQuickItem> view_;
+    /// Runs from the moment the view is shown; until then a press belongs to the screen that was there before.
+    QPauseAnimation arriving_;
 };
 
 /// Shows the navigator's scene with its popups above it.
