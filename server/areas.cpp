@@ -45,6 +45,7 @@ void AddAreas(Services& services)
     ZARN_AREA(AddReports);
     ZARN_AREA(AddTeamManagement);
     ZARN_AREA(AddSolitaire);
+    ZARN_AREA(AddRecordLimits);
 
     // Leaderboards and tournaments.
     ZARN_AREA(AddLeaderboards);

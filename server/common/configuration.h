@@ -17,9 +17,13 @@ struct ServerSettings {
     int MaxRewardChips = 0;
     /// The most that one spin of the fortune wheel may pay.
     int MaxWheelWin = 0;
+    /// The connections that one peer address may hold open at once: a household behind one address needs a few for
+    /// each device. 0 for no limit, as behind a proxy through which everybody comes from one address.
+    int MaxConnectionsPerAddress = 128;
 };
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
-                      (TitleId, TicketDays, StartingBalances, MaxRewardGems, MaxRewardChips, MaxWheelWin))
+                      (TitleId, TicketDays, StartingBalances, MaxRewardGems, MaxRewardChips, MaxWheelWin,
+                       MaxConnectionsPerAddress))
 
 /// The operator's JSON documents, each named after its file. Those with upper-case names are the title data, which
 /// clients receive; the others stay on the server.

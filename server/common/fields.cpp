@@ -114,6 +114,14 @@ QByteArray Fields::Bytes(const QString& name, qsizetype maxSize) const
     return value->second;
 }
 
+qsizetype Fields::Size() const
+{
+    qsizetype size = 0;
+    for (const auto& [name, value] : values_)
+        size += name.size() + value.size();
+    return size;
+}
+
 QString Fields::Text(const QString& name, qsizetype maxLength) const
 {
     const QByteArray bytes = Bytes(name, maxLength * MaxBytesPerCharacter);

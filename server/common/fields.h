@@ -21,6 +21,8 @@ public:
 
     void Add(const QString& name, const QByteArray& value);
     bool Has(const QString& name) const { return values_.contains(name); }
+    /// What all the values take, in bytes.
+    qsizetype Size() const;
 
     /// The content of an uploaded file.
     QByteArray Bytes(const QString& name, qsizetype maxSize) const;

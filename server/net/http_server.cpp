@@ -1,6 +1,7 @@
 #include "server/net/http_server.h"
 
 #include "platform/rooms/protocol.h"
+#include "server/common/connection_slots.h"
 #include "server/net/room_socket.h"
 #include "server/services.h"
 
@@ -51,7 +52,9 @@ std::optional<HttpRequest> Translate(const Request& message)
 /// Reads one request after another from a socket, and lives as long as something is pending on it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Services& services) : stream_(std::move(socket)), services_(services) {}
+    Connection(tcp::socket socket, Services& services, std::shared_ptr<const void> slot)
+        : stream_(std::move(socket)), services_(services), slot_(std::move(slot))
+    {}
 
     void Read()
     {
@@ -77,7 +80,7 @@ private:
     void Answer(const Request& message)
     {
         if (message.target() == room_protocol::Path && beast::websocket::is_upgrade(message))
-            return ServeRooms(stream_.release_socket(), message, services_.rooms);
+            return ServeRooms(stream_.release_socket(), message, services_.rooms, std::move(slot_));
         auto request = Translate(message);
         if (!request)
             return Write({400, "INDIRIZZO NON VALIDO"}, false);
@@ -129,23 +132,30 @@ private:
 
     beast::tcp_stream stream_;
     Services& services_;
+    std::shared_ptr<const void> slot_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
 };
 
-void Accept(const std::shared_ptr<tcp::acceptor>& acceptor, Services& services)
+void Accept(const std::shared_ptr<tcp::acceptor>& acceptor, Services& services,
+            const std::shared_ptr<ConnectionSlots>& places)
 {
-    acceptor->async_accept([acceptor, &services](beast::error_code error, tcp::socket socket) {
+    acceptor->async_accept([acceptor, &services, places](beast::error_code error, tcp::socket socket) {
         if (error) {
             // Most likely out of descriptors: trying again at once would spin.
             const auto pause = std::make_shared<asio::steady_timer>(acceptor->get_executor(), AcceptRetryTime);
-            pause->async_wait([pause, acceptor, &services](beast::error_code) { Accept(acceptor, services); });
+            pause->async_wait(
+                [pause, acceptor, &services, places](beast::error_code) { Accept(acceptor, services, places); });
             return;
         }
-        socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Connection>(std::move(socket), services)->Read();
-        Accept(acceptor, services);
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        // Past its cap, an address is closed on at once, before it costs more.
+        if (auto slot = error ? nullptr : places->Take(QString::fromStdString(peer.address().to_string()))) {
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<Connection>(std::move(socket), services, std::move(slot))->Read();
+        }
+        Accept(acceptor, services, places);
     });
 }
 
@@ -156,7 +166,8 @@ int ServeHttp(EventLoop& loop, Services& services, const QString& address, int p
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address.toStdString()), asio::ip::port_type(port));
         const auto acceptor = std::make_shared<tcp::acceptor>(loop.Context(), endpoint);
-        Accept(acceptor, services);
+        Accept(acceptor, services,
+               std::make_shared<ConnectionSlots>(services.config.Settings().MaxConnectionsPerAddress));
         return acceptor->local_endpoint().port();
     } catch (const boost::system::system_error& failure) {
         throw std::runtime_error("cannot listen on " + address.toStdString() + ':' + std::to_string(port) + ": " +

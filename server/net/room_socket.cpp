@@ -21,7 +21,8 @@ constexpr std::chrono::seconds FarewellTime(2);
 /// Lives as long as something is pending on its socket. A read always is, and its failure ends the session.
 class RoomSocket final : public RoomPeer, public std::enable_shared_from_this<RoomSocket> {
 public:
-    explicit RoomSocket(tcp::socket socket) : stream_(std::move(socket)), farewell_(stream_.get_executor())
+    RoomSocket(tcp::socket socket, std::shared_ptr<const void> slot)
+        : stream_(std::move(socket)), farewell_(stream_.get_executor()), slot_(std::move(slot))
     {
         stream_.binary(true);
         stream_.auto_fragment(false);
@@ -102,14 +103,16 @@ private:
     std::deque<QByteArray> queue_;
     qsizetype queuedBytes_ = 0;
     bool closing_ = false;
+    std::shared_ptr<const void> slot_;
     std::optional<RoomSession> session_;
 };
 
 } // namespace
 
-void ServeRooms(tcp::socket socket, const beast::http::request<beast::http::string_body>& upgrade, RoomService& service)
+void ServeRooms(tcp::socket socket, const beast::http::request<beast::http::string_body>& upgrade, RoomService& service,
+                std::shared_ptr<const void> slot)
 {
-    std::make_shared<RoomSocket>(std::move(socket))->Accept(upgrade, service);
+    std::make_shared<RoomSocket>(std::move(socket), std::move(slot))->Accept(upgrade, service);
 }
 
 } // namespace zarn::server

@@ -8,8 +8,10 @@ namespace zarn::server {
 
 class RoomService;
 
-/// Accepts the request to switch to WebSocket, and carries one client's messages until either side closes.
+/// Accepts the request to switch to WebSocket, and carries one client's messages until either side closes. The
+/// connection keeps `slot` until then.
 void ServeRooms(boost::asio::ip::tcp::socket socket,
-                const boost::beast::http::request<boost::beast::http::string_body>& upgrade, RoomService& service);
+                const boost::beast::http::request<boost::beast::http::string_body>& upgrade, RoomService& service,
+                std::shared_ptr<const void> slot);
 
 } // namespace zarn::server

@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace zarn;
 using namespace zarn::server;
@@ -56,13 +57,23 @@ Arguments Parse(QStringList rest)
     return arguments;
 }
 
-/// A folder that is made here is for its owner alone: it will hold password hashes and mailed codes.
+/// The database and the outbox are for their owner alone, whoever made the folder: they hold password hashes and
+/// mailed codes. What the server makes from now on is too, by its file mode mask.
 QDir DataFolder(const QString& path)
 {
     const QDir folder(QDir(path).absolutePath());
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     if (!folder.exists() && !(folder.mkpath(".") && QFile::setPermissions(folder.path(), ownerOnly)))
         Fail("cannot create the data folder " + path);
+    // Those that an earlier run, or another program, left readable.
+    for (const QFileInfo& file : folder.entryInfoList({"zarn.sqlite*", "*.key"}, QDir::Files))
+        QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+    const QDir outbox(folder.filePath("outbox"));
+    if (outbox.exists()) {
+        QFile::setPermissions(outbox.path(), ownerOnly);
+        for (const QFileInfo& file : outbox.entryInfoList(QDir::Files))
+            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
     return folder;
 }
 
@@ -118,6 +129,7 @@ void Run(const Arguments& arguments)
 
 int main(int argc, char* argv[])
 {
+    umask(S_IRWXG | S_IRWXO);
     const QCoreApplication application(argc, argv);
     try {
         const Arguments arguments = Parse(QCoreApplication::arguments().sliced(1));

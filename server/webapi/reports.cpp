@@ -55,12 +55,14 @@ BOOST_DESCRIBE_STRUCT(WaitingReport, (), (Id, Time, Kind, Subject, Reporter, Evi
 
 constexpr int LongestSuspensionDays = 3650;
 constexpr qsizetype LongestEvidence = 64 * 1024;
+// As the chat's input field allows.
+constexpr qsizetype LongestChatLine = 200;
 
 void SaveChat(Call& call)
 {
     call.db.Run("INSERT INTO chat_log VALUES (?, ?, ?, ?, ?, ?)", call.now, call.OwnId(), call.fields.Text("IDTAVOLO"),
                 call.fields.Enum<VarianteGioco>("VARIANTE"), call.fields.Enum<ModalitaGioco>("MODALITA"),
-                call.fields.Text("CHAT", 1000));
+                call.fields.Text("CHAT", LongestChatLine));
 }
 
 /// A second report of the same player at the same table only brings newer evidence.

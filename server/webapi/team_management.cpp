@@ -45,11 +45,11 @@ void PublishLogo(Call& call, const QString& field)
                 UploadedPng(call.fields, field));
 }
 
-/// A logo that the operators have been given to judge is not replaced.
+/// The client sends the logo here before it founds the team, and again with the team, which the operators judge: only
+/// that one is published. Published from here, a picture would bypass them.
 void Upload(Call& call)
 {
-    if (!IsMember(call.db, call.player, call.player))
-        PublishLogo(call, "myimage");
+    UploadedPng(call.fields, "myimage");
 }
 
 /// The client looks for the words "Nome" and "Fondatore" in the answer.

@@ -70,6 +70,8 @@ void CheckAccountRecord(Call& call, const SetUserData& request)
     RequireAllowed(email || !next->EmailVerificata, "EMAIL NON VERIFICATA");
     RequireAllowed(phone || !next->TelefonoVerificato, "TELEFONO NON VERIFICATO");
     RequireAllowed((email && phone) || stored.Premium() || !next->Premium(), "ACCOUNT NON VERIFICATO");
+    // The voice comes with a verified account.
+    RequireAllowed(stored.Voice || !next->Voice || next->Premium(), "ACCOUNT NON VERIFICATO");
 }
 
 Future<HttpResponse> InviaMail(Call& call)

@@ -127,6 +127,16 @@ TEST_F(Accounts, PremiumNeedsBothProofsAndANumberServesOneAccount)
     EXPECT_EQ(ErrorOf(ClaimPremium(bruno)), NotAuthorized);
 }
 
+TEST_F(Accounts, TheVoiceComesOnlyWithAVerifiedAccount)
+{
+    const ZarnAccount basic{.Voice = true};
+    EXPECT_EQ(ErrorOf(Ask(anna, SetUserData{{{UserDataKey::Account, ToJson(basic)}}})), NotAuthorized);
+    EXPECT_FALSE(ReadUserData<ZarnAccount>(server.Get().db, anna.id, UserDataKey::Account).Voice);
+    server.SetUserData(bruno.id, UserDataKey::Account, ToJson(ZarnAccount{.TipoAccount = "PREMIUM", .Voice = true}));
+    const ZarnAccount premium{.TipoAccount = "PREMIUM", .email = "b@example.org", .Voice = true};
+    EXPECT_TRUE(Ask(bruno, SetUserData{{{UserDataKey::Account, ToJson(premium)}}}).Ok());
+}
+
 TEST_F(Accounts, OnlyAnApprovedPictureIsPublished)
 {
     const QString review = "/ZARN/Api/Users/UploadAvatar.php";

@@ -1,16 +1,19 @@
 // The real program, over real sockets.
 
 #include "platform/base/files.h"
+#include "platform/rooms/protocol.h"
 #include "server/backend/accounts.h"
 #include "server_fixture.h"
 #include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 
@@ -143,8 +146,12 @@ TEST_F(Program, TheOperatorsFilesReplaceTheDefaults)
     }
 }
 
-TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolder)
+TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolderForItsOwnerAlone)
 {
+    // A folder that the operator made, which others may look into.
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                      QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(data.path(), open));
     const ServerProcess server(data.path());
     SeededRandom random(1);
     server::Passwords passwords(random, {}, server::PasswordCost::Real);
@@ -169,6 +176,57 @@ TEST_F(Program, ChecksARealHashAndMailsToTheOutboxFolder)
     const QStringList mail = QDir(data.filePath("outbox")).entryList(QDir::Files);
     ASSERT_EQ(mail.size(), 1);
     EXPECT_TRUE(files.Read("outbox/" + mail.first())->startsWith("To: a@example.org\n"));
+
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QStringList paths{data.filePath("outbox"), data.filePath("outbox/" + mail.first())};
+    for (const QFileInfo& file : QDir(data.path()).entryInfoList(QDir::Files))
+        paths << file.filePath();
+    EXPECT_GE(paths.size(), 4) << "the database and the signing key";
+    for (const QString& path : paths)
+        EXPECT_FALSE(QFile::permissions(path) & others) << path.toStdString();
+}
+
+TEST_F(Program, OneAddressHoldsOnlySoManyConnections)
+{
+    json::value settings = ParseJson(DiskFiles(ShareFolder()).Read("config/server.json").value()).value();
+    EXPECT_GE(settings.at("MaxConnectionsPerAddress").to_number<int>(), 64) << "more than a household needs";
+    settings.as_object()["MaxConnectionsPerAddress"] = 3;
+    ASSERT_TRUE(files.Write("config/server.json", SerializeJson(settings)));
+    const ServerProcess server(data.path());
+    const auto open = [&] {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(server.Url().host(), server.Url().port());
+        EXPECT_TRUE(socket->waitForConnected());
+        return socket;
+    };
+    const auto answers = [](QTcpSocket& socket) {
+        socket.write("GET /health HTTP/1.1\r\nHost: a\r\n\r\n");
+        return socket.waitForReadyRead(5000) && socket.readLine().startsWith("HTTP/1.1 200");
+    };
+    // A room connection keeps its place once it is upgraded.
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    held.push_back(open());
+    held.back()->write(QByteArray("GET ") + room_protocol::Path +
+                       " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(held.back()->waitForReadyRead(5000));
+    EXPECT_TRUE(held.back()->readLine().startsWith("HTTP/1.1 101"));
+    for (int count = 0; count < 2; ++count) {
+        held.push_back(open());
+        EXPECT_TRUE(answers(*held.back()));
+    }
+
+    const auto turnedAway = open();
+    EXPECT_FALSE(answers(*turnedAway));
+    EXPECT_TRUE(turnedAway->state() == QAbstractSocket::UnconnectedState || turnedAway->waitForDisconnected(5000));
+    held.front()->abort();
+    held.erase(held.begin());
+    // The server notices the close a moment later.
+    bool servedAgain = false;
+    for (const QDeadlineTimer deadline(5000); !servedAgain && !deadline.hasExpired(); QThread::msleep(20))
+        servedAgain = answers(*open());
+    EXPECT_TRUE(servedAgain);
 }
 
 TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)

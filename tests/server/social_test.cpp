@@ -169,6 +169,24 @@ TEST_F(Social, ATeamHasOneNameOneFounderAndAtMostFiveMembers)
     EXPECT_EQ(Send(carla, Accept(carla)).status, 200);
 }
 
+TEST_F(Social, ATeamLogoIsPublishedOnlyWithTheTeamThatTheOperatorsJudge)
+{
+    const QByteArray png = Get({}, "/ZARN/Avatar/A-Avatar").body;
+    const auto logoOf = [&](const Caller& player) {
+        return Get({}, "/ZARN/Avatar/Team/TEAM_" + player.id + ".png").status;
+    };
+    // A member and a player with no team send a logo as the client does before it founds a team.
+    for (const Caller& player : {bruno, carla}) {
+        EXPECT_TRUE(Send(player, MultipartRequest(ServerAddress + QString("/ZARN/Avatar/Team/Upload.php"), {},
+                                                  {"myimage", "TEAM_x.png", "image/png", png}))
+                        .Ok());
+        EXPECT_EQ(logoOf(player), 404);
+    }
+    EXPECT_EQ(Found(carla, "Nuovi").Text(), "");
+    EXPECT_EQ(logoOf(carla), 200);
+    EXPECT_THAT(server.Admin({"teams"}).text.toStdString(), HasSubstr("Nuovi"));
+}
+
 TEST_F(Social, AFounderWhoLeavesDissolvesHisTeamAndMayFoundAnother)
 {
     Invite(carla);

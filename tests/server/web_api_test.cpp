@@ -224,5 +224,70 @@ TEST_F(WebApi, EveryListedAvatarIsAPicture)
     }
 }
 
+TEST_F(WebApi, EveryRecordThatAPlayerMakesHasASizeLimitAndADailyCount)
+{
+    const Form names{{"PLAYFABID", anna.id}, {"DISPLAYNAME", "Anna"}};
+    const auto with = [&](Form form) {
+        form.insert(form.begin(), names.begin(), names.end());
+        return form;
+    };
+    struct Case {
+        QString path;
+        Form form;
+        QString bulkyField;
+        /// What an honest player may well send in a day.
+        int honestDay;
+    };
+    const std::vector<Case> cases{
+        {"/ZARN/Api/Segnalazioni/AddSegnalazione.php",
+         {{"SEGNALANTE_PLAYFABID", anna.id},
+          {"SEGNALATO_PLAYFABID", bruno.id},
+          {"ID_TAVOLO", "table"},
+          {"ID_MATCH", 1},
+          {"CHAT", "brutte parole"}},
+         "CHAT",
+         10},
+        {"/ZARN/Api/Segnalazioni/SaveChat.php",
+         with({{"VARIANTE", "Monte"}, {"MODALITA", "Hard"}, {"IDTAVOLO", "table"}, {"CHAT", "ciao a tutti"}}), "CHAT",
+         1000},
+        {WriteEvent, Event(anna.id, "VITTORIA"), "DISPLAYNAME", 1000},
+        {"/ZARN/Api/Ricompense/AddVideo.php", with({{"ADVIDEO", "Free Coin"}, {"QUANTITA", 10}, {"BILANCIO", 100}}),
+         "ADVIDEO", 100},
+        {"/ZARN/Api/Acquisti/Acquisti.php",
+         with({{"NEGOZIO", "trial"},
+               {"PRODOTTO", "gemme_100"},
+               {"ID_ACQUISTO", "receipt"},
+               {"GETTONIATTUALI", 0},
+               {"GETTONI_ACQUISTATI", 100},
+               {"PREZZO", "0.99"},
+               {"VERIFICATO", 1}}),
+         "PRODOTTO", 20},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path.toStdString());
+        Form bulky = test.form;
+        for (auto& [name, value] : bulky) {
+            if (name == test.bulkyField)
+                value = QString(70'000, u'x');
+        }
+        QStringList before = Snapshot();
+        EXPECT_EQ(Post(anna, test.path, bulky).status, 413);
+        EXPECT_EQ(Snapshot(), before);
+
+        int accepted = 0;
+        HttpResponse response;
+        while ((response = Post(anna, test.path, test.form)).Ok() && accepted < 100'000)
+            ++accepted;
+        EXPECT_GE(accepted, test.honestDay);
+        EXPECT_EQ(response.status, 429) << response.body.toStdString();
+        before = Snapshot();
+        EXPECT_EQ(Post(anna, test.path, test.form).status, 429);
+        EXPECT_EQ(Snapshot(), before) << "nothing is stored, and the refusal is not counted either";
+    }
+    clock.SetWallClock(clock.WallClock().addDays(1));
+    for (const Case& test : cases)
+        EXPECT_TRUE(Post(anna, test.path, test.form).Ok()) << "a new day, a new count: " << test.path.toStdString();
+}
+
 } // namespace
 } // namespace zarn::test

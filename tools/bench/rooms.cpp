@@ -1,4 +1,5 @@
 #include "bench/measures.h"
+#include "platform/base/files.h"
 #include "platform/device/event_loop_scheduler.h"
 #include "platform/net/game_backend.h"
 #include "platform/net/network_http.h"
@@ -110,6 +111,16 @@ private:
     int actor_ = 0;
     std::deque<Duration> awaited_;
 };
+
+/// All the connections come from loopback here, far more than from any household.
+QString WithoutConnectionCap(const QString& data)
+{
+    json::value settings = ParseJson(DiskFiles(ShareFolder()).Read("config/server.json").value()).value();
+    settings.as_object()["MaxConnectionsPerAddress"] = 0;
+    if (!DiskFiles(data).Write("config/server.json", SerializeJson(settings)))
+        throw std::runtime_error("cannot write the server's settings");
+    return data;
+}
 
 /// The children of a process, such as the server's password helper.
 std::vector<qint64> ChildrenOf(qint64 processId)
@@ -327,7 +338,7 @@ private:
     const double longestSeconds_;
     EventLoopScheduler clock_;
     QTemporaryDir data_;
-    test::ServerProcess server_{data_.path()};
+    test::ServerProcess server_{WithoutConnectionCap(data_.path())};
     NetworkHttp http_;
     GameBackend backend_{clock_, http_, server_.Url()};
     Tally tally_;
