@@ -31,11 +31,19 @@ struct Prizes : EconomyFixture {
         world.server.Get().db.Run("REPLACE INTO game_counts VALUES (?, 'Monte', 'Starter', ?, 0)", client.Id(), games);
     }
 
-    void SetObjectiveCounted(const QString& objective, int count)
+    /// A game that the server refereed, which the player won narrowly as an opponent.
+    void RefereeNarrowWin()
     {
-        world.server.Get().db.Run("REPLACE INTO objectives_counted VALUES (?, ?, ?, ?)", client.Id(),
-                                  DateToString(world.clock.WallClock().date()), objective, count);
+        server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Classica, .bid = 80};
+        game.seats = {{.player = client.Id(), .role = TipoGiocatore::Avversario, .points = 41},
+                      {.role = TipoGiocatore::Chiamante, .points = 79}};
+        server::Services& server = world.server.Get();
+        server.games.Dealt(game);
+        game.ending = server::GameEnding::Result;
+        server.games.Ended(game);
     }
+
+    int games = 0;
 };
 
 TEST_F(Prizes, APlainAndAVideoRewardAreEachCollectedOnce)
@@ -199,11 +207,10 @@ TEST(Objectives, AGameCountsForItsRole)
 TEST_F(Prizes, AnObjectiveIsAnnouncedAndRewardedOnceAndStartsAgainTheNextDay)
 {
     const auto winNarrowly = [&] {
+        RefereeNarrowWin();
         client.GetApp().economy.objectives.CheckObbiettivo(TipoGiocatore::Avversario, 80, 79);
         world.Run(0.5);
     };
-    for (const char* objective : {"GiocaAvversario", "VinciAvversario", "VinciSoffioAvversario"})
-        SetObjectiveCounted(objective, 2);
     winNarrowly();
     window->Screenshot("objective-reached");
     window->Click("OnClickClose");

@@ -125,30 +125,29 @@ TEST_F(Counts, ObjectivesPayOnlyWhatTheServerCounted)
         return Post(anna(), "/ZARN/Api/Users/SaveObbiettivi.php", form);
     };
     const auto load = [&](const QString& day) {
-        return Get(anna(), "/ZARN/Api/Users/LoadObbiettivi.php", {{"PLAYFABID", anna().id}, {"DATA", day}}).body;
+        return Get(anna(), "/ZARN/Api/Users/LoadObbiettivi.php", {{"PLAYFABID", anna().id}, {"DATA", day}}).Text();
     };
     const QString today = DateToString(clock.WallClock().date());
     const QString yesterday = DateToString(clock.WallClock().date().addDays(-1));
     EXPECT_TRUE(save(today, 100).Ok());
     EXPECT_TRUE(save(yesterday, 100).Ok());
     EXPECT_TRUE(Rewards(anna()).empty());
-    EXPECT_EQ(load(today), ToJson(std::vector{ObbiettiviDB{.DATA = today}}));
+    EXPECT_EQ(load(today), "null");
 
     // Won as the caller: once by a breath, once with every point.
     Play("T1", ModalitaGioco::Starter, 91, 91);
     Play("T1", ModalitaGioco::Starter, 91, 120);
     Play("T1", ModalitaGioco::Starter, 91, 60);
-    EXPECT_TRUE(save(today, 100).Ok());
-    EXPECT_EQ(load(today), ToJson(std::vector{ObbiettiviDB{.DATA = today,
-                                                           .GiocaChiamante = 3,
-                                                           .VinciChiamante = 2,
-                                                           .VinciSoffioChiamante = 1,
-                                                           .CappottoChiamante = 1}}));
+    const QString counted = ToJson(std::vector{ObbiettiviDB{
+        .DATA = today, .GiocaChiamante = 3, .VinciChiamante = 2, .VinciSoffioChiamante = 1, .CappottoChiamante = 1}});
+    EXPECT_EQ(load(today), counted);
     EXPECT_EQ(Rewards(anna()), (std::vector{30, 100, 3000, 10000}));
+    EXPECT_EQ(Rewards(players[1]), (std::vector{20, 75, 3000, 8000})) << "the partner's";
     EXPECT_TRUE(save(today, 100).Ok());
+    EXPECT_TRUE(save(today, 0).Ok());
+    EXPECT_EQ(load(today), counted);
     EXPECT_EQ(Rewards(anna()).size(), 4U) << "each once a day";
-    EXPECT_EQ(Rewards(players[1]), std::vector<int>()) << "Bruno has not posted his";
-    EXPECT_EQ(load(DateToString(clock.WallClock().date().addDays(1))), "null");
+    EXPECT_EQ(load(yesterday), "null");
 }
 
 TEST_F(Counts, TheGamesPlayedPrizeComesWithTheTwentiethRecordedGame)
@@ -175,7 +174,7 @@ TEST_F(Counts, TheGamesPlayedPrizeComesWithTheTwentiethRecordedGame)
     Play("T1", ModalitaGioco::Starter, 81, 90);
     EXPECT_EQ(claim(), 200);
     EXPECT_EQ(claim(), 403);
-    EXPECT_EQ(Rewards(anna()), std::vector{50});
+    EXPECT_EQ(std::ranges::count(Rewards(anna()), 50), 1) << "beside the objectives of twenty won games";
 }
 
 struct TournamentGames : Counts {

@@ -149,15 +149,17 @@ TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightCountsForItsOwnWeekAndItsP
     EXPECT_THAT(Board("Daily", true), ElementsAre("Anna 20"));
     EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":3,"Settimana":3,"Mese":23,"Stagione":23}])");
 
+    // Beside those of the objectives that the games reached.
     const auto rewards = [&] {
-        return Read<std::vector<RicompeseAppDataModel>>(
-                   Post(anna, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", anna.id}}))
-            .size();
+        return std::ranges::count_if(
+            Read<std::vector<RicompeseAppDataModel>>(
+                Post(anna, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", anna.id}})),
+            [](const RicompeseAppDataModel& reward) { return reward.Titolo != "Obiettivo raggiunto"; });
     };
     clock.RunFor(std::chrono::minutes(90));
-    EXPECT_EQ(rewards(), 0U) << "games begun on Sunday may still be under way";
+    EXPECT_EQ(rewards(), 0) << "games begun on Sunday may still be under way";
     clock.RunFor(std::chrono::minutes(40));
-    EXPECT_EQ(rewards(), 2U) << "the week's gems and chips";
+    EXPECT_EQ(rewards(), 2) << "the week's gems and chips";
 }
 
 TEST_F(Tournament, OnlyAPlayerOfTheGamePenalisesTheLeaverAndOnlyOnce)

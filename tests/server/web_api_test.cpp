@@ -79,8 +79,8 @@ TEST_F(WebApi, EveryScriptActsOnlyForTheTicketsPlayer)
         EXPECT_EQ(Send(stranger, request).status, 403);
         EXPECT_EQ(Snapshot(), before);
         EXPECT_EQ(Send(anna, request).status, 200);
-        // The server counts the games itself: a client's counts are taken and change nothing.
-        const bool ignored = request.url.path() == AddGames || request.url.path() == SetGames;
+        // The server counts the games and the objectives itself: a client's counts are taken and change nothing.
+        const bool ignored = QStringList{AddGames, SetGames, SaveObjectives}.contains(request.url.path());
         EXPECT_EQ(Snapshot() != before, request.method == "POST" && !ignored);
     }
 }
