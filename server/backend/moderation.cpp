@@ -47,7 +47,8 @@ QString SetPower(Call& call, bool granted)
                 (IsOperatorSetting(power) &&
                  SetFlag<ImpostazioniPlayer>(call.db, player, UserDataKey::Impostazioni, power, granted)),
             "There is no power or setting named " + power);
-    return QString("%1 is %2 for %3 from the next sign-in").arg(power, granted ? "on" : "off", player);
+    return QString("%1 is %2 for %3: the server holds to it at once, the app shows it from the next sign-in")
+        .arg(power, granted ? "on" : "off", player);
 }
 
 } // namespace

@@ -73,12 +73,14 @@ struct GameRecord {
     int SeatIndexOf(const QString& player) const;
 };
 
-/// How the backend and the web API ask about the recorded games. What it answers is final for every ended game; a
-/// running game changes only by the events that the room relays next.
+/// How the backend and the web API ask about the recorded games.
 ///
-/// It guarantees: a record exists from the moment the deal is relayed; a game's seats and options never change after
-/// the deal; a game that was running when the server stopped is answered as Interrupted after the next start; records
-/// last at least `KeptDays` after their end, also across restarts.
+/// It guarantees: a record exists from the moment the room relays the deal, before any client has applied it; the
+/// accounts in its seats, its variant, mode and options never change after that; its ending, outcomes and points are
+/// set once, when the room relays the event or departure that ends it, before any client can settle it, and are final;
+/// a game that was running when the server stopped is answered as Interrupted from the next start on, and ends once;
+/// records last at least `KeptDays` after their end, also across restarts. Only five-player games are recorded.
+/// The hooks GameDealt and GameEnded (server/common/hooks.h) tell of each deal and each end as it happens.
 class GameLedger {
 public:
     static constexpr int KeptDays = 30;

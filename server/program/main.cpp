@@ -1,3 +1,4 @@
+#include "server/net/checkpointer.h"
 #include "server/net/http_server.h"
 #include "server/net/password_helper.h"
 #include "server/services.h"
@@ -119,10 +120,12 @@ void Run(const Arguments& arguments)
     if (helper)
         options.passwordWorker = std::bind_front(&PasswordHelper::Work, &*helper);
     Services services(loop, random, std::move(options));
-    if (arguments.words.isEmpty())
+    if (arguments.words.isEmpty()) {
+        const Checkpointer checkpointer(services.db, data.filePath("zarn.sqlite"));
         Serve(loop, services, arguments.listen);
-    else
+    } else {
         Administer(services, arguments.words.sliced(1));
+    }
 }
 
 } // namespace

@@ -243,6 +243,19 @@ TEST_F(Functions, OnlyTheMasterChargesTheLeaverOfAnAbandonedGameAndOnce)
     EXPECT_EQ(server.Balance(leaver.id, GemmeCode), -120);
 }
 
+TEST_F(Functions, ATwoPlayerMatchIsSettledOnlyByOneWhoSatAtATwoPlayerTable)
+{
+    SetBoth(0);
+    const RunFunction win = Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})", Duel);
+    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a table she never sat at";
+    rooms.tables.push_back({.id = "duel", .settings = {.Variante = VarianteGioco::Classica}});
+    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a five-player table";
+    rooms.tables.clear();
+    SitAtDuel();
+    EXPECT_TRUE(Ask(anna, win).Ok());
+    EXPECT_EQ(GemsAndChips(anna), std::pair(5, 900));
+}
+
 TEST_F(Functions, OtherAreasObserveCheckAndReplace)
 {
     SetBoth(0);

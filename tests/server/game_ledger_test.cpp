@@ -73,6 +73,10 @@ TEST_F(Restarts, TheRecordOutlivesTheServerAndAGameLeftRunningEndsInterruptedOnc
     EXPECT_EQ(services->ledger->Game("finished", 1)->ending, GameEnding::Result);
     EXPECT_EQ(services->ledger->GamesOf("C", "running").size(), 1);
     EXPECT_TRUE(services->ledger->GamesOf("F", "running").empty());
+    EXPECT_EQ(services->ledger->GamesOf("C", "running", 4).size(), 1);
+    EXPECT_TRUE(services->ledger->GamesOf("C", "running", 5).empty());
+    EXPECT_EQ(services->ledger->GamesEndedSince("A", clock.WallClock().addSecs(-1)).size(), 2);
+    EXPECT_TRUE(services->ledger->GamesEndedSince("A", clock.WallClock().addSecs(1)).empty());
 
     clock.RunFor(std::chrono::hours(1));
     const QDateTime end = interrupted->ended;

@@ -270,6 +270,28 @@ TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
     EXPECT_EQ(signedIn, 1);
 }
 
+TEST_F(Program, TheDatabaseFileSoonHoldsTheLatestWrites)
+{
+    const ServerProcess server(data.path());
+    const QString player = SignIn(server).Profile.PlayFabId;
+
+    // The log is copied in the background, so the file alone, without the log, has the new player within seconds.
+    const QString alone = data.filePath("alone.sqlite");
+    const auto copied = [&] {
+        QFile::remove(alone);
+        if (!QFile::copy(data.filePath("zarn.sqlite"), alone))
+            return false;
+        server::Database copy(alone);
+        return copy.Exists("SELECT 1 FROM sqlite_master WHERE name = 'players'") &&
+               copy.Exists("SELECT 1 FROM players WHERE id = ?", player);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!copied() && waited.elapsed() < 10'000)
+        QThread::msleep(100);
+    EXPECT_TRUE(copied());
+}
+
 TEST_F(Program, BadHttpIsRefusedAndDisturbsNobody)
 {
     const ServerProcess server(data.path());

@@ -128,8 +128,10 @@ std::vector<qint64> ChildrenOf(qint64 processId)
     QFile children(QString("/proc/%1/task/%1/children").arg(processId));
     std::vector<qint64> found;
     if (children.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& child : children.readAll().simplified().split(' '))
-            found.push_back(child.toLongLong());
+        for (const QByteArray& child : children.readAll().simplified().split(' ')) {
+            if (const qint64 id = child.toLongLong(); id > 0)
+                found.push_back(id);
+        }
     }
     return found;
 }
@@ -361,6 +363,7 @@ json::object MeasureRooms(const BenchOptions&)
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     figures["crowd"] = RoomsBench(CrowdTables, CrowdSecondsBetweenEvents).Run();
+    figures["referee"] = MeasureRefereeing();
     return figures;
 }
 
