@@ -78,8 +78,9 @@ bool IsCalledOff(GameEnding ending)
 void SalvagenteTorneo(FunctionCall& call)
 {
     const GameRecord record = TournamentGameOf(call, GameOf(call));
-    const auto paid = call.db.One<int>("SELECT chips FROM tournament_fees WHERE table_id = ? AND game = ? AND player = ?",
-                                       record.table, record.game, call.player);
+    const auto paid =
+        call.db.One<int>("SELECT chips FROM tournament_fees WHERE table_id = ? AND game = ? AND player = ?",
+                         record.table, record.game, call.player);
     RequireAllowed(paid.has_value() && IsCalledOff(record.ending), "NESSUN INGRESSO DA RIMBORSARE");
     call.fields.Int("Chips", *paid, *paid);
     if (call.db.Run("UPDATE tournament_fees SET refunded = 1 WHERE table_id = ? AND game = ? AND player = ? "
