@@ -401,6 +401,27 @@ TEST_F(Table, AnAbandonmentPaysTheOthersOnceAndChargesTheLeaver)
     EXPECT_EQ(Player(bidder).http.Sent("ABBANDONO_4104").size(), 1);
 }
 
+TEST_F(Table, TwoWhoLeaveAtOnceEndWithTheServersBalancesWhoeverIsCharged)
+{
+    Open();
+    Reach(Fase::Asta);
+    const int bidder = int(Game().turno);
+    Acting().UIButtonPunti(71);
+    Acting().UIButtonChiama();
+    World().Run(1);
+
+    std::vector<int> leavers;
+    for (int seat = 0; seat < SeatCount && leavers.size() < 2; ++seat) {
+        if (seat != bidder && !Rooms(seat).IsMasterClient())
+            leavers.push_back(seat);
+    }
+    for (const int leaver : leavers)
+        table->Abandon(leaver);
+    Finish(Ending::Abandonment);
+    for (const int leaver : leavers)
+        EXPECT_EQ(World::Counters(Player(leaver)), World().ServerBalances(Player(leaver))) << leaver;
+}
+
 TEST_F(Table, AGameThatAPlayerLeavesBeforePayingIsSuspendedAndCostsNothing)
 {
     Open();

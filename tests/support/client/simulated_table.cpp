@@ -108,7 +108,10 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
         leftByChoice.reset();
         return report;
     }
-    world.Run(SettlingSeconds);
+    // A leaver's client reads his balances once the others have had time to charge him.
+    const bool anyLeft = std::ranges::any_of(
+        games_, [](const std::deque<SeenGame>& games) { return games.front().ending == Ending::Left; });
+    world.Run(SettlingSeconds + (anyLeft ? CloudManager::LeaveSettlingSeconds : 0));
 
     std::vector<SeenGame> seen;
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
@@ -210,9 +213,6 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
     int points = 0;
     qint64 stakes = 0;
     bool allStayed = true;
-    const auto leavers = std::ranges::count(seen, std::optional(Ending::Left), &SeenGame::ending);
-    // The master charges a leaver: a hostile master may not, having ended the game otherwise on his own.
-    const bool chargedByHostile = hostile && players[std::size_t(*hostile)]->Rooms().IsMasterClient();
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         const QString who = QString("seat %1: ").arg(seat);
         const GameReport::Movement& moved = report.movements[seat];
@@ -236,11 +236,10 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
                         QString("other events, %1 and not %2").arg(seen[seat].events.size()).arg(agreed.events.size()));
             require(seen[seat].partita == static_cast<const StatoPartita&>(agreed.partita), who + "another table");
         }
-        // A hostile client may be taken for a leaver by the others and not know it.
+        // A hostile client may be taken for a leaver by the others and not know it. A leaver, charged or not, ends
+        // with the server's balances.
         const bool sure = !failedCalls[seat] && hostile != int(seat);
-        // Whoever leaves a game that the others then finish or call off is not charged, and does not hear of it. Of
-        // two who leave at once, only the first is charged for it.
-        if (sure && (!left || (agreed.ending == Ending::Abandonment && leavers == 1 && !chargedByHostile)))
+        if (sure)
             require(moved.counters == moved.server,
                     who + QString("the counters moved %1 gems and %2 chips, the server's balances %3 and %4")
                               .arg(moved.counters.Gemme)
