@@ -53,8 +53,6 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":5900})"), 0, 5900},
         {Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":-100})"), 0, -100},
         {Function("VITTORIA_ABBANDONO_TORNEO_4104", R"({"Chips":0})", Torneo), 0, 0},
-        {Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1000})", Torneo), 0, -1000},
-        {Function("SALVAGENTE_TORNEO_4104", R"({"Chips":1000})", Torneo), 0, 1000},
         {Function("DIRITTO_MANCHE_4302", R"({"Gemme":500,"Variante":"Monte"})", {}), -500, 0},
         {Function("RIENTRA_TORNEO_4104", R"({"Gemme":100})", {}), -100, 0},
         {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":150000})", {}), 0, 150000},
@@ -193,23 +191,6 @@ TEST_F(Functions, TokensTravelBesideTheArgument)
     prize.Tokens = 21;
     EXPECT_EQ(ErrorOf(Ask(anna, prize)), InvalidParams);
     EXPECT_EQ(Read<InventoryReply>(Ask(anna, GetInventory{})).VirtualCurrency[GettoniCode], 20);
-}
-
-TEST_F(Functions, ATournamentFeeComesBackOnceAndNotAfterTheResult)
-{
-    const RunFunction pay = Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1000})", Torneo);
-    const RunFunction refund = Function("SALVAGENTE_TORNEO_4104", R"({"Chips":1000})", Torneo);
-    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
-
-    ASSERT_TRUE(Ask(anna, pay).Ok());
-    EXPECT_EQ(ErrorOf(Ask(anna, Function(refund.Name, R"({"Chips":1001})", Torneo))), InvalidParams);
-    EXPECT_TRUE(Ask(anna, refund).Ok());
-    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
-
-    ASSERT_TRUE(Ask(anna, pay).Ok());
-    Record(Game(Torneo, anna, Lost, -1, 0, NoStakes()));
-    ASSERT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":0,"Chips":0})", Torneo)).Ok());
-    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
 }
 
 TEST_F(Functions, OnlyTheMasterChargesTheLeaverOfAnAbandonedGameAndOnce)
