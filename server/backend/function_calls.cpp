@@ -5,9 +5,6 @@ namespace zarn::server {
 namespace {
 
 constexpr qsizetype MaxArgumentLength = 4096;
-/// The client asks for a record of its purchases, avatars and unlocks, unless the title data asks for more; a game
-/// makes a few at most.
-const RecordQuota RecordedCalls{"recorded call", MaxArgumentLength, 3000};
 
 constexpr char Tables[] = R"(
     CREATE TABLE player_events (
@@ -22,7 +19,7 @@ FunctionReply OnRunFunction(Call& call, const RunFunction& request)
     const QString argument = ToJson(request.Argument);
     Require(argument.size() <= MaxArgumentLength, "ARGOMENTO TROPPO LUNGO");
     if (request.GenerateEvent) {
-        RequireQuota(call, RecordedCalls, argument.size());
+        RequireQuota(call, FunctionEventQuota, argument.size());
         call.db.Run("INSERT INTO player_events VALUES (?, ?, ?, ?)", call.player, call.now, request.Name, argument);
     }
 

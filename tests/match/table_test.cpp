@@ -3,10 +3,10 @@
 #include "core/records/tournament_rules.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
-#include "match/rules/asta.h"
-#include "match/rules/gioco.h"
-#include "match/rules/risultato.h"
 #include "platform/ui/canvas.h"
+#include "rules/match/asta.h"
+#include "rules/match/gioco.h"
+#include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 
@@ -399,6 +399,27 @@ TEST_F(Table, AnAbandonmentPaysTheOthersOnceAndChargesTheLeaver)
     window.Click("OnClickContinua");
     EXPECT_EQ(Player(bidder).SceneName(), "Salotto");
     EXPECT_EQ(Player(bidder).http.Sent("ABBANDONO_4104").size(), 1);
+}
+
+TEST_F(Table, TwoWhoLeaveAtOnceEndWithTheServersBalancesWhoeverIsCharged)
+{
+    Open();
+    Reach(Fase::Asta);
+    const int bidder = int(Game().turno);
+    Acting().UIButtonPunti(71);
+    Acting().UIButtonChiama();
+    World().Run(1);
+
+    std::vector<int> leavers;
+    for (int seat = 0; seat < SeatCount && leavers.size() < 2; ++seat) {
+        if (seat != bidder && !Rooms(seat).IsMasterClient())
+            leavers.push_back(seat);
+    }
+    for (const int leaver : leavers)
+        table->Abandon(leaver);
+    Finish(Ending::Abandonment);
+    for (const int leaver : leavers)
+        EXPECT_EQ(World::Counters(Player(leaver)), World().ServerBalances(Player(leaver))) << leaver;
 }
 
 TEST_F(Table, AGameThatAPlayerLeavesBeforePayingIsSuspendedAndCostsNothing)

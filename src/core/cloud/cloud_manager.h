@@ -3,6 +3,7 @@
 #include "core/cloud/economy_event.h"
 #include "core/records/social_records.h"
 #include "platform/base/future.h"
+#include "platform/base/step.h"
 #include "platform/net/game_backend.h"
 #include "platform/wire/backend_messages.h"
 #include "platform/wire/economy_messages.h"
@@ -63,6 +64,12 @@ public:
     /// backend's balances. Called when the player is away from the tables: with no movement on its way and no counter
     /// running, they are read again from the backend.
     void ReconcileBalances();
+    /// A seat has been left or lost. What it costs is settled by others (the table's master, or the server for a game
+    /// that it called off), and the player does not hear of it: once that has had time to happen, the counters are
+    /// read again from the backend.
+    void ReadBalancesAfterLeaving();
+    /// From the leave to the reading of the balances.
+    static constexpr double LeaveSettlingSeconds = 5;
     /// The backend call of a movement that is then booked; a reading of the balances must not cross it.
     Future<BackendResult<FunctionReply>> Moving(const RunFunction& call);
     Future<BackendResult<EmptyReply>> Moving(const AddVirtualCurrency& call);
@@ -82,6 +89,7 @@ public:
 private:
     Future<bool> MoveAtTable(RunFunction call, const MatchRef& match, const QString& titolo, const Amounts& recorded,
                              const Amounts& change);
+    void ReadBalances();
     void MoveLocally(const MatchRef& match, const QString& titolo, const Amounts& change);
     void MoveCounters(const Amounts& change);
     Future<bool> WriteUserData(std::map<QString, QString> data);
@@ -91,7 +99,10 @@ private:
     template <class Request>
     Future<bool> Succeeds(const Request& request);
 
+    Step ReadOnceSettled(unsigned started);
+
     Core& core_;
+    Step leaving_;
     int movesOnTheirWay_ = 0;
     /// Movements started, so that a reading of the balances that one has crossed is dropped.
     unsigned movesStarted_ = 0;

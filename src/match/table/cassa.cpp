@@ -1,7 +1,7 @@
 #include "match/table/cassa.h"
 
 #include "core/records/tournament_rules.h"
-#include "match/rules/risultato.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 
@@ -117,6 +117,9 @@ void Cassa::Lascia()
     // The backend charges a leaver in gems only, so the chips of the entry never leave his balance.
     if (DirittoVersato() && !Is(Torneo) && opzioni_.IngressoChips > 0)
         core_.currencies.Chips.Incrementa(opzioni_.IngressoChips);
+    // Whether the gems are charged, and by whom, is for the others to settle.
+    if (DirittoVersato())
+        core_.cloud.ReadBalancesAfterLeaving();
 }
 
 int Cassa::ChipsOf(int poste) const
