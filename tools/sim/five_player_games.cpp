@@ -1,6 +1,8 @@
 #include "sim/five_player_games.h"
 
 #include "core/records/tournament_rules.h"
+#include "sim/false_claims.h"
+#include "sim/false_counts.h"
 #include "sim/faults.h"
 #include "support/client/hostile.h"
 #include "support/client/simulated_table.h"
@@ -178,6 +180,12 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             break;
         }
         QStringList violations = game.violations;
+        // The hostile player also asks the backend for what the game did not give him, and posts counts, a tournament
+        // game and a receipt that the server never gave him.
+        if (table.hostile && game.seen.ending) {
+            violations += MakeFalseClaims(table, game.seen, *table.hostile, report.tally);
+            violations += MakeFalseCounts(table, game.seen, *table.hostile, report.tally);
+        }
         for (QString& violation : violations)
             violation =
                 QString("after the fault \"%1\"%2, ")
