@@ -19,6 +19,7 @@ void AddAreas(Services& services)
     ZARN_AREA(AddModeration);
     ZARN_AREA(AddNews);
     ZARN_AREA(AddFunctionCalls);
+    ZARN_AREA(AddGames);
     ZARN_AREA(AddSettlements);
     ZARN_AREA(AddLeavers);
     ZARN_AREA(AddEntryFees);

@@ -56,6 +56,8 @@ Services::Services(Scheduler& scheduler, Random& secure, Options options)
              std::bind_front(&Services::BannedAmong, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
+    // Once every area listens for the ends of games.
+    Transact([this](Call& call) { games.CloseInterrupted(call); });
 }
 
 Services::~Services()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/player_records.h"
+#include "server/backend/game_book.h"
 #include "server/common/admin_commands.h"
 #include "server/common/configuration.h"
 #include "server/common/functions.h"
@@ -54,6 +55,8 @@ public:
     Signer signer;
     RoomService rooms;
     const TableDirectory* tables = &rooms;
+    GameBook games{*this};
+    const GameLedger* ledger = &games;
 
     Routes routes;
     Functions functions;

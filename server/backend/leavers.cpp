@@ -1,6 +1,6 @@
 #include "server/backend/leavers.h"
 
-#include "server/backend/stakes.h"
+#include "server/backend/refereeing.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
 
@@ -14,10 +14,22 @@ constexpr char Tables[] = R"(
         penalty TEXT NOT NULL);
     CREATE INDEX leaver_penalties_by_player ON leaver_penalties (player, table_id))";
 
+/// At a refereed table, what a seat owes for leaving: its deposit and entry, if it was the first to leave a game whose
+/// entries were paid.
+std::optional<Claim> DepositOwed(const GameRecord& game, int seat)
+{
+    const GameSeat& leaver = game.seats.at(std::size_t(seat));
+    const bool charged = game.ending == GameEnding::Abandonment && game.entryPaid &&
+                         leaver.outcome == SeatOutcome::Left && game.leavers.value(0) == leaver.player;
+    const qint64 deposit = qint64(game.options.CauzioneGemme) + game.options.IngressoGemme;
+    return charged ? std::optional(Claim{Saturated(-deposit), 0}) : std::nullopt;
+}
+
 void CauzioneAbbandono(FunctionCall& call)
 {
     const QString leaver = call.KnownPlayer("Player_PlayFabId");
-    const TableRecord table = TableLeftBy(call, leaver, GameOf(call).table);
+    const Game game = GameOf(call);
+    const TableRecord table = TableLeftBy(call, leaver, game.table);
 
     // The table's options were written by a client, so the configuration bounds them too.
     const OpzioniTavoloModel& options = table.settings.Impostazioni;
@@ -26,8 +38,16 @@ void CauzioneAbbandono(FunctionCall& call)
                                      std::min(qint64(options.CauzioneGemme) + options.IngressoGemme,
                                               qint64(posta.CauzioneGemme) + posta.IngressoGemme));
 
-    RequireAllowed(ClaimPenalty(call.db, table, leaver, "deposit"), "PENALITÀ GIÀ ADDEBITATA");
-    MoveBalance(call.db, leaver, GemmeCode, -gems);
+    if (!IsFivePlayer(table.settings.Variante)) {
+        RequireAllowed(ClaimPenalty(call.db, table, leaver, "deposit"), "PENALITÀ GIÀ ADDEBITATA");
+        MoveBalance(call.db, leaver, GemmeCode, -gems);
+        return;
+    }
+    // One who was dealt into the game with him charges him, once for that game.
+    RequireRefereed(call, leaver != call.player, game.table, "OPERAZIONE NON CONSENTITA");
+    const auto seatOf = [&](const GameRecord& record) { return record.SeatIndexOf(leaver); };
+    if (ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "deposit", {-gems, 0}, DepositOwed, seatOf))
+        MoveBalance(call.db, leaver, GemmeCode, -gems);
 }
 
 } // namespace

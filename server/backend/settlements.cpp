@@ -1,14 +1,44 @@
-// A table's entry is paid on the client's counters alone, so each of these functions moves a game's net result.
+// A table's entry is paid on the client's counters alone, so each of these functions moves a game's net result. At a
+// five-player table that result is the one the server refereed, once for each seat.
 
-#include "server/backend/stakes.h"
+#include "server/backend/refereeing.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
 
 namespace zarn::server {
 namespace {
 
-void Settle(FunctionCall& call, const Game& game, Outcome outcome, int gems, int chips)
+constexpr char Tables[] = R"(
+    CREATE TABLE game_settlements (
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        seat INTEGER NOT NULL,
+        kind TEXT NOT NULL,
+        function TEXT NOT NULL,
+        player TEXT NOT NULL,
+        gems INTEGER NOT NULL,
+        chips INTEGER NOT NULL,
+        time TEXT NOT NULL,
+        PRIMARY KEY (table_id, game, seat, kind)))";
+
+/// Only the games of five players are refereed so far. A two-player match is still settled on the client's word,
+/// within the configuration, by a player who sits or lately sat at a two-player table of that id. Its match number
+/// cannot tell one match from another: a client that is not the master sends the same one for each.
+void RequireDuelTable(const Call& call, const Game& game)
 {
+    const std::vector<TableRecord> tables = call.services.tables->TablesOf(call.player);
+    const auto table = std::ranges::find(tables, game.table, &TableRecord::id);
+    RequireRefereed(call, table != tables.end() && !IsFivePlayer(table->settings.Variante), game.table,
+                    "PARTITA NON TROVATA");
+}
+
+void Settle(FunctionCall& call, const Game& game, Outcome outcome, int gems, int chips, const Owed& owed)
+{
+    const auto seatOf = [&](const GameRecord& record) { return record.SeatIndexOf(call.player); };
+    if (!IsFivePlayer(game.variante))
+        RequireDuelTable(call, game);
+    else if (!ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "result", {gems, chips}, owed, seatOf))
+        return;
     MoveBalance(call.db, call.player, GemmeCode, gems);
     MoveBalance(call.db, call.player, ChipsCode, chips);
     call.services.hooks.settled.Notify(call, {outcome, game.variante, game.modalita, gems, chips});
@@ -21,13 +51,28 @@ int NetChipsWon(const FunctionCall& call, const Game& game, qint64 mostStakes)
     return call.fields.Int("Chips", -entry, std::max<qint64>(0, mostStakes * game.posta.PostaChips - entry));
 }
 
+/// What the seat is owed when its outcome is `outcome`, by `amounts(game, seat)`.
+template <class Amounts>
+Owed OwedFor(SeatOutcome outcome, Amounts amounts)
+{
+    return [outcome, amounts](const GameRecord& game, int seat) -> std::optional<Claim> {
+        const GameSeat& record = game.seats.at(std::size_t(seat));
+        return record.outcome == outcome ? std::optional(amounts(game.options, record)) : std::nullopt;
+    };
+}
+
 void Vittoria(FunctionCall& call)
 {
     const Game game = GameOf(call);
     // The caller has the cash-back twice.
     const qint64 mostCashBacks = IsFivePlayer(game.variante) ? 2 : 1;
     const int gems = call.fields.Int("Gemme", 0, mostCashBacks * game.posta.CashBackGemme);
-    Settle(call, game, Outcome::Win, gems, NetChipsWon(call, game, MostStakes(game.variante)));
+    const int chips = NetChipsWon(call, game, MostStakes(game.variante));
+    Settle(call, game, Outcome::Win, gems, chips,
+           OwedFor(SeatOutcome::Won, [](const OpzioniTavoloModel& options, const GameSeat& seat) {
+               return Claim{Saturated(qint64(options.CashBackGemme) * seat.cashBacks),
+                            Saturated(qint64(StakesChips(options.PostaChips, seat.stakes)) - options.IngressoChips)};
+           }));
 }
 
 void Sconfitta(FunctionCall& call)
@@ -36,27 +81,36 @@ void Sconfitta(FunctionCall& call)
     const int gems = call.fields.Int("Gemme", 0, game.posta.IngressoGemme);
     const int chips =
         call.fields.Int("Chips", 0, game.posta.IngresssoChips + MostStakes(game.variante) * game.posta.PostaChips);
-    Settle(call, game, Outcome::Loss, -gems, -chips);
+    // The client sends what it takes, and the balances go down by it.
+    Settle(call, game, Outcome::Loss, -gems, -chips,
+           OwedFor(SeatOutcome::Lost, [](const OpzioniTavoloModel& options, const GameSeat& seat) {
+               const qint64 taken = qint64(options.IngressoChips) + StakesChips(options.PostaChips, -seat.stakes);
+               return Claim{-options.IngressoGemme, -Saturated(taken)};
+           }));
 }
 
 void Abbandono(FunctionCall& call)
 {
     const Game game = GameOf(call);
     const int gems = call.fields.Int("Gemme", 0, 0);
-    Settle(call, game, Outcome::WinByAbandonment, gems,
-           NetChipsWon(call, game, MostStakesByAbandonment(game.variante)));
+    Settle(call, game, Outcome::WinByAbandonment, gems, NetChipsWon(call, game, MostStakesByAbandonment(game.variante)),
+           OwedFor(SeatOutcome::WonByAbandonment, [](const OpzioniTavoloModel& options, const GameSeat& seat) {
+               return Claim{0, Saturated(qint64(StakesChips(options.PostaChips, seat.stakes)) - options.IngressoChips)};
+           }));
 }
 
 void VittoriaAbbandonoTorneo(FunctionCall& call)
 {
     const Game game = GameOf(call);
-    Settle(call, game, Outcome::WinByAbandonment, 0, call.fields.Int("Chips", 0, 0));
+    Settle(call, game, Outcome::WinByAbandonment, 0, call.fields.Int("Chips", 0, 0),
+           OwedFor(SeatOutcome::WonByAbandonment, [](const OpzioniTavoloModel&, const GameSeat&) { return Claim{}; }));
 }
 
 } // namespace
 
 void AddSettlements(Services& services)
 {
+    services.db.Migrate("settlements", {Tables});
     services.functions.Add("VITTORIA_4104", Vittoria);
     services.functions.Add("SCONFITTA_4302", Sconfitta);
     services.functions.Add("ABBANDONO_4104", Abbandono);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/common/call.h"
+#include "server/common/game_ledger.h"
 
 namespace zarn::server {
 
@@ -42,11 +43,24 @@ struct GamesCounted {
     int won;
 };
 
+/// The room service has relayed a deal: the game's record exists. Nobody calls, so `call.player` is empty.
+struct GameDealt {
+    const GameRecord& game;
+};
+
+/// A recorded game has ended, once for each game: also one that a restart of the server interrupted. As GameDealt,
+/// nobody calls.
+struct GameEnded {
+    const GameRecord& game;
+};
+
 struct Hooks {
     Hook<Settlement> settled;
     Hook<GamesCounted> gamesCounted;
     /// The calling player has posted one of the backend's statistics.
     Hook<StatisticValue> statisticPosted;
+    Hook<GameDealt> gameDealt;
+    Hook<GameEnded> gameEnded;
 };
 
 } // namespace zarn::server

@@ -51,7 +51,7 @@ bool HostedRoom::Fits(const json::object& properties)
 }
 
 HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, QString name, RoomOptions options,
-                       std::function<void()> emptied)
+                       std::function<void()> emptied, GameRecorder& recorder)
     : scheduler_(scheduler), lobby_(std::move(lobby)), emptied_(std::move(emptied)),
       lobbyKeys_(std::move(options.lobbyKeys)),
       password_(std::move(options.password)), room_{.name = std::move(name),
@@ -60,7 +60,8 @@ HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, Q
                                                     .visible = options.visible,
                                                     .playerTtl = options.playerTtl,
                                                     .properties = WithoutPasswordMaterial(std::move(options.properties),
-                                                                                          !password_.Text().isEmpty())}
+                                                                                          !password_.Text().isEmpty())},
+      referee_(recorder, room_)
 {}
 
 TableRecord HostedRoom::Record() const
@@ -122,6 +123,7 @@ void HostedRoom::Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial)
 void HostedRoom::Leave(int actor)
 {
     expiries_.erase(actor);
+    referee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
     if (leavers_.size() > MaxLeaversKept)
         leavers_.pop_front();
@@ -163,6 +165,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     const bool cached = raise.caching == Caching::AddToRoomCache;
     if (cached && cache_.IsRepeat(event))
         return false;
+    referee_.Relayed(event, cached);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
               raise.receivers == Receivers::Others ? actor : 0);

@@ -3,6 +3,7 @@
 #include "platform/rooms/protocol.h"
 #include "server/common/table_directory.h"
 #include "server/rooms/event_cache.h"
+#include "server/rooms/game_referee.h"
 #include "server/rooms/room_lobby.h"
 #include "server/rooms/table_password.h"
 
@@ -20,7 +21,7 @@ public:
 
     /// `emptied` is called when the last player has left for good.
     HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, QString name, RoomOptions options,
-               std::function<void()> emptied);
+               std::function<void()> emptied, GameRecorder& recorder);
 
     const Room& State() const { return room_; }
     bool IsIn(const RoomLobby& lobby) const { return lobby_.get() == &lobby; }
@@ -66,6 +67,7 @@ private:
     QString masterId_;
     QStringList leavers_;
     EventCache cache_;
+    GameReferee referee_;
 
     /// By actor number: the links of the active players, and what keeps each inactive player's time-to-live running.
     std::map<int, RoomPeer*> peers_;

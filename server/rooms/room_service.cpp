@@ -62,8 +62,8 @@ HostedRoom& RoomService::CreateRoom(std::shared_ptr<RoomLobby> lobby, RoomOption
     QString name;
     while (name.isEmpty() || rooms_.contains(name))
         name = QString::fromLatin1(random_.Bytes(RoomNameBytes).toHex());
-    return *(rooms_[name] = std::make_unique<HostedRoom>(scheduler_, std::move(lobby), name, std::move(options),
-                                                         [this, name] { Retire(name); }));
+    return *(rooms_[name] = std::make_unique<HostedRoom>(
+                 scheduler_, std::move(lobby), name, std::move(options), [this, name] { Retire(name); }, *recorder_));
 }
 
 HostedRoom* RoomService::FindRoom(const RoomLobby& lobby, const QString& name) const

@@ -5,6 +5,7 @@
 #include "platform/base/scheduler.h"
 #include "platform/rooms/room.h"
 #include "server/common/table_directory.h"
+#include "server/rooms/game_referee.h"
 
 #include <set>
 
@@ -44,8 +45,17 @@ public:
     ~RoomService() override;
 
     std::vector<TableRecord> TablesOf(const QString& playerId) const override;
+    /// Where the referees of rooms created from now on report their games.
+    void Record(GameRecorder& recorder) { recorder_ = &recorder; }
 
 private:
+    struct NoRecorder final : GameRecorder {
+        void Dealt(const GameRecord&) override {}
+        void Relayed(const GameRecord&, int, int, const RoomEvent&) override {}
+        void Paid(const GameRecord&) override {}
+        void Ended(const GameRecord&) override {}
+    };
+
     friend class RoomSession;
 
     std::shared_ptr<RoomLobby> LobbyOf(const QString& appId, const QString& appVersion);
@@ -59,6 +69,8 @@ private:
     Scheduler& scheduler_;
     Random& random_;
     RoomAccounts accounts_;
+    NoRecorder noRecorder_;
+    GameRecorder* recorder_ = &noRecorder_;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 
     std::map<std::pair<QString, QString>, std::weak_ptr<RoomLobby>> lobbies_;

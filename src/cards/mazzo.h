@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cards/carta.h"
 #include "platform/base/owner.h"
 #include "platform/ui/singleton.h"
+#include "rules/carta.h"
 
 #include <QImage>
 

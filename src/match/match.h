@@ -2,7 +2,7 @@
 
 #include "economy/economy.h"
 #include "lobby/lobby.h"
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

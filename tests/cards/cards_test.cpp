@@ -1,4 +1,4 @@
-#include "cards/deck_order.h"
+#include "rules/deck_order.h"
 #include "support/window/window.h"
 
 namespace zarn::test {

@@ -1,4 +1,5 @@
-#include "core/briscola_function.h"
+#include "rules/stakes.h"
+#include "support/server/recorded_games.h"
 #include "support/window/window.h"
 
 namespace zarn::test {
@@ -59,6 +60,28 @@ TEST_F(Money, EverySettlementBringsTheCountersBackToTheServersBalances)
         EXPECT_EQ(World::Counters(client), world.ServerBalances(client));
     };
     const auto game = [&](int idMatch) { return MatchRef{match.Variante, match.Modalita, match.IdTavolo, idMatch}; };
+    // The games as the server refereed them, at a table with the mode's stakes.
+    OpzioniTavoloModel options;
+    options.IngressoGemme = posta.IngressoGemme;
+    options.IngressoChips = posta.IngresssoChips;
+    options.CashBackGemme = posta.CashBackGemme;
+    options.PostaChips = stake;
+    options.CauzioneGemme = posta.CauzioneGemme;
+    const std::vector<std::tuple<server::SeatOutcome, int, int>> outcomes{{server::SeatOutcome::Won, 2, 1},
+                                                                          {server::SeatOutcome::WonByAbandonment, 1, 0},
+                                                                          {server::SeatOutcome::Lost, -1, 0}};
+    for (int idMatch = 1; const auto& [outcome, stakes, cashBacks] : outcomes) {
+        RecordGame(world.server.Get().db,
+                   {.table = match.IdTavolo,
+                    .game = idMatch,
+                    .idMatch = idMatch,
+                    .variante = match.Variante,
+                    .modalita = match.Modalita,
+                    .options = options,
+                    .seats = {{.player = client.Id(), .outcome = outcome, .stakes = stakes, .cashBacks = cashBacks}},
+                    .ending = server::GameEnding::Result});
+        ++idMatch;
+    }
 
     Enter();
     expectSettled(cloud.Vittoria(game(1), posta.CauzioneGemme, posta.IngressoGemme, posta.CashBackGemme, 2 * stake,

@@ -1,4 +1,4 @@
-#include "duel/rules/briscola_score.h"
+#include "rules/duel/briscola_score.h"
 
 namespace zarn {
 namespace {

@@ -1,7 +1,7 @@
-#include "match/rules/asta.h"
-#include "match/rules/compagno.h"
-#include "match/rules/gioco.h"
-#include "match/rules/risultato.h"
+#include "rules/match/asta.h"
+#include "rules/match/compagno.h"
+#include "rules/match/gioco.h"
+#include "rules/match/risultato.h"
 
 namespace zarn::test {
 namespace {

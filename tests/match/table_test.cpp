@@ -3,10 +3,10 @@
 #include "core/records/tournament_rules.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
-#include "match/rules/asta.h"
-#include "match/rules/gioco.h"
-#include "match/rules/risultato.h"
 #include "platform/ui/canvas.h"
+#include "rules/match/asta.h"
+#include "rules/match/gioco.h"
+#include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 

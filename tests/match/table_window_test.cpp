@@ -2,8 +2,8 @@
 #include "economy/shop/shop_screens.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
-#include "match/rules/compagno.h"
 #include "match/table/player_menu.h"
+#include "rules/match/compagno.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 

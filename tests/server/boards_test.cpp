@@ -25,6 +25,9 @@ struct Boards : ServerFixture {
     void Win(const Caller& player, int chips)
     {
         const TableContext table{"Monte", "Starter", "T1", 1};
+        OpzioniTavoloModel options;
+        options.PostaChips = chips;
+        Record(Game(table, player, server::SeatOutcome::Won, 1, 0, options));
         ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());
         const Form game{
             {"PLAYFABID", player.id}, {"VARIANTE", "Monte"}, {"MODALITA", "Starter"}, {"INIZIATE", 0}, {"VITTORIE", 1}};

@@ -1,6 +1,7 @@
-// The real program, killed while it settles games.
+// The real program, killed while it settles games that it refereed.
 
 #include "server_fixture.h"
+#include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
 
 #include <QEventLoop>
@@ -15,10 +16,12 @@ constexpr int Kills = 20;
 constexpr int Players = 5;
 constexpr int GemsPerWin = 5;
 constexpr int ChipsPerWin = 900;
+constexpr int MostRepliesUntilKill = 120;
 
 class Crash : public testing::Test {
 protected:
     struct Player {
+        QString id;
         QString ticket;
         std::map<QString, int> balances;
         int sent = 0;
@@ -45,6 +48,29 @@ protected:
     {
         server.emplace(data.path());
         network.emplace();
+    }
+
+    /// Games as the rooms would have recorded them, with `players` in the seats: each won one stake and one cash-back.
+    void RecordWonGames(int count, const std::vector<QString>& players)
+    {
+        OpzioniTavoloModel options;
+        options.PostaChips = ChipsPerWin;
+        options.CashBackGemme = GemsPerWin;
+        server::Database db(data.filePath("zarn.sqlite"));
+        db.Transaction([&] {
+            for (int game = 1; game <= count; ++game) {
+                server::GameRecord record{.table = "table",
+                                          .game = game,
+                                          .idMatch = game,
+                                          .variante = VarianteGioco::Monte,
+                                          .options = options,
+                                          .ending = server::GameEnding::Result};
+                for (const QString& player : players)
+                    record.seats.push_back(
+                        {.player = player, .outcome = server::SeatOutcome::Won, .stakes = 1, .cashBacks = 1});
+                RecordGame(db, record);
+            }
+        });
     }
 
     /// Settles one game after another until the server is gone.
@@ -77,7 +103,7 @@ protected:
         EXPECT_LE(wins, player.sent);
         EXPECT_EQ(gems, wins * GemsPerWin);
         EXPECT_EQ(balances[ChipsCode] - player.balances[ChipsCode], wins * ChipsPerWin);
-        player = {player.ticket, std::move(balances)};
+        player = {player.id, player.ticket, std::move(balances)};
     }
 
     QTemporaryDir data;
@@ -96,15 +122,20 @@ TEST_F(Crash, EveryAcknowledgedSettlementSurvivesTwentyKills)
     for (int phone = 0; Player & player : players) {
         Send(LoginWithDevice{"ZARN", QString::number(++phone), true}, {}, [&player](const HttpResponse& response) {
             const auto login = Read<LoginReply>(response);
-            player = {login.SessionTicket, login.VirtualCurrency};
+            player = {login.Profile.PlayFabId, login.SessionTicket, login.VirtualCurrency};
         });
     }
     loop.exec();
+    std::vector<QString> ids;
+    for (const Player& player : players)
+        ids.push_back(player.id);
+    // More than twenty kills can take, since each settles at most one game more than was acknowledged.
+    RecordWonGames(Kills * (MostRepliesUntilKill + Players), ids);
 
     SeededRandom random(1);
     for (int kill = 1; kill <= Kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
-        repliesUntilKill = random.Between(1, 120);
+        repliesUntilKill = random.Between(1, MostRepliesUntilKill);
         for (Player& player : players)
             KeepWinning(player);
         loop.exec();

@@ -9,7 +9,7 @@ namespace {
 using enum BackendErrorCode;
 
 const TableContext Starter{"Classica", "Starter", "table", 1};
-const TableContext Duel{"Briscola", "Starter", "table", 1};
+const TableContext Duel{"Briscola", "Starter", "duel", 1};
 const TableContext Torneo{"Classica", "Torneo", "table", 1};
 
 RunFunction Function(const QString& name, const QString& argument, const std::optional<TableContext>& table = Starter)
@@ -17,8 +17,16 @@ RunFunction Function(const QString& name, const QString& argument, const std::op
     return {.Name = name, .Argument = FromJson<json::object>(argument).value(), .GenerateEvent = true, .Table = table};
 }
 
+using enum server::SeatOutcome;
+
 class Functions : public ServerFixture {
 protected:
+    /// A two-player table at which the room service has seen Anna: its games are settled on her word, within the
+    /// configuration.
+    void SitAtDuel() { rooms.tables.push_back({.id = "duel", .settings = {.Variante = VarianteGioco::Briscola}}); }
+
+    static OpzioniTavoloModel NoStakes() { return {}; }
+
     std::pair<int, int> GemsAndChips(const Caller& player)
     {
         return {server.Balance(player.id, GemmeCode), server.Balance(player.id, ChipsCode)};
@@ -55,6 +63,13 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("SPIN_RUOTA_4104", R"({"Chips":10000})", {}), 0, -10000},
         {Function("AZZERA_SEGNALAZIONE", R"({"Gemme":750})", {}), -750, 0},
     };
+    SitAtDuel();
+    Record(Game(Starter, anna, Won, 24, 2));
+    Record(Game(Torneo, anna, Won, 1, 1, NoStakes()));
+    Record(Game(Starter, anna, Lost, -24));
+    Record(Game(Starter, anna, WonByAbandonment, 6));
+    Record(Game(Starter, anna, WonByAbandonment, 0));
+    Record(Game(Torneo, anna, WonByAbandonment, 1, 0, NoStakes()));
     for (const auto& [request, gems, chips] : cases) {
         SCOPED_TRACE(ToJson(request).toStdString());
         SetBoth(50000);
@@ -106,6 +121,8 @@ TEST_F(Functions, RefuseWhatTheConfigurationDoesNotAllow)
 TEST_F(Functions, OnlyASettlementGoesBelowZeroAndNothingOverflows)
 {
     SetBoth(999);
+    Record(Game(Starter, anna, Lost, -1));
+    Record(Game(Starter, anna, Won, 1, 1));
     EXPECT_EQ(ErrorOf(Ask(anna, Function("SPIN_RUOTA_4104", R"({"Chips":1000})"))), InsufficientFunds);
     EXPECT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":1100})")).Ok());
     EXPECT_EQ(GemsAndChips(anna), std::pair(989, -101));
@@ -190,43 +207,79 @@ TEST_F(Functions, ATournamentFeeComesBackOnceAndNotAfterTheResult)
     EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
 
     ASSERT_TRUE(Ask(anna, pay).Ok());
+    Record(Game(Torneo, anna, Lost, -1, 0, NoStakes()));
     ASSERT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":0,"Chips":0})", Torneo)).Ok());
     EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
 }
 
-TEST_F(Functions, OnlyTheMasterChargesALeaverAndOncePerDeparture)
+TEST_F(Functions, OnlyTheMasterChargesTheLeaverOfAnAbandonedGameAndOnce)
 {
     const Caller leaver = SignUp("Bruno");
     const Caller other = SignUp("Carla");
-    const auto charge = [&](const Caller& by, const Caller& whom, int gems, const QString& table = "table") {
+    const auto charge = [&](const Caller& by, const Caller& whom, int gems, const QString& table = "table",
+                            int idMatch = 1) {
         const QString argument = QString(R"({"Player_PlayFabId":"%1","Gemme":%2})").arg(whom.id).arg(gems);
-        return ErrorOf(Ask(by, Function("CAUZIONE_ABBANDONO", argument, TableContext{"Classica", "Battle", table})));
+        return ErrorOf(
+            Ask(by, Function("CAUZIONE_ABBANDONO", argument, TableContext{"Classica", "Starter", table, idMatch})));
     };
     server.SetBalance(leaver.id, GemmeCode, 100);
     server::TableRecord& table = rooms.tables.emplace_back("table");
     table.settings = {.Variante = VarianteGioco::Classica, .Modalita = ModalitaGioco::Starter};
     table.master = anna.id;
-    table.left = {leaver.id};
+    table.left = {leaver.id, other.id};
+    // Bruno left a game whose entries were paid; Carla left one that had a result.
+    const auto abandoned = [&](int idMatch) {
+        server::GameRecord game = Game({"Classica", "Starter", "table", idMatch});
+        game.ending = server::GameEnding::Abandonment;
+        game.leavers = {leaver.id, other.id};
+        game.seats = {{.player = anna.id, .outcome = WonByAbandonment, .stakes = 1},
+                      {.player = leaver.id, .outcome = Left},
+                      {.player = other.id, .outcome = WonByAbandonment, .stakes = 1}};
+        return game;
+    };
+    Record(abandoned(1));
+    server::GameRecord result = Game({"Classica", "Starter", "table", 3});
+    result.seats = {{.player = anna.id, .outcome = Won, .stakes = 2}, {.player = other.id, .outcome = Lost}};
+    Record(result);
 
     EXPECT_EQ(charge(anna, leaver, 1), InvalidParams) << "more than the table asks";
     table.settings.Impostazioni.CauzioneGemme = 9999;
     EXPECT_EQ(charge(anna, leaver, 111), InvalidParams) << "more than the table's mode asks";
     EXPECT_EQ(charge(anna, leaver, -110), InvalidParams);
-    EXPECT_EQ(charge(other, leaver, 110), NotAuthorized);
-    EXPECT_EQ(charge(anna, other, 110), NotAuthorized);
+    EXPECT_EQ(charge(other, leaver, 110), NotAuthorized) << "not the master";
+    EXPECT_EQ(charge(anna, other, 110), NotAuthorized) << "not the first to leave";
+    EXPECT_EQ(charge(anna, other, 110, "table", 3), NotAuthorized) << "no abandonment";
+    EXPECT_EQ(charge(anna, leaver, 110, "table", 2), NotAuthorized) << "no such game";
     EXPECT_EQ(charge(anna, leaver, 110, "another"), NotAuthorized);
+    EXPECT_EQ(charge(anna, leaver, 100), NotAuthorized) << "not what the game's options ask";
 
     EXPECT_EQ(charge(anna, leaver, 110), std::nullopt);
-    EXPECT_EQ(charge(anna, leaver, 110), NotAuthorized);
-    EXPECT_EQ(server.Balance(leaver.id, GemmeCode), -10);
+    EXPECT_EQ(charge(anna, leaver, 110), std::nullopt) << "a repeat is answered";
+    EXPECT_EQ(server.Balance(leaver.id, GemmeCode), -10) << "and moves nothing";
 
-    table.left.append(leaver.id);
-    EXPECT_EQ(charge(anna, leaver, 110), std::nullopt);
+    Record(abandoned(2));
+    EXPECT_EQ(charge(anna, leaver, 110, "table", 2), std::nullopt);
+    EXPECT_EQ(server.Balance(leaver.id, GemmeCode), -120);
+}
+
+TEST_F(Functions, ATwoPlayerMatchIsSettledOnlyByOneWhoSatAtATwoPlayerTable)
+{
+    SetBoth(0);
+    const RunFunction win = Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})", Duel);
+    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a table she never sat at";
+    rooms.tables.push_back({.id = "duel", .settings = {.Variante = VarianteGioco::Classica}});
+    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a five-player table";
+    rooms.tables.clear();
+    SitAtDuel();
+    EXPECT_TRUE(Ask(anna, win).Ok());
+    EXPECT_EQ(GemsAndChips(anna), std::pair(5, 900));
 }
 
 TEST_F(Functions, OtherAreasObserveCheckAndReplace)
 {
     SetBoth(0);
+    Record(Game(Starter, anna, Won, 1, 1));
+    Record(Game(Starter, anna, Lost, -1));
     server::Services& services = server.Get();
     std::vector<int> observed;
     services.hooks.settled.Observe(

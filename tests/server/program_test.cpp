@@ -4,6 +4,7 @@
 #include "platform/rooms/protocol.h"
 #include "server/backend/accounts.h"
 #include "server_fixture.h"
+#include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
 
 #include <QDeadlineTimer>
@@ -69,6 +70,21 @@ TEST_F(Program, AcknowledgedWritesSurviveAKill)
     const RunFunction win{.Name = "VITTORIA_4104",
                           .Argument = {{"Gemme", 5}, {"Chips", 900}},
                           .Table = TableContext{"Monte", "Starter", "table", 1}};
+    {
+        // Twenty games that the rooms refereed, under one match number.
+        server::Database db(data.filePath("zarn.sqlite"));
+        for (int game = 1; game <= 20; ++game)
+            RecordGame(db, {.table = "table",
+                            .game = game,
+                            .idMatch = 1,
+                            .variante = VarianteGioco::Monte,
+                            .options = StarterOptions(),
+                            .seats = {{.player = login.Profile.PlayFabId,
+                                       .outcome = server::SeatOutcome::Won,
+                                       .stakes = 1,
+                                       .cashBacks = 1}},
+                            .ending = server::GameEnding::Result});
+    }
     for (int game = 0; game < 20; ++game)
         ASSERT_TRUE(Ask(first, win, login.SessionTicket).Ok());
     first.Kill();

@@ -14,6 +14,27 @@ std::optional<BackendErrorCode> ErrorOf(const HttpResponse& response)
     return response.Ok() ? std::nullopt : std::optional(FromJson<BackendError>(response.body).value().Code);
 }
 
+server::GameRecord ServerFixture::Game(const TableContext& table, const OpzioniTavoloModel& options)
+{
+    return {.table = table.IdTavolo,
+            .game = ++games,
+            .idMatch = table.IdMatch,
+            .variante = EnumNamed<VarianteGioco>(table.Variante).value(),
+            .modalita = EnumNamed<ModalitaGioco>(table.Modalita).value(),
+            .options = options,
+            .everySeatTaken = true,
+            .entryPaid = true,
+            .ending = server::GameEnding::Result};
+}
+
+server::GameRecord ServerFixture::Game(const TableContext& table, const Caller& player, server::SeatOutcome outcome,
+                                       int stakes, int cashBacks, const OpzioniTavoloModel& options)
+{
+    server::GameRecord game = Game(table, options);
+    game.seats.push_back({.player = player.id, .outcome = outcome, .stakes = stakes, .cashBacks = cashBacks});
+    return game;
+}
+
 Caller ServerFixture::SignUp(const QString& name)
 {
     const auto reply = Read<LoginReply>(Ask({}, LoginWithDevice{"ZARN", "device of " + name, true}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/printers.h"
+#include "support/server/recorded_games.h"
 #include "support/server/test_server.h"
 
 namespace zarn::test {
@@ -61,9 +62,18 @@ protected:
     /// Every row of every table, to show that a request changed nothing.
     QStringList Snapshot();
 
+    /// An ended game at the table that the call names, as the rooms would have refereed it: fill in its seats and
+    /// Record it.
+    server::GameRecord Game(const TableContext& table, const OpzioniTavoloModel& options = StarterOptions());
+    /// One seat, for a game of this player alone.
+    server::GameRecord Game(const TableContext& table, const Caller& player, server::SeatOutcome outcome, int stakes,
+                            int cashBacks = 0, const OpzioniTavoloModel& options = StarterOptions());
+    void Record(const server::GameRecord& game) { RecordGame(server.Get().db, game); }
+
     VirtualScheduler clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC)};
     GivenTables rooms;
     TestServer server{clock, 1};
+    int games = 0;
 
     ServerFixture() { server.Get().tables = &rooms; }
 };

@@ -40,6 +40,8 @@ struct BenchOptions {
 
 // Each throws when it cannot measure. docs/proof.md says what the figures mean.
 json::object MeasureRooms(const BenchOptions& options);
+/// What the server spends refereeing one five-player game: replaying its events and keeping its record on disk.
+json::object MeasureRefereeing();
 json::object MeasureClient(const BenchOptions& options);
 
 // The stages of MeasureClient, each in a process of its own because they need different renderers or a cold start.

@@ -363,6 +363,7 @@ json::object MeasureRooms(const BenchOptions&)
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     figures["crowd"] = RoomsBench(CrowdTables, CrowdSecondsBetweenEvents).Run();
+    figures["referee"] = MeasureRefereeing();
     return figures;
 }
 

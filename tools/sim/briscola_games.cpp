@@ -1,8 +1,8 @@
 #include "sim/briscola_games.h"
 
-#include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
+#include "rules/stakes.h"
 #include "sim/faults.h"
 #include "support/client/briscola_player.h"
 #include "support/client/hostile.h"

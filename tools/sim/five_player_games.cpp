@@ -1,6 +1,7 @@
 #include "sim/five_player_games.h"
 
 #include "core/records/tournament_rules.h"
+#include "sim/false_claims.h"
 #include "sim/faults.h"
 #include "support/client/hostile.h"
 #include "support/client/simulated_table.h"
@@ -178,6 +179,9 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             break;
         }
         QStringList violations = game.violations;
+        // The hostile player also asks the backend for what the game did not give him.
+        if (table.hostile && game.seen.ending)
+            violations += MakeFalseClaims(table, game.seen, *table.hostile, report.tally);
         for (QString& violation : violations)
             violation =
                 QString("after the fault \"%1\"%2, ")

@@ -1,7 +1,7 @@
 #include "duel/lobby/briscola_crea_tavolo_manager.h"
 
-#include "duel/rules/briscola_deal.h"
 #include "lobby/tables/table_rules.h"
+#include "rules/duel/briscola_deal.h"
 
 namespace zarn {
 

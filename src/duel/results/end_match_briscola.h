@@ -1,7 +1,7 @@
 #pragma once
 
-#include "duel/rules/briscola_score.h"
 #include "lobby/lobby.h"
+#include "rules/duel/briscola_score.h"
 
 namespace zarn {
 

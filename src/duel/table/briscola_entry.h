@@ -2,7 +2,7 @@
 
 #include "core/cloud/cloud_manager.h"
 #include "core/records/room_records.h"
-#include "duel/rules/briscola_score.h"
+#include "rules/duel/briscola_score.h"
 
 namespace zarn {
 

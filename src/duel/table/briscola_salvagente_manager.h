@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/rules/briscola_deal.h"
+#include "rules/duel/briscola_deal.h"
 
 namespace zarn {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "duel/rules/briscola_deal.h"
-#include "match/stream/match_events.h"
 #include "platform/ui/countdown.h"
+#include "rules/duel/briscola_deal.h"
+#include "rules/match/match_events.h"
 
 namespace zarn {
 

@@ -1,8 +1,8 @@
 #include "economy/objectives/daily_objectives.h"
 
-#include "core/briscola_function.h"
 #include "economy/objectives/objective_screens.h"
 #include "platform/base/numbers.h"
+#include "rules/stakes.h"
 
 namespace zarn {
 namespace {

@@ -6,7 +6,7 @@
 #include "lobby/tables/table_list.h"
 #include "lobby/waiting_room/room_chat.h"
 #include "match/ending/score_screens.h"
-#include "match/rules/risultato.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 namespace {

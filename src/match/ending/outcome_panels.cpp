@@ -1,8 +1,8 @@
 #include "match/ending/outcome_panels.h"
 
 #include "core/records/room_model.h"
-#include "match/rules/risultato.h"
 #include "match/table/partner_panels.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 

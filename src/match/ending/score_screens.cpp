@@ -1,7 +1,7 @@
 #include "match/ending/score_screens.h"
 
-#include "match/rules/risultato.h"
 #include "match/table/partner_panels.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 namespace {

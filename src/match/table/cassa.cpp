@@ -1,7 +1,7 @@
 #include "match/table/cassa.h"
 
 #include "core/records/tournament_rules.h"
-#include "match/rules/risultato.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/core.h"
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

@@ -3,12 +3,12 @@
 #include "core/dialogs/dialog_screens.h"
 #include "lobby/tables/table_rules.h"
 #include "match/ending/outcome_panels.h"
-#include "match/rules/asta.h"
-#include "match/rules/compagno.h"
-#include "match/rules/gioco.h"
 #include "match/table/moderator_screens.h"
 #include "match/table/player_menu.h"
 #include "match/table/table_snapshot.h"
+#include "rules/match/asta.h"
+#include "rules/match/compagno.h"
+#include "rules/match/gioco.h"
 
 namespace zarn {
 namespace {

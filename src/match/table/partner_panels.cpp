@@ -1,6 +1,6 @@
 #include "match/table/partner_panels.h"
 
-#include "match/rules/compagno.h"
+#include "rules/match/compagno.h"
 
 namespace zarn {
 namespace {

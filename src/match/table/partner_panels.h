@@ -1,8 +1,8 @@
 #pragma once
 
-#include "match/rules/compagno.h"
 #include "match/table/zarn_tavolo.h"
 #include "platform/ui/countdown.h"
+#include "rules/match/compagno.h"
 
 namespace zarn {
 

@@ -1,8 +1,8 @@
 #include "match/table/table_snapshot.h"
 
 #include "core/briscola_function.h"
-#include "match/rules/gioco.h"
-#include "match/rules/risultato.h"
+#include "rules/match/gioco.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 namespace {

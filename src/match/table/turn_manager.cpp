@@ -1,7 +1,7 @@
 #include "match/table/turn_manager.h"
 
-#include "match/rules/asta.h"
-#include "match/rules/gioco.h"
+#include "rules/match/asta.h"
+#include "rules/match/gioco.h"
 
 namespace zarn {
 namespace {

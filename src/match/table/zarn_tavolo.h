@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/core.h"
-#include "match/rules/partita.h"
 #include "match/stream/event_stream.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

@@ -1,8 +1,8 @@
 #include "support/client/five_player_script.h"
 
-#include "match/rules/asta.h"
-#include "match/rules/compagno.h"
-#include "match/rules/gioco.h"
+#include "rules/match/asta.h"
+#include "rules/match/compagno.h"
+#include "rules/match/gioco.h"
 
 namespace zarn::test {
 namespace {

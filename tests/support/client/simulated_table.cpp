@@ -1,9 +1,10 @@
 #include "support/client/simulated_table.h"
 
-#include "core/briscola_function.h"
 #include "core/dialogs/dialog_screens.h"
 #include "core/records/tournament_rules.h"
-#include "match/rules/gioco.h"
+#include "rules/match/gioco.h"
+#include "rules/stakes.h"
+#include "server/backend/game_book.h"
 #include "support/client/hostile.h"
 #include "support/client/tournaments.h"
 
@@ -166,7 +167,7 @@ int SimulatedTable::Naps() const
 void SimulatedTable::Record(std::size_t seat, MatchManager& table)
 {
     std::deque<SeenGame>& games = games_[seat];
-    games.emplace_back();
+    games.emplace_back().table = players[seat]->Rooms().CurrentRoom().name;
     ZarnTavolo& tavolo = table.Tavolo();
     QObject::connect(&tavolo.stream, &EventStream::applied, &recorder_, [&games, &tavolo](const RoomEvent& event) {
         json::object payload = event.payload;
@@ -202,7 +203,7 @@ GameReport::Movement SimulatedTable::Balances(std::size_t seat)
     return {World::Counters(*players[seat]), world.ServerBalances(*players[seat])};
 }
 
-void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen) const
+void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen)
 {
     const auto require = [&](bool holds, const QString& violation) {
         if (!holds)
@@ -274,6 +275,40 @@ void SimulatedTable::Check(GameReport& report, const std::vector<SeenGame>& seen
     if (agreed.ending == Ending::Result) {
         require(points == PuntiTotali, QString("the piles hold %1 points").arg(points));
         require(stakes == 0 || !allStayed, QString("the stakes add up to %1").arg(stakes));
+    }
+    CheckRecord(report);
+}
+
+void SimulatedTable::CheckRecord(GameReport& report)
+{
+    const SeenGame& agreed = report.seen;
+    // A table that breaks up before its deal has had no game.
+    if (!agreed.ending || agreed.Count(MatchEvent::NuovaPartita) == 0)
+        return;
+    const server::GameBook& book = world.server.Get().games;
+    std::optional<server::GameRecord> record;
+    for (const server::GameRecord& game : book.GamesOf(players[0]->Id(), agreed.table)) {
+        std::vector<SeenGame::Event> events;
+        for (const auto& [seat, code, payload] : book.EventsOf(game.table, game.game))
+            events.push_back({code, seat, ParseJson(payload.toUtf8()).value_or(json::object()).as_object()});
+        if (events == agreed.events)
+            record = game;
+    }
+    if (!record) {
+        report.violations.append("the server has no record of the game as the players saw it");
+        return;
+    }
+    constexpr std::array endings{server::GameEnding::Result, server::GameEnding::Refund,
+                                 server::GameEnding::Abandonment, server::GameEnding::Suspended};
+    if (record->ending != endings.at(std::size_t(*agreed.ending)))
+        report.violations.append(QString("the server's record ended as %1").arg(NameOf(record->ending)));
+    for (const Seat seat : AllSeats) {
+        const server::GameSeat& recorded = record->seats.at(std::size_t(seat));
+        const Giocatore& giocatore = agreed.partita[seat];
+        if (recorded.player != players[std::size_t(seat)]->Id() || recorded.role != giocatore.ruolo ||
+            recorded.points != giocatore.punti)
+            report.violations.append(
+                QString("seat %1: the server's record has another player, role or pile").arg(int(seat)));
     }
 }
 

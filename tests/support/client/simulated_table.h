@@ -18,6 +18,8 @@ struct SeenGame {
         bool operator==(const Event&) const = default;
     };
 
+    /// The room's name.
+    QString table;
     /// In the order applied.
     std::vector<Event> events;
     std::optional<MatchManager::Ending> ending;
@@ -88,7 +90,9 @@ private:
     void Record(std::size_t seat, MatchManager& table);
     GameReport::Movement Balances(std::size_t seat);
     void ForgetFailedCalls();
-    void Check(GameReport& report, const std::vector<SeenGame>& seen) const;
+    void Check(GameReport& report, const std::vector<SeenGame>& seen);
+    /// The server's record of the game must be the game that the honest clients agree on.
+    void CheckRecord(GameReport& report);
     int EntryChips() const;
 
     SeededRandom seeds_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "duel/rules/briscola_deal.h"
 #include "platform/base/record.h"
+#include "rules/duel/briscola_deal.h"
 
 namespace zarn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/carta.h"
+#include "rules/carta.h"
 
 #include <QDateTime>
 

@@ -4,8 +4,8 @@
 // events hold the same game. Each Apply answers false, and changes nothing, when the rules do not allow the event from
 // that seat at that moment.
 
-#include "cards/deck_order.h"
-#include "match/stream/match_events.h"
+#include "rules/deck_order.h"
+#include "rules/match/match_events.h"
 
 namespace zarn {
 

@@ -1,6 +1,6 @@
-#include "match/rules/gioco.h"
+#include "rules/match/gioco.h"
 
-#include "core/briscola_function.h"
+#include "rules/stakes.h"
 
 namespace zarn {
 namespace {

@@ -2,7 +2,7 @@
 
 // The play of the tricks. Nobody has to follow suit.
 
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

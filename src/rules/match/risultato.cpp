@@ -1,6 +1,6 @@
-#include "match/rules/risultato.h"
+#include "rules/match/risultato.h"
 
-#include "core/briscola_function.h"
+#include "rules/stakes.h"
 
 namespace zarn {
 

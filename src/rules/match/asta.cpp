@@ -1,4 +1,4 @@
-#include "match/rules/asta.h"
+#include "rules/match/asta.h"
 
 namespace zarn {
 namespace {

@@ -1,4 +1,4 @@
-#include "match/rules/compagno.h"
+#include "rules/match/compagno.h"
 
 #include "platform/base/numbers.h"
 

@@ -1,6 +1,6 @@
-#include "duel/rules/briscola_score.h"
+#include "rules/duel/briscola_score.h"
 
-#include "core/briscola_function.h"
+#include "rules/stakes.h"
 
 namespace zarn {
 

@@ -2,7 +2,7 @@
 
 // The auction. Players bid points; in Chiama Due they first bid ranks, from the ace down, and points after the two.
 
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

@@ -1,4 +1,4 @@
-#include "cards/deck_order.h"
+#include "rules/deck_order.h"
 
 #include "platform/base/numbers.h"
 #include "platform/base/shuffle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/deck_order.h"
+#include "rules/deck_order.h"
 
 namespace zarn {
 

@@ -1,4 +1,4 @@
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 namespace {

@@ -2,7 +2,7 @@
 
 // The partner call. Whoever holds the called card is the caller's hidden partner, and its suit is trump.
 
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

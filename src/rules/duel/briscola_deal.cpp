@@ -1,4 +1,4 @@
-#include "duel/rules/briscola_deal.h"
+#include "rules/duel/briscola_deal.h"
 
 namespace zarn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/rules/partita.h"
+#include "rules/match/partita.h"
 
 namespace zarn {
 

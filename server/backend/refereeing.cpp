@@ -1,0 +1,82 @@
+#include "server/backend/refereeing.h"
+
+#include "server/services.h"
+
+namespace zarn::server {
+namespace {
+
+/// A settlement made, which a repeat must match in its function and amounts.
+struct Settled {
+    QString function;
+    int gems = 0;
+    int chips = 0;
+};
+BOOST_DESCRIBE_STRUCT(Settled, (), (function, gems, chips))
+
+} // namespace
+
+void RequireRefereed(const Call& call, bool valid, const QString& table, const QString& message)
+{
+    if (valid)
+        return;
+    qInfo("Refused %s to %s at the table %s: %s", qUtf8Printable(call.url.path()), qUtf8Printable(call.player),
+          qUtf8Printable(table), qUtf8Printable(message));
+    RequireAllowed(false, message);
+}
+
+std::vector<GameRecord> EndedGamesOf(const Call& call, const QString& player, const Game& game)
+{
+    std::vector<GameRecord> games = call.services.ledger->GamesOf(player, game.table, game.match);
+    std::erase_if(games, [&](const GameRecord& record) {
+        return record.variante != game.variante || record.modalita != game.modalita ||
+               record.ending == GameEnding::Running;
+    });
+    return games;
+}
+
+std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, const std::vector<GameRecord>& games,
+                                    const QString& kind, const Claim& claim, const Owed& owed,
+                                    const std::function<int(const GameRecord&)>& seatOf)
+{
+    QString refusal = "PARTITA NON TROVATA";
+    bool repeat = false;
+    for (const GameRecord& game : games) {
+        const int seat = seatOf(game);
+        if (seat < 0)
+            continue;
+        const auto settled = call.db.One<Settled>(
+            "SELECT function, gems, chips FROM game_settlements WHERE table_id = ? AND game = ? AND seat = ? AND "
+            "kind = ?",
+            game.table, game.game, seat, kind);
+        if (settled) {
+            repeat =
+                repeat || (settled->function == call.request.Name && Claim{settled->gems, settled->chips} == claim);
+            refusal = "PARTITA GIÀ SALDATA";
+            continue;
+        }
+        const std::optional<Claim> due = owed(game, seat);
+        if (!due) {
+            refusal = "ESITO NON VALIDO";
+            continue;
+        }
+        if (*due != claim) {
+            refusal = "IMPORTO NON VALIDO";
+            continue;
+        }
+        call.db.Run("INSERT INTO game_settlements VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, seat,
+                    kind, call.request.Name, call.player, claim.gems, claim.chips, call.now);
+        return game;
+    }
+    // A client that did not hear the first reply asks again, and hears the same.
+    if (repeat)
+        return std::nullopt;
+    RequireRefereed(call, false, table, refusal);
+    return std::nullopt;
+}
+
+int StakesChips(int postaChips, int stakes)
+{
+    return Saturated(qint64(postaChips) * stakes);
+}
+
+} // namespace zarn::server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/rooms/room.h"
+#include "rules/match/partita.h"
+#include "server/common/game_ledger.h"
+
+#include <set>
+
+namespace zarn::server {
+
+/// Where the referees of the rooms report. Each call comes in the room's order, before the next message is relayed.
+class GameRecorder {
+public:
+    virtual void Dealt(const GameRecord& game) = 0;
+    /// An event that every client applies to the game, numbered from 0 in each game.
+    virtual void Relayed(const GameRecord& game, int number, int seat, const RoomEvent& event) = 0;
+    /// The auction has opened, so that every seat has paid its entry.
+    virtual void Paid(const GameRecord& game) = 0;
+    virtual void Ended(const GameRecord& game) = 0;
+
+protected:
+    ~GameRecorder() = default;
+};
+
+/// Follows the games of one five-player room as its clients do: it takes the cached events in the order relayed, with
+/// the same filter on their numbers and the same rules, so that it knows how each game ended without asking anybody.
+class GameReferee {
+public:
+    static constexpr std::size_t VotesToMute = 3;
+
+    GameReferee(GameRecorder& recorder, const Room& room) : recorder_(recorder), room_(room) {}
+
+    /// Every event that the room relays, before it is sent on.
+    void Relayed(const RoomEvent& event, bool cached);
+    /// A player has left the room for good.
+    void Departed(const RoomPlayer& player);
+
+    /// Null between games.
+    const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
+
+private:
+    template <class Event>
+    bool Take(const RoomEvent& event, Seat seat);
+    bool Dispatch(const RoomEvent& event, Seat seat);
+    const RoomPlayer& PlayerAt(Seat seat) const;
+    std::optional<Seat> SeatOf(int actor) const;
+    void StartScene();
+    void Deal(Seat dealer);
+    void End(GameEnding ending, std::optional<Seat> leaver = std::nullopt);
+
+    GameRecorder& recorder_;
+    const Room& room_;
+
+    /// The players of the current match scene, by seat, as they sat down.
+    std::vector<RoomPlayer> seats_;
+    /// The scene has ended without a game, or after one: no deal counts until the master opens another.
+    bool sceneOver_ = true;
+    /// By actor, the number of the last event taken.
+    std::map<int, int> counts_;
+    std::set<Seat> lifebuoys_;
+    /// The seats that voted to silence the chat, which the clients keep as three votes.
+    std::set<Seat> mutes_;
+    /// How the event being taken ends the game.
+    std::optional<GameEnding> due_;
+    /// What the clients applied in this scene before the deal, such as lifebuoys: it belongs to the game.
+    std::vector<std::pair<Seat, RoomEvent>> early_;
+    Partita partita_;
+
+    bool running_ = false;
+    int games_ = 0;
+    int relayed_ = 0;
+    GameRecord record_;
+};
+
+} // namespace zarn::server

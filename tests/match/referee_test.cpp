@@ -1,0 +1,186 @@
+// False claims about the money of a five-player game, made by players who hold a real ticket, against the real server.
+
+#include "rules/match/risultato.h"
+#include "support/client/simulated_table.h"
+
+namespace zarn::test {
+namespace {
+
+using Ending = MatchManager::Ending;
+using testing::IsEmpty;
+
+constexpr Habits Awake{.naps = 0, .playsOn = false};
+
+struct Forgery {
+    const char* what;
+    const Client* caller;
+    QString function;
+    json::object argument;
+    TableContext table;
+};
+
+struct Referee : testing::Test {
+    void Open(const SimulatedTable::Setup& setup = {})
+    {
+        table.emplace(setup);
+        options = table->settings.Impostazioni;
+        ASSERT_TRUE(World().RunUntilScene(Player(0), "Game"));
+    }
+
+    HttpResponse CallAs(const Client& caller, const QString& function, json::object argument, TableContext context)
+    {
+        const RunFunction call{.Name = function, .Argument = std::move(argument), .Table = std::move(context)};
+        HttpRequest request{"POST",
+                            QUrl(QString("http://zarn.test") + BackendPath + RunFunction::Operation),
+                            {},
+                            ToJson(call).toUtf8()};
+        request.headers[TicketHeader] = caller->backend.Ticket().toLatin1();
+        return World().Await(World().server.Handle(request));
+    }
+
+    std::vector<Amounts> Balances()
+    {
+        std::vector<Amounts> balances;
+        for (const Client& client : World().clients)
+            balances.push_back(World().ServerBalances(client));
+        return balances;
+    }
+
+    /// Each is refused with a 4xx and moves nobody's balance.
+    void ExpectRefused(const std::vector<Forgery>& forgeries)
+    {
+        for (const Forgery& forgery : forgeries) {
+            SCOPED_TRACE(forgery.what);
+            const std::vector<Amounts> before = Balances();
+            const HttpResponse response = CallAs(*forgery.caller, forgery.function, forgery.argument, forgery.table);
+            EXPECT_GE(response.status, 400);
+            EXPECT_LT(response.status, 500);
+            EXPECT_EQ(Balances(), before);
+        }
+    }
+
+    TableContext Context(const SeenGame& game, int idMatch) const
+    {
+        return {NameOf(table->settings.Variante), NameOf(table->settings.Modalita), game.table, idMatch};
+    }
+
+    test::World& World() { return table->world; }
+    Client& Player(int seat) { return *table->players[seat]; }
+
+    std::optional<SimulatedTable> table;
+    OpzioniTavoloModel options;
+};
+
+TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
+{
+    Open();
+    // Seat 0's settlement does not get through, so that it is still owed after the game.
+    Player(0).http.Fail("/");
+    table->failedCalls.set(0);
+    table->Script(Awake);
+    const GameReport report = table->PlayGame();
+    ASSERT_THAT(report.violations, IsEmpty());
+    ASSERT_EQ(report.seen.ending, Ending::Result);
+    Player(0).http.Heal();
+
+    const Partita& partita = report.seen.partita;
+    const int idMatch = Player(1).GetApp().match.IdMatch;
+    const TableContext context = Context(report.seen, idMatch);
+    const bool won = HoVinto(partita, Seat(0));
+    const int chips = Saturated(qint64(options.PostaChips) * Poste(partita, Seat(0)));
+    const int cashBack = options.CashBackGemme * (partita.chiamante == Seat(0) ? 2 : 1);
+    const QString owed = won ? "VITTORIA_4104" : "SCONFITTA_4302";
+    const json::object honest =
+        won ? json::object{{"Gemme", cashBack}, {"Chips", chips - options.IngressoChips}}
+            : json::object{{"Gemme", options.IngressoGemme}, {"Chips", options.IngressoChips - chips}};
+    json::object less = honest;
+    less["Chips"] = honest.at("Chips").as_int64() - 1;
+    const auto seatThat = [&](auto holds) { return int(*std::ranges::find_if(AllSeats, holds)); };
+    const int master = seatThat([&](Seat seat) { return Player(int(seat)).Rooms().IsMasterClient(); });
+    const int winner = seatThat([&](Seat seat) { return seat != Seat(0) && HoVinto(partita, seat); });
+    const int loser =
+        seatThat([&](Seat seat) { return seat != Seat(0) && int(seat) != master && !HoVinto(partita, seat); });
+    const json::object winnings{{"Gemme", options.CashBackGemme},
+                                {"Chips", options.PostaChips - options.IngressoChips}};
+    const Client& visitor = World().AddPlayer("Curioso");
+    TableContext elsewhere = context;
+    elsewhere.IdTavolo = "0123456789abcdef";
+    TableContext twoPlayer = context;
+    twoPlayer.Variante = NameOf(VarianteGioco::Briscola);
+    TableContext twoPlayerElsewhere = elsewhere;
+    twoPlayerElsewhere.Variante = twoPlayer.Variante;
+    TableContext otherMatch = context;
+    otherMatch.IdMatch = idMatch + 1;
+
+    // He leaves after the result: a departure, but no abandonment.
+    Player(loser).Rooms().LeaveRoom();
+    World().Run(1);
+
+    ExpectRefused({
+        {"another amount than the game's", &Player(0), owed, less, context},
+        {"a win claimed by a loser", &Player(loser), "VITTORIA_4104", winnings, context},
+        {"a table never sat at", &Player(winner), "VITTORIA_4104", winnings, elsewhere},
+        {"a game that was never dealt", &Player(0), owed, honest, otherMatch},
+        {"a visitor", &visitor, "VITTORIA_4104", winnings, context},
+        {"a two-player settlement of a five-player table", &Player(loser), "VITTORIA_4104", winnings, twoPlayer},
+        {"a two-player settlement of a table never sat at", &Player(loser), "VITTORIA_4104", winnings,
+         twoPlayerElsewhere},
+        {"a charge of one who left after the result",
+         &Player(master),
+         "CAUZIONE_ABBANDONO",
+         {{"Player_PlayFabId", WriteJson(Player(loser).Id())},
+          {"Gemme", options.CauzioneGemme + options.IngressoGemme}},
+         context},
+    });
+
+    const Amounts before = World().ServerBalances(Player(0));
+    ASSERT_TRUE(CallAs(Player(0), owed, honest, context).Ok());
+    const Amounts after = World().ServerBalances(Player(0));
+    EXPECT_EQ(after.Chips - before.Chips, chips - options.IngressoChips);
+    EXPECT_TRUE(CallAs(Player(0), owed, honest, context).Ok()) << "a repeat answers as the first call did";
+    EXPECT_EQ(World().ServerBalances(Player(0)), after) << "and moves nothing";
+    // He leaves after the result: a departure, but no abandonment.
+    Player(loser).Rooms().LeaveRoom();
+    World().Run(1);
+
+    ExpectRefused({{"a second settlement with other amounts", &Player(0), owed, less, context}});
+}
+
+TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
+{
+    Open();
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && table->At(0)->Tavolo().partita.fase == Fase::Asta; }));
+    World().Run(0.05);
+    const auto notMaster = [&](int seat) { return !Player(seat).Rooms().IsMasterClient(); };
+    const int leaver = notMaster(1) ? 1 : 2;
+    const int master = int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return !notMaster(int(seat)); }));
+    const int idMatch = Player(master).GetApp().match.IdMatch;
+    table->Abandon(leaver);
+    const GameReport report = table->PlayGame();
+    ASSERT_THAT(report.violations, IsEmpty());
+    ASSERT_EQ(report.seen.ending, Ending::Abandonment);
+    EXPECT_EQ(report.movements[leaver].server.Gemme, -options.CauzioneGemme - options.IngressoGemme);
+
+    const TableContext context = Context(report.seen, idMatch);
+    const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    const json::object charge{{"Player_PlayFabId", WriteJson(Player(leaver).Id())}, {"Gemme", deposit}};
+    const std::vector<Amounts> before = Balances();
+    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a repeat is answered";
+    EXPECT_EQ(Balances(), before) << "and moves nothing";
+
+    json::object less = charge;
+    less["Gemme"] = deposit - 1;
+    const int chips = options.PostaChips - options.IngressoChips;
+    ExpectRefused({
+        {"a charge of another amount", &Player(master), "CAUZIONE_ABBANDONO", less, context},
+        {"a win claimed by the leaver", &Player(leaver), "ABBANDONO_4104", {{"Gemme", 0}, {"Chips", chips}}, context},
+        {"a charge of the master by himself",
+         &Player(master),
+         "CAUZIONE_ABBANDONO",
+         {{"Player_PlayFabId", WriteJson(Player(master).Id())}, {"Gemme", deposit}},
+         context},
+    });
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/common/database.h"
+#include "server/common/game_ledger.h"
+
+namespace zarn::test {
+
+/// The options of a Starter table as the configuration gives them: an entry of 10 gems and 100 chips, a cash-back of
+/// 5, a stake of 1000 and a deposit of 100.
+OpzioniTavoloModel StarterOptions();
+
+/// Writes an ended game into a server's database as its rooms would have refereed it, also while that server runs.
+void RecordGame(server::Database& db, const server::GameRecord& game);
+
+} // namespace zarn::test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/client/simulated_table.h"
+
+namespace zarn::tools {
+
+/// After a five-player game, the claimant asks the backend for money that the game did not give him: a settlement of a
+/// table he never sat at, a win or another amount than the server's record of his game holds, a two-player settlement
+/// of this table, and a charge of each player who stayed. Answers how it went wrong: each claim must be refused with a
+/// 4xx and move nobody's balance.
+QStringList MakeFalseClaims(test::SimulatedTable& table, const test::SeenGame& game, int claimant,
+                            std::map<QString, int>& tally);
+
+} // namespace zarn::tools
