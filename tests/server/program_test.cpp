@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/rooms/protocol.h"
 #include "server/backend/accounts.h"
+#include "server/common/connection_slots.h"
 #include "server_fixture.h"
 #include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
@@ -227,6 +228,21 @@ TEST_F(Program, OneAddressHoldsOnlySoManyConnections)
     for (const QDeadlineTimer deadline(5000); !servedAgain && !deadline.hasExpired(); QThread::msleep(20))
         servedAgain = answers(*open());
     EXPECT_TRUE(servedAgain);
+}
+
+TEST(ConnectionSlots, AnIpv6NetworkCountsAsOneAddress)
+{
+    server::ConnectionSlots places(2);
+    const auto first = places.Take("2001:db8:1:2::1");
+    const auto second = places.Take("2001:db8:1:2:aaaa:bbbb:cccc:dddd");
+    EXPECT_TRUE(first && second);
+    EXPECT_FALSE(places.Take("2001:db8:1:2::3")) << "a fresh address of the same line";
+    EXPECT_TRUE(places.Take("2001:db8:1:3::1")) << "another line";
+    const auto v4 = places.Take("192.0.2.1");
+    const auto mapped = places.Take("::ffff:192.0.2.1");
+    EXPECT_TRUE(v4 && mapped);
+    EXPECT_FALSE(places.Take("192.0.2.1")) << "an IPv4 address is the same, however it comes";
+    EXPECT_EQ(server::AddressGroup("2001:db8:1:2:3:4:5:6"), server::AddressGroup("2001:db8:1:2::"));
 }
 
 TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
