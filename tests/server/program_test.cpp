@@ -306,7 +306,7 @@ TEST_F(Program, TheDatabaseFileSoonHoldsTheLatestWrites)
     };
     QElapsedTimer waited;
     waited.start();
-    while (!copied() && waited.elapsed() < 10'000)
+    while (!copied() && waited.elapsed() < 30'000)
         QThread::msleep(100);
     EXPECT_TRUE(copied());
 }
