@@ -2,6 +2,7 @@
 
 #include "core/records/room_model.h"
 #include "server/rooms/hosted_room.h"
+#include "server/rooms/room_lobby.h"
 
 namespace zarn::server {
 
@@ -202,6 +203,13 @@ bool RoomSession::Handle(wire::FindFriends& find)
         reply.friends.push_back(service_.accounts_.showsPresenceTo(playerId_, id) ? PresenceOf(id)
                                                                                   : FriendPresence{id});
     Send(std::move(reply));
+    // Clients ask again on every change of the table list, which the lobby sends at most once an interval: one request
+    // in each interval is free, and any more are charged like the rest.
+    const Duration now = service_.scheduler_.Now();
+    if (!friendsAskedFreeAt_ || now - *friendsAskedFreeAt_ >= RoomLobby::UpdateInterval) {
+        friendsAskedFreeAt_ = now;
+        lastWasFree_ = true;
+    }
     return true;
 }
 

@@ -62,6 +62,8 @@ private:
     /// When the traffic so far will have been paid off at the allowed rate.
     Duration trafficPaidAt_{};
     bool lastWasFree_ = false;
+    /// When the last request for friends went free of charge.
+    std::optional<Duration> friendsAskedFreeAt_;
 
     QString playerId_;
     /// Null until the client has shown its ticket.

@@ -396,6 +396,30 @@ TEST_P(Rooms, AskingForFriendsCountsAgainstTheTrafficLimit)
     EXPECT_EQ(anna.notes.back(), "TooMuchTraffic");
 }
 
+TEST_P(Rooms, AClientThatAsksForItsFriendsOnEveryChangeOfABusyLobbyStays)
+{
+    // Half a minute of a lobby that changes as often as it is told; only the virtual clock runs through it at once.
+    if (GetParam() == LinkKind::Sockets)
+        GTEST_SKIP();
+    Guest& anna = Host("anna");
+    Guest& bruno = InLobby("bruno");
+    std::vector<QString> friends;
+    for (qint64 friendId = 0; friendId < qint64(room_protocol::MaxFriendsAsked); ++friendId)
+        friends.push_back(QString::number(0x10000000'00000000 + friendId, 16).toUpper());
+    int changes = 0;
+    const QObject listener;
+    // As the friends-online popup does, with a full list of friends.
+    QObject::connect(&bruno, &RoomClient::RoomListUpdated, &listener, [&] {
+        bruno.FindFriends(friends);
+        anna.SetRoomProperties(RoomChange(EnumRoomPropery::ManoView, ++changes));
+    });
+    anna.SetRoomProperties(RoomChange(EnumRoomPropery::ManoView, 0));
+    for (const int until : {150, 300})
+        ASSERT_TRUE(Until([&] { return changes >= until || !bruno.IsConnected(); }));
+    EXPECT_TRUE(bruno.IsConnected()) << bruno.notes.join(", ").toStdString();
+    EXPECT_TRUE(anna.IsConnected());
+}
+
 TEST_P(Rooms, ABadMessageClosesOnlyItsOwnConnection)
 {
     const auto raise = [](const QByteArray& value, int code = 1) {
