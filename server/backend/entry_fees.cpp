@@ -1,6 +1,7 @@
 // The fees of the two tournaments, and the team tournament's published results.
 
 #include "server/backend/stakes.h"
+#include "server/backend/tournament_fees.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
 
@@ -20,28 +21,84 @@ constexpr char Tables[] = R"(
         time TEXT NOT NULL,
         PRIMARY KEY (player, variante)))";
 
+// A fee belongs to one recorded game. `refunded` and `pooled` say whether it came back and whether it went into the
+// prize pool, each at most once.
+constexpr char FeesOfGames[] = R"(
+    DROP TABLE refundable_fees;
+    CREATE TABLE tournament_fees (
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        variante TEXT NOT NULL,
+        chips INTEGER NOT NULL,
+        refunded INTEGER NOT NULL DEFAULT 0,
+        pooled INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (table_id, game, player));
+    CREATE INDEX tournament_fees_by_player ON tournament_fees (player, variante, pooled))";
+
+struct PaidFee {
+    QString player;
+    int chips = 0;
+};
+BOOST_DESCRIBE_STRUCT(PaidFee, (), (player, chips))
+
+/// The recorded game of the individual tournament that the call names, into which the caller was dealt.
+GameRecord TournamentGameOf(const FunctionCall& call, const Game& game)
+{
+    std::vector<GameRecord> games = call.services.ledger->GamesOf(call.player, game.table, game.match);
+    std::erase_if(games, [&](const GameRecord& record) {
+        return record.variante != game.variante || record.modalita != ModalitaGioco::Torneo;
+    });
+    RequireAllowed(!games.empty(), "NON SEI IN QUESTA PARTITA DEL TORNEO");
+    return games.back();
+}
+
+/// A repeat of the same game's fee answers as the first did and moves nothing.
 void VersaDirittoTorneo(FunctionCall& call)
 {
     const Game game = GameOf(call);
     const VarianteTorneo* torneo = call.title.Torneo.Find(game.variante);
     Require(torneo != nullptr, "NESSUN TORNEO PER QUESTA VARIANTE");
     const int fee = call.fields.Int("Chips", torneo->MoltiplicatoreDirittoChips, torneo->MoltiplicatoreDirittoChips);
+    const GameRecord record = TournamentGameOf(call, game);
+    RequireAllowed(record.everySeatTaken, "TAVOLO DEL TORNEO NON COMPLETO");
     // The game has started whatever the answer, so the fee is owed like a settlement.
-    MoveBalance(call.db, call.player, ChipsCode, -qint64(fee));
-    call.db.Run("REPLACE INTO refundable_fees VALUES (?, ?, ?)", call.player, game.table, fee);
+    if (call.db.Run("INSERT OR IGNORE INTO tournament_fees (table_id, game, player, variante, chips) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    record.table, record.game, call.player, record.variante, fee) == 1)
+        MoveBalance(call.db, call.player, ChipsCode, -qint64(fee));
 }
 
+bool IsCalledOff(GameEnding ending)
+{
+    return ending == GameEnding::Refund || ending == GameEnding::Suspended || ending == GameEnding::Interrupted;
+}
+
+/// Only a game that was called off gives its fee back; a repeat answers as the first did and moves nothing.
 void SalvagenteTorneo(FunctionCall& call)
 {
-    const auto paid = call.db.One<int>("DELETE FROM refundable_fees WHERE player = ? AND table_id = ? RETURNING chips",
-                                       call.player, GameOf(call).table);
-    RequireAllowed(paid.has_value(), "NESSUN INGRESSO DA RIMBORSARE");
-    MoveBalance(call.db, call.player, ChipsCode, call.fields.Int("Chips", *paid, *paid));
+    const GameRecord record = TournamentGameOf(call, GameOf(call));
+    const auto paid =
+        call.db.One<int>("SELECT chips FROM tournament_fees WHERE table_id = ? AND game = ? AND player = ?",
+                         record.table, record.game, call.player);
+    RequireAllowed(paid.has_value() && IsCalledOff(record.ending), "NESSUN INGRESSO DA RIMBORSARE");
+    call.fields.Int("Chips", *paid, *paid);
+    if (call.db.Run("UPDATE tournament_fees SET refunded = 1 WHERE table_id = ? AND game = ? AND player = ? "
+                    "AND refunded = 0",
+                    record.table, record.game, call.player) == 1)
+        MoveBalance(call.db, call.player, ChipsCode, *paid);
 }
 
-void KeepFeeOfSettledGame(Call& call, const Settlement&)
+/// A game that the server's restart broke off gives back its fees, whether or not the clients ask.
+void RefundInterruptedGame(Call& call, const GameEnded& ended)
 {
-    call.db.Run("DELETE FROM refundable_fees WHERE player = ?", call.player);
+    if (ended.game.ending != GameEnding::Interrupted || ended.game.modalita != ModalitaGioco::Torneo)
+        return;
+    for (const auto& [player, chips] : call.db.All<PaidFee>(
+             "UPDATE tournament_fees SET refunded = 1 WHERE table_id = ? AND game = ? AND refunded = 0 "
+             "RETURNING player, chips",
+             ended.game.table, ended.game.game))
+        MoveBalance(call.db, player, ChipsCode, chips);
 }
 
 void RientraTorneo(FunctionCall& call)
@@ -81,15 +138,32 @@ void PubblicaPuntiTorneo(FunctionCall& call)
 
 } // namespace
 
+bool CountsForTournament(Call& call, const GameRecord& game)
+{
+    if (game.modalita != ModalitaGioco::Torneo || !game.everySeatTaken)
+        return false;
+    const auto paid = call.db.One<int>(
+        "SELECT count(DISTINCT player) FROM tournament_fees WHERE table_id = ? AND game = ?", game.table, game.game);
+    return std::ranges::all_of(game.seats, [](const GameSeat& seat) { return !seat.player.isEmpty(); }) &&
+           paid == int(game.seats.size());
+}
+
+bool PoolFee(Call& call, VarianteGioco variante)
+{
+    return call.db.Run("UPDATE tournament_fees SET pooled = 1 WHERE rowid = (SELECT rowid FROM tournament_fees "
+                       "WHERE player = ? AND variante = ? AND pooled = 0 ORDER BY rowid LIMIT 1)",
+                       call.player, variante) == 1;
+}
+
 void AddEntryFees(Services& services)
 {
-    services.db.Migrate("entry_fees", {Tables});
+    services.db.Migrate("entry_fees", {Tables, FeesOfGames});
     services.functions.Add("VERSA_DIRITTO_TORNEO_4104", VersaDirittoTorneo);
     services.functions.Add("SALVAGENTE_TORNEO_4104", SalvagenteTorneo);
     services.functions.Add("RIENTRA_TORNEO_4104", RientraTorneo);
     services.functions.Add("DIRITTO_MANCHE_4302", DirittoManche);
     services.functions.Add("PUBBLICA_PUNTI_TORNEO_4302", PubblicaPuntiTorneo);
-    services.hooks.settled.Observe(KeepFeeOfSettledGame);
+    services.hooks.gameEnded.Observe(RefundInterruptedGame);
 }
 
 } // namespace zarn::server

@@ -1,3 +1,4 @@
+#include "server/common/record_quota.h"
 #include "server/services.h"
 
 namespace zarn::server {
@@ -17,8 +18,10 @@ FunctionReply OnRunFunction(Call& call, const RunFunction& request)
 {
     const QString argument = ToJson(request.Argument);
     Require(argument.size() <= MaxArgumentLength, "ARGOMENTO TROPPO LUNGO");
-    if (request.GenerateEvent)
+    if (request.GenerateEvent) {
+        RequireQuota(call, FunctionEventQuota, argument.size());
         call.db.Run("INSERT INTO player_events VALUES (?, ?, ?, ?)", call.player, call.now, request.Name, argument);
+    }
 
     FunctionReply reply;
     reply.Result = call.services.functions.Run(call, request);

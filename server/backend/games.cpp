@@ -45,6 +45,9 @@ constexpr char Tables[] = R"(
         PRIMARY KEY (table_id, game, number),
         FOREIGN KEY (table_id, game) REFERENCES games ON DELETE CASCADE))";
 
+// The bid that decides the multiplier of a tournament's points and the objectives won by a breath.
+constexpr char Bids[] = "ALTER TABLE games ADD COLUMN bid INTEGER NOT NULL DEFAULT 0";
+
 struct GameRow {
     QString table;
     int game = 0;
@@ -58,10 +61,11 @@ struct GameRow {
     QString leavers;
     QDateTime dealt;
     std::optional<QDateTime> ended;
+    int bid = 0;
 };
 BOOST_DESCRIBE_STRUCT(GameRow, (),
                       (table, game, idMatch, variante, modalita, options, everySeatTaken, entryPaid, ending, leavers,
-                       dealt, ended))
+                       dealt, ended, bid))
 
 struct SeatRow {
     int seat = 0;
@@ -145,7 +149,7 @@ std::vector<GameRecord> GameBook::Read(const std::vector<std::pair<QString, int>
     for (const auto& [table, number] : keys) {
         const auto row = services_.db.One<GameRow>(
             "SELECT table_id, game, id_match, variante, modalita, options, every_seat_taken, entry_paid, ending, "
-            "leavers, dealt, ended FROM games WHERE table_id = ? AND game = ?",
+            "leavers, dealt, ended, bid FROM games WHERE table_id = ? AND game = ?",
             table, number);
         if (!row)
             continue;
@@ -156,6 +160,7 @@ std::vector<GameRecord> GameBook::Read(const std::vector<std::pair<QString, int>
                        .variante = row->variante,
                        .modalita = row->modalita,
                        .options = FromJson<OpzioniTavoloModel>(row->options).value_or(OpzioniTavoloModel{}),
+                       .bid = row->bid,
                        .everySeatTaken = row->everySeatTaken,
                        .entryPaid = row->entryPaid,
                        .ending = row->ending,
@@ -185,10 +190,10 @@ void GameBook::Store(Call& call, const GameRecord& game)
 {
     const std::optional<QDateTime> ended = game.ended.isValid() ? std::optional(game.ended) : std::nullopt;
     // An upsert, since replacing the row would take its events with it.
-    call.db.Run("INSERT INTO games VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) "
-                "ON CONFLICT DO UPDATE SET entry_paid = ?8, ending = ?9, leavers = ?10, ended = ?12",
+    call.db.Run("INSERT INTO games VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
+                "ON CONFLICT DO UPDATE SET entry_paid = ?8, ending = ?9, leavers = ?10, ended = ?12, bid = ?13",
                 game.table, game.game, game.idMatch, game.variante, game.modalita, ToJson(game.options),
-                game.everySeatTaken, game.entryPaid, game.ending, game.leavers.join(u' '), game.dealt, ended);
+                game.everySeatTaken, game.entryPaid, game.ending, game.leavers.join(u' '), game.dealt, ended, game.bid);
     for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
         const GameSeat& record = game.seats[seat];
         call.db.Run("REPLACE INTO game_seats VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, int(seat),
@@ -254,7 +259,7 @@ void GameBook::CloseInterrupted(Call& call)
 
 void AddGames(Services& services)
 {
-    services.db.Migrate("games", {Tables});
+    services.db.Migrate("games", {Tables, Bids});
     services.rooms.Record(services.games);
 }
 

@@ -16,6 +16,15 @@ constexpr char Tables[] = R"(
         variante TEXT NOT NULL,
         PRIMARY KEY (player, variante)) WITHOUT ROWID)";
 
+// A manche holds the games dealt from its payment on that no manche published before.
+constexpr char MancheGames[] = R"(
+    ALTER TABLE paid_manches ADD COLUMN since TEXT NOT NULL DEFAULT '';
+    CREATE TABLE manche_games (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        PRIMARY KEY (player, table_id, game)) WITHOUT ROWID)";
+
 void AddToWeek(Call& call, VarianteGioco variante, const QString& founder, qint64 points)
 {
     AddScore(call, BoardName::WeeklyManches(variante), call.player, points);
@@ -29,7 +38,7 @@ void StartManche(FunctionCall& call)
 {
     const auto variante = call.fields.Enum<VarianteGioco>("Variante");
     Require(IsFivePlayer(variante), "NESSUN TORNEO TEAM PER QUESTA VARIANTE");
-    call.db.Run("REPLACE INTO paid_manches VALUES (?, ?)", call.player, variante);
+    call.db.Run("REPLACE INTO paid_manches VALUES (?, ?, ?)", call.player, variante, call.now);
 
     const auto points = ScoreOf(call, BoardName::DailyManche(variante), call.player);
     const auto founder = call.db.One<QString>(
@@ -40,17 +49,42 @@ void StartManche(FunctionCall& call)
     }
 }
 
-/// The function itself holds the points to what a manche can give.
+/// The points of the manche as its player's client reckons them: the chips of each game that he completed, less the
+/// penalty for each one that he began and did not complete. A game counts only at a full table, and in one manche.
+qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since)
+{
+    const VarianteTorneoTeamDataModel* torneo = call.title.TorneoTeam.Find(variante);
+    RequireAllowed(torneo != nullptr, "NESSUN TORNEO TEAM PER QUESTA VARIANTE");
+    qint64 chips = 0;
+    qint64 unfinished = 0;
+    for (const GameRecord& game : call.services.ledger->GamesEndedSince(call.player, since)) {
+        const bool played = game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment;
+        if (game.variante != variante || game.modalita != ModalitaGioco::TorneoTeam || game.dealt < since ||
+            !game.everySeatTaken || !game.entryPaid || !played ||
+            call.db.Run("INSERT OR IGNORE INTO manche_games VALUES (?, ?, ?)", call.player, game.table, game.game) == 0)
+            continue;
+        const GameSeat& seat = *game.SeatOf(call.player);
+        if (seat.outcome == SeatOutcome::Left)
+            ++unfinished;
+        else
+            chips += qint64(game.options.PostaChips) * seat.stakes;
+    }
+    return chips - torneo->PenaleAbbandono * unfinished;
+}
+
+/// The points are those of the games that the server refereed.
 void RankManche(FunctionCall& call)
 {
     const auto variante = call.fields.Enum<VarianteGioco>("Variante");
     const auto team = TeamOf(call.db, call.player);
     RequireAllowed(team && IsApproved(*team) && team->Fondatore_PlayFabId == call.fields.PlayerId("Team_PlayFabId"),
                    "NON SEI NEL TEAM O IL TEAM NON È APPROVATO");
-    const int paid = call.db.Run("DELETE FROM paid_manches WHERE player = ? AND variante = ?", call.player, variante);
-    RequireAllowed(paid == 1, "NESSUNA MANCHE PAGATA DA PUBBLICARE");
+    const auto since = call.db.One<QDateTime>(
+        "DELETE FROM paid_manches WHERE player = ? AND variante = ? RETURNING since", call.player, variante);
+    RequireAllowed(since.has_value(), "NESSUNA MANCHE PAGATA DA PUBBLICARE");
 
-    const int points = call.fields.Int("Punti");
+    const qint64 earned = PointsOfManche(call, variante, *since);
+    const int points = call.fields.Int("Punti", earned, earned);
     SetScore(call, BoardName::DailyManche(variante), call.player, points);
     AddToWeek(call, variante, team->Fondatore_PlayFabId, points);
 }
@@ -76,7 +110,7 @@ LeaderboardReply OnGetMembers(Call& call, const GetTeamMembersLeaderboard&)
 
 void AddTeamTournament(Services& services)
 {
-    services.db.Migrate("team_tournament", {Tables});
+    services.db.Migrate("team_tournament", {Tables, MancheGames});
     services.functions.AddCheck("DIRITTO_MANCHE_4302", StartManche);
     services.functions.AddCheck("PUBBLICA_PUNTI_TORNEO_4302", RankManche);
     services.routes.Operation(OnGetMembers);

@@ -3,8 +3,9 @@
 
 #include "core/records/dates.h"
 #include "core/records/tournament_rules.h"
-#include "server/backend/leavers.h"
+#include "rules/stakes.h"
 #include "server/backend/stakes.h"
+#include "server/backend/tournament_fees.h"
 #include "server/boards/leaderboards.h"
 #include "server/services.h"
 
@@ -30,8 +31,16 @@ constexpr char Tables[] = R"(
         gems INTEGER NOT NULL);
     CREATE INDEX paid_reentries_by_player ON paid_reentries (player))";
 
-/// The multiplier of the highest bid.
-constexpr qint64 MostTableMultiplier = 3;
+// Each recorded game counts once for each of its players, whoever posts it.
+constexpr char CountedGames[] = R"(
+    CREATE TABLE tournament_games (
+        player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        PRIMARY KEY (player, table_id, game)) WITHOUT ROWID)";
+
+/// A recorded game is looked for this long after its end, for a client that posts late.
+constexpr int LatestPostDays = 2;
 
 struct TournamentDay {
     VarianteGioco variante;
@@ -90,37 +99,63 @@ void CountGame(Call& call, const QString& player, const TournamentDay& day, int 
                 player, day.variante, DayNumber(day.date), call.fields.Int("GIOCATE", 1, 1), won, points);
 }
 
-bool IsTournamentTable(const TableRecord& table, VarianteGioco variante)
+/// The multiplier of the game's bid.
+int TableMultiplier(const GameRecord& game)
 {
-    return table.settings.Variante == variante && table.settings.Modalita == ModalitaGioco::Torneo;
+    return GetMoltiplicatore(game.variante, game.bid, game.options.StartAsta);
 }
 
-void RequireSeat(const Call& call, VarianteGioco variante)
+/// The player's oldest tournament game of that variant that counts and that has not been counted for him yet.
+std::optional<GameRecord> UncountedGame(Call& call, const QString& player, VarianteGioco variante,
+                                        const std::function<bool(const GameRecord&)>& wanted)
 {
-    RequireAllowed(std::ranges::any_of(call.services.tables->TablesOf(call.player),
-                                       [&](const TableRecord& table) { return IsTournamentTable(table, variante); }),
-                   "NON SEI A UN TAVOLO DI QUESTO TORNEO");
+    for (const GameRecord& game : call.services.ledger->GamesEndedSince(player, call.now.addDays(-LatestPostDays))) {
+        if (game.variante == variante && wanted(game) && CountsForTournament(call, game) &&
+            !call.db.Exists("SELECT 1 FROM tournament_games WHERE player = ? AND table_id = ? AND game = ?", player,
+                            game.table, game.game))
+            return game;
+    }
+    return std::nullopt;
 }
 
+void ClaimGame(Call& call, const QString& player, const GameRecord& game)
+{
+    call.db.Run("INSERT INTO tournament_games VALUES (?, ?, ?)", player, game.table, game.game);
+}
+
+/// The points are those of the seat's role and result, times the game's multiplier.
 void CountOwnGame(Call& call, const TournamentDay& day)
 {
-    RequireSeat(call, day.variante);
     RequireAllowed(!IsUsedUp(call, call.player, day), "SESSIONE ESAURITA");
+    const auto game = UncountedGame(call, call.player, day.variante, [&](const GameRecord& record) {
+        const GameSeat* seat = record.SeatOf(call.player);
+        return seat->outcome == SeatOutcome::Won || seat->outcome == SeatOutcome::Lost ||
+               seat->outcome == SeatOutcome::WonByAbandonment;
+    });
+    RequireAllowed(game.has_value(), "NESSUNA PARTITA DEL TORNEO DA CONTARE");
+    const GameSeat& seat = *game->SeatOf(call.player);
+    const bool won = seat.outcome != SeatOutcome::Lost;
     const TorneoModel& torneo = call.title.Torneo;
-    const auto [least, most] = std::minmax({0, torneo.Chiamante_Vince, torneo.Chiamante_Perde, torneo.Compagno_Vince,
-                                            torneo.Compagno_Perde, torneo.Avversario_Vince, torneo.Avversario_Perde});
-    const qint64 multiplier = MostStakes(day.variante);
-    CountGame(call, call.player, day, call.fields.Int("VINTE", 0, 1),
-              call.fields.Int("PUNTI", least * multiplier, most * multiplier));
+    const qint64 points = qint64(won ? GetPuntiAbbandonoVince(torneo, seat.role) : GetPuntiPerde(torneo, seat.role)) *
+                          TableMultiplier(*game) * GetFattoreRuolo(seat.role);
+    const int vinte = call.fields.Int("VINTE", won ? 1 : 0, won ? 1 : 0);
+    const int punti = call.fields.Int("PUNTI", points, points);
+    ClaimGame(call, call.player, *game);
+    CountGame(call, call.player, day, vinte, punti);
 }
 
+/// The master's client posts the penalty of the seat that left a game which the others won by abandonment.
 void CountAbandonedGame(Call& call, const QString& leaver, const TournamentDay& day)
 {
-    const TableRecord table = TableLeftBy(call, leaver, call.fields.Text("IDTAVOLO"));
-    RequireAllowed(IsTournamentTable(table, day.variante), "TAVOLO NON DEL TORNEO");
-    const qint64 penalty = call.title.Torneo.Abbandono * MostTableMultiplier;
-    const int points = call.fields.Int("PUNTI", std::min<qint64>(penalty, 0), std::max<qint64>(penalty, 0));
-    RequireAllowed(ClaimPenalty(call.db, table, leaver, "points"), "PENALITÀ GIÀ ASSEGNATA");
+    const QString table = call.fields.Text("IDTAVOLO");
+    const auto game = UncountedGame(call, leaver, day.variante, [&](const GameRecord& record) {
+        return record.table == table && record.ending == GameEnding::Abandonment && record.SeatOf(call.player) &&
+               record.SeatOf(leaver)->outcome == SeatOutcome::Left;
+    });
+    RequireAllowed(game.has_value(), "PENALITÀ GIÀ ASSEGNATA");
+    const qint64 penalty = qint64(call.title.Torneo.Abbandono) * TableMultiplier(*game);
+    const int points = call.fields.Int("PUNTI", penalty, penalty);
+    ClaimGame(call, leaver, *game);
     CountGame(call, leaver, day, call.fields.Int("VINTE", 0, 0), points);
 
     // His own client has gone, and would leave the session unpublished.
@@ -184,13 +219,15 @@ void AzzeraStatistica(Call& call)
                 day.variante, DayNumber(day.date));
 }
 
+/// Once for each fee that the player paid at a game of the tournament.
 void IncMontepremi(Call& call)
 {
     const TournamentDay day = DayOf(call);
-    RequireSeat(call, day.variante);
     const int fee = GetDirittoTorneo(call.title.Torneo, day.variante);
+    const int chips = call.fields.Int("CHIPS", fee, fee);
+    RequireAllowed(PoolFee(call, day.variante), "NESSUN INGRESSO DA AGGIUNGERE AL MONTEPREMI");
     call.db.Run("INSERT INTO tournament_pools VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
-                day.variante, DayNumber(day.date), call.fields.Int("CHIPS", fee, fee));
+                day.variante, DayNumber(day.date), chips);
 }
 
 std::vector<MontepriTorneoDataModel> GetMontepremi(Call& call)
@@ -208,7 +245,7 @@ std::vector<MontepriTorneoDataModel> GetMontepremi(Call& call)
 
 void AddTournament(Services& services)
 {
-    services.db.Migrate("tournament", {Tables});
+    services.db.Migrate("tournament", {Tables, CountedGames});
     services.routes.Post("/ZARN/Api/Torneo/UpdateStatistica.php", UpdateStatistica);
     services.routes.Post("/ZARN/Api/Torneo/GetStatistica.php", GetStatistica);
     services.routes.Post("/ZARN/Api/Torneo/AzzeraStatistica.php", AzzeraStatistica);

@@ -53,6 +53,8 @@ struct GameRecord {
     ModalitaGioco modalita = ModalitaGioco::Starter;
     /// The table's options as they stood at the deal.
     OpzioniTavoloModel options;
+    /// The bid that stood when the game ended; 0 before the auction's end and in the two-player game.
+    int bid = 0;
     /// By seat, as the clients number them.
     std::vector<GameSeat> seats;
     /// Every seat of the table was taken by a distinct account.

@@ -20,6 +20,9 @@ void RequireQuota(Call& call, const RecordQuota& quota, std::optional<qsizetype>
 /// A store purchase, as the client records it and as it claims its gems: far more than anybody buys in a day. Checked
 /// where the purchases enter, so their handlers need not ask.
 inline const RecordQuota PurchaseQuota{"purchase", 4 * 1024, 100};
+/// A named function's call that the client asks to be recorded: a few for each game, spin or conversion. Checked where
+/// the call is recorded.
+inline const RecordQuota FunctionEventQuota{"function event", 4 * 1024, 5000};
 
 /// Keeps the daily counts. The area that adds them calls it once.
 void AddRecordCounts(Database& db);

@@ -222,6 +222,7 @@ void GameReferee::End(GameEnding ending, std::optional<Seat> leaver)
         return;
     running_ = false;
     record_.ending = ending;
+    record_.bid = partita_.chiamataAttuale;
     for (const Seat seat : AllSeats) {
         GameSeat& record = record_.seats[std::size_t(seat)];
         const Giocatore& giocatore = partita_[seat];

@@ -40,6 +40,9 @@ constexpr char Senders[] = R"(
     ALTER TABLE rewards ADD COLUMN sender TEXT NOT NULL DEFAULT '';
     ALTER TABLE rewards ADD COLUMN app TEXT NOT NULL DEFAULT '')";
 
+// The prizes for games played went by the counts that clients posted, which the server no longer keeps.
+constexpr char PrizesOfCountedGames[] = "DELETE FROM games_played_prizes";
+
 std::vector<RicompeseAppDataModel> GetRicompense(Call& call)
 {
     const int days = call.title.Impostazioni.GiorniRicompensa;
@@ -85,11 +88,11 @@ void Add(Call& call)
     Require(call.fields.Int("TIPO") == int(EnumTipoPremio::Gemme) && call.fields.Flag("VIDEO"), "PREMIO NON VALIDO");
     const int gems = call.fields.Int("RICOMPENSA", 0, mode->Posta.PremioGemme);
 
-    // The client's prize bar runs one game ahead of the count.
+    // The games that the server counted, this one among them: the n-th reads n out of PremioPartite.
     const auto count = [&](const char* sql) {
         return call.db.One<qint64>(sql, player, variante, modalita).value_or(0);
     };
-    const qint64 games = count("SELECT started + 1 FROM game_counts WHERE (player, variante, modalita) = (?, ?, ?)");
+    const qint64 games = count("SELECT started FROM game_counts WHERE (player, variante, modalita) = (?, ?, ?)");
     const qint64 rewarded =
         count("SELECT games FROM games_played_prizes WHERE (player, variante, modalita) = (?, ?, ?)");
     RequireAllowed(games / mode->Posta.PremioPartite > rewarded / mode->Posta.PremioPartite,
@@ -135,7 +138,7 @@ void GiveReward(Call& call, const QString& player, const Reward& reward)
 
 void AddRewards(Services& services)
 {
-    services.db.Migrate("rewards", {Tables, Senders});
+    services.db.Migrate("rewards", {Tables, Senders, PrizesOfCountedGames});
     services.routes.Post("/ZARN/Api/Ricompense/GetRicompense.php", GetRicompense);
     services.routes.Post("/ZARN/Api/Ricompense/RitiraPremio.php", RitiraPremio);
     services.routes.Post("/ZARN/Api/Ricompense/Add.php", Add);

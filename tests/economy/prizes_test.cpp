@@ -1,3 +1,4 @@
+#include "core/records/dates.h"
 #include "economy/objectives/objective_screens.h"
 #include "economy/prizes/ricompense_app_manager.h"
 #include "economy_fixture.h"
@@ -24,16 +25,31 @@ struct Prizes : EconomyFixture {
                                    to, gems, EnumTipoPremio::Gemme, true});
     }
 
+    /// As the server counts the games that it refereed.
     void SetGamesStarted(int games)
     {
         world.server.Get().db.Run("REPLACE INTO game_counts VALUES (?, 'Monte', 'Starter', ?, 0)", client.Id(), games);
     }
+
+    /// A game that the server refereed, which the player won narrowly as an opponent.
+    void RefereeNarrowWin()
+    {
+        server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Classica, .bid = 80};
+        game.seats = {{.player = client.Id(), .role = TipoGiocatore::Avversario, .points = 41},
+                      {.role = TipoGiocatore::Chiamante, .points = 79}};
+        server::Services& server = world.server.Get();
+        server.games.Dealt(game);
+        game.ending = server::GameEnding::Result;
+        server.games.Ended(game);
+    }
+
+    int games = 0;
 };
 
 TEST_F(Prizes, APlainAndAVideoRewardAreEachCollectedOnce)
 {
     Gift("CP", "4500000");
-    SetGamesStarted(19);
+    SetGamesStarted(20);
     AddGamesPlayedPrize(50, client.Id());
     ASSERT_EQ(Box().size(), 2);
     EXPECT_EQ(world.server.Get().db.One<QString>("SELECT sender || ' ' || app FROM rewards WHERE video"), "TIMER ZARN");
@@ -79,7 +95,7 @@ TEST_F(Prizes, ARewardStaysWithItsOwnerUntilItIsCreditedOrExpires)
 TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndAFailedClaimIsToldAndOfferedAgain)
 {
     Gift("CP", "1000");
-    SetGamesStarted(19);
+    SetGamesStarted(20);
     AddGamesPlayedPrize(50, client.Id());
     const std::vector<RicompeseAppDataModel> box = Box();
     ASSERT_EQ(box.size(), 2);
@@ -113,11 +129,11 @@ TEST_F(Prizes, NoRowOffersAButtonWhileAVideoLoadsAndAFailedClaimIsToldAndOffered
 
 TEST_F(Prizes, AClientAddsOnlyThePrizeThatItsGamesHaveEarned)
 {
-    SetGamesStarted(18);
+    SetGamesStarted(19);
     AddGamesPlayedPrize(50, client.Id());
     EXPECT_TRUE(Box().empty());
 
-    SetGamesStarted(19);
+    SetGamesStarted(20);
     AddGamesPlayedPrize(51, client.Id());
     AddGamesPlayedPrize(50, world.AddPlayer("Bruno").Id());
     EXPECT_FALSE(world.server.Get().db.Exists("SELECT 1 FROM rewards"));
@@ -191,6 +207,7 @@ TEST(Objectives, AGameCountsForItsRole)
 TEST_F(Prizes, AnObjectiveIsAnnouncedAndRewardedOnceAndStartsAgainTheNextDay)
 {
     const auto winNarrowly = [&] {
+        RefereeNarrowWin();
         client.GetApp().economy.objectives.CheckObbiettivo(TipoGiocatore::Avversario, 80, 79);
         world.Run(0.5);
     };

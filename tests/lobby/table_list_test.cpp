@@ -348,6 +348,9 @@ TEST_F(Tables, TheCarouselKeepsItsTurnAndOpensTheListOnItsMode)
     window.Click("OnClickStatistiche");
     window.Click("OnClickVariante1");
     EXPECT_TRUE(window.Shows("66,67%"));
+    // Nothing counts the two-player games, so they have no tab.
+    EXPECT_TRUE(window.IsVisible("OnClickVariante3"));
+    EXPECT_FALSE(window.IsVisible("OnClickVariante4"));
     window.Screenshot("statistics");
 }
 

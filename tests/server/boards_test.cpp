@@ -29,14 +29,29 @@ struct Boards : ServerFixture {
         options.PostaChips = chips;
         Record(Game(table, player, server::SeatOutcome::Won, 1, 0, options));
         ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());
-        const Form game{
-            {"PLAYFABID", player.id}, {"VARIANTE", "Monte"}, {"MODALITA", "Starter"}, {"INIZIATE", 0}, {"VITTORIE", 1}};
-        ASSERT_TRUE(Post(player, "/ZARN/Api/Statistiche/Add.php", game).Ok());
+        server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Monte};
+        game.seats.push_back({.player = player.id, .outcome = server::SeatOutcome::Won});
+        game.ending = server::GameEnding::Result;
+        Referee(game);
     }
 
     bool PayManche(const Caller& player)
     {
         return Ask(player, RunFunction{"DIRITTO_MANCHE_4302", {{"Gemme", 500}, {"Variante", "Monte"}}}).Ok();
+    }
+
+    /// A game of the team tournament, in which the player takes `chips`.
+    void PlayTeamGame(const Caller& player, int chips)
+    {
+        server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
+        game.modalita = ModalitaGioco::TorneoTeam;
+        game.options.PostaChips = std::abs(chips);
+        game.everySeatTaken = game.entryPaid = true;
+        game.seats.push_back({.player = player.id,
+                              .outcome = chips < 0 ? server::SeatOutcome::Lost : server::SeatOutcome::Won,
+                              .stakes = chips < 0 ? -1 : 1});
+        game.ending = server::GameEnding::Result;
+        Referee(game);
     }
 
     bool Publish(const Caller& player, const Caller& founder, int points)
@@ -75,6 +90,7 @@ struct Boards : ServerFixture {
     Caller anna = SignUp("Anna");
     Caller bruno = SignUp("Bruno");
     Caller carla = SignUp("Carla");
+    int games = 0;
 };
 
 TEST_F(Boards, PlayFeedsThemAndTheFirstToReachAValueIsAhead)
@@ -156,10 +172,13 @@ TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
     server.AddTeam("Leoni", "", {anna.id, bruno.id});
     EXPECT_FALSE(Publish(bruno, anna, 100)) << "unpaid";
     ASSERT_TRUE(PayManche(bruno) && PayManche(carla) && PayManche(anna));
+    PlayTeamGame(bruno, -9000);
+    PlayTeamGame(carla, 100);
     const QStringList before = Snapshot();
     EXPECT_FALSE(Publish(carla, anna, 100));
     EXPECT_FALSE(Publish(bruno, carla, 100));
     EXPECT_FALSE(Publish(bruno, anna, 480001));
+    EXPECT_FALSE(Publish(bruno, anna, 100)) << "not what his games gave";
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(Publish(bruno, anna, -9000));
     EXPECT_FALSE(Publish(bruno, anna, 100));
@@ -171,14 +190,21 @@ TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)
 {
     server.AddTeam("Leoni", "", {anna.id, bruno.id});
-    ASSERT_TRUE(PayManche(anna) && Publish(anna, anna, 700));
-    ASSERT_TRUE(PayManche(bruno) && Publish(bruno, anna, 9000));
+    const auto manche = [&](const Caller& player, int chips) {
+        if (!PayManche(player))
+            return false;
+        PlayTeamGame(player, chips);
+        return Publish(player, anna, chips);
+    };
+    ASSERT_TRUE(manche(anna, 700));
+    ASSERT_TRUE(manche(bruno, 9000));
     ASSERT_TRUE(PayManche(bruno));
     EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 700"));
+    PlayTeamGame(bruno, 2000);
     ASSERT_TRUE(Publish(bruno, anna, 2000));
 
     JumpTo({2026, 3, 5});
-    ASSERT_TRUE(PayManche(bruno) && Publish(bruno, anna, 30));
+    ASSERT_TRUE(manche(bruno, 30));
     const auto versions =
         Read<VersionsReply>(Ask(anna, GetStatisticVersions{"PUNTI_CHIPS_Monte_TORNEO_TEAM"})).Versions;
     EXPECT_THAT(Rows(anna, GetLeaderboard{"PUNTI_CHIPS_Monte_TORNEO_TEAM", 25, versions.at(0)}),

@@ -53,8 +53,6 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":5900})"), 0, 5900},
         {Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":-100})"), 0, -100},
         {Function("VITTORIA_ABBANDONO_TORNEO_4104", R"({"Chips":0})", Torneo), 0, 0},
-        {Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1000})", Torneo), 0, -1000},
-        {Function("SALVAGENTE_TORNEO_4104", R"({"Chips":1000})", Torneo), 0, 1000},
         {Function("DIRITTO_MANCHE_4302", R"({"Gemme":500,"Variante":"Monte"})", {}), -500, 0},
         {Function("RIENTRA_TORNEO_4104", R"({"Gemme":100})", {}), -100, 0},
         {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":150000})", {}), 0, 150000},
@@ -195,23 +193,6 @@ TEST_F(Functions, TokensTravelBesideTheArgument)
     EXPECT_EQ(Read<InventoryReply>(Ask(anna, GetInventory{})).VirtualCurrency[GettoniCode], 20);
 }
 
-TEST_F(Functions, ATournamentFeeComesBackOnceAndNotAfterTheResult)
-{
-    const RunFunction pay = Function("VERSA_DIRITTO_TORNEO_4104", R"({"Chips":1000})", Torneo);
-    const RunFunction refund = Function("SALVAGENTE_TORNEO_4104", R"({"Chips":1000})", Torneo);
-    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
-
-    ASSERT_TRUE(Ask(anna, pay).Ok());
-    EXPECT_EQ(ErrorOf(Ask(anna, Function(refund.Name, R"({"Chips":1001})", Torneo))), InvalidParams);
-    EXPECT_TRUE(Ask(anna, refund).Ok());
-    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
-
-    ASSERT_TRUE(Ask(anna, pay).Ok());
-    Record(Game(Torneo, anna, Lost, -1, 0, NoStakes()));
-    ASSERT_TRUE(Ask(anna, Function("SCONFITTA_4302", R"({"Gemme":0,"Chips":0})", Torneo)).Ok());
-    EXPECT_EQ(ErrorOf(Ask(anna, refund)), NotAuthorized);
-}
-
 TEST_F(Functions, OnlyTheMasterChargesTheLeaverOfAnAbandonedGameAndOnce)
 {
     const Caller leaver = SignUp("Bruno");
@@ -297,6 +278,30 @@ TEST_F(Functions, OtherAreasObserveCheckAndReplace)
 
     services.routes.AddCheck(+[](server::Call&, const GetInventory&) { server::RequireAllowed(false, "Closed"); });
     EXPECT_EQ(ErrorOf(Ask(anna, GetInventory{})), NotAuthorized);
+}
+
+TEST_F(Functions, TheCallsRecordedAsEventsHaveASizeLimitAndADailyCount)
+{
+    // A call that changes nothing, and that asks to be recorded all the same.
+    RunFunction call{
+        .Name = "RimuoviAmico", .Argument = {{"FriendPlayFabId", anna.id.toStdString()}}, .GenerateEvent = true};
+    RunFunction bulky = call;
+    bulky.Argument["X"] = std::string(5000, 'x');
+    QStringList before = Snapshot();
+    EXPECT_FALSE(Ask(anna, bulky).Ok());
+    EXPECT_EQ(Snapshot(), before);
+
+    int accepted = 0;
+    HttpResponse response;
+    while ((response = Ask(anna, call)).Ok() && accepted < 20'000)
+        ++accepted;
+    EXPECT_GE(accepted, 2000) << "what a day of games, spins and conversions records";
+    EXPECT_EQ(ErrorOf(response), TooManyRequests) << response.body.toStdString();
+    before = Snapshot();
+    EXPECT_EQ(ErrorOf(Ask(anna, call)), TooManyRequests);
+    EXPECT_EQ(Snapshot(), before) << "nothing is stored";
+    clock.SetWallClock(clock.WallClock().addDays(1));
+    EXPECT_TRUE(Ask(anna, call).Ok()) << "a new day, a new count";
 }
 
 } // namespace

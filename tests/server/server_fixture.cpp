@@ -84,4 +84,12 @@ QStringList ServerFixture::Snapshot()
     return rows;
 }
 
+void ServerFixture::Referee(const server::GameRecord& game)
+{
+    server::GameRecord dealt = game;
+    dealt.ending = server::GameEnding::Running;
+    server.Get().games.Dealt(dealt);
+    server.Get().games.Ended(game);
+}
+
 } // namespace zarn::test

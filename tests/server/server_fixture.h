@@ -62,6 +62,9 @@ protected:
     /// Every row of every table, to show that a request changed nothing.
     QStringList Snapshot();
 
+    /// As if the room service had relayed the whole game: its deal, then its end as the record has it, which the
+    /// areas that follow the ends of games hear.
+    void Referee(const server::GameRecord& game);
     /// An ended game at the table that the call names, as the rooms would have refereed it: fill in its seats and
     /// Record it.
     server::GameRecord Game(const TableContext& table, const OpzioniTavoloModel& options = StarterOptions());

@@ -14,7 +14,41 @@ struct Tournament : ServerFixture {
     Tournament()
     {
         server.EditTitleData("04300_TORNEO", [](json::value& torneo) { torneo.at("Monte").at("MaxPartite") = 2; });
-        rooms.tables = {{"T1", {EnumSessione::Torneo, VarianteGioco::Monte, ModalitaGioco::Torneo}, anna.id, {}}};
+        for (const char* name : {"Carla", "Dario", "Elsa"})
+            others.push_back(SignUp(name));
+        for (const Caller& player : Seated())
+            server.SetBalance(player.id, ChipsCode, 100000);
+    }
+
+    std::vector<Caller> Seated() const { return {anna, bruno, others[0], others[1], others[2]}; }
+
+    /// A game of Monte at a full table whose players paid the fee: `player` sits first with `role` and wins or loses at
+    /// `bid`, and the others take what is left.
+    server::GameRecord Played(const Caller& player, TipoGiocatore role, bool won, int bid = 81)
+    {
+        server::GameRecord game{.table = "T1",
+                                .game = ++games,
+                                .idMatch = games,
+                                .variante = VarianteGioco::Monte,
+                                .modalita = ModalitaGioco::Torneo,
+                                .bid = bid};
+        game.options.StartAsta = 81;
+        game.everySeatTaken = game.entryPaid = true;
+        game.seats.push_back({.player = player.id, .role = role});
+        for (const Caller& other : Seated()) {
+            if (other.id != player.id)
+                game.seats.push_back({.player = other.id, .role = TipoGiocatore::Avversario});
+        }
+        server.Get().games.Dealt(game);
+        for (const Caller& seated : Seated()) {
+            const TableContext table{"Monte", "Torneo", "T1", games};
+            EXPECT_TRUE(Ask(seated, RunFunction{"VERSA_DIRITTO_TORNEO_4104", {{"Chips", 1000}}, true, table}).Ok());
+        }
+        game.ending = server::GameEnding::Result;
+        for (server::GameSeat& seat : game.seats)
+            seat.outcome = (&seat == &game.seats[0]) == won ? server::SeatOutcome::Won : server::SeatOutcome::Lost;
+        server.Get().games.Ended(game);
+        return game;
     }
 
     HttpResponse Script(const Caller& caller, const QString& name, Form form, int daysAgo = 0)
@@ -63,72 +97,98 @@ struct Tournament : ServerFixture {
 
     Caller anna = SignUp("Anna");
     Caller bruno = SignUp("Bruno");
+    std::vector<Caller> others;
+    int games = 0;
 };
 
+// A caller who wins at the lowest bid has 5 points, twice for his role; a partner has 3, and an opponent who wins 3.
 TEST_F(Tournament, DaysAddUpAndOnlyTheServersOwnSumsArePublished)
 {
+    using enum TipoGiocatore;
     EXPECT_EQ(Own(anna, "GetPunti"), "null");
+    EXPECT_FALSE(Count(anna, anna, 1, 10)) << "no game yet";
+    Played(anna, Chiamante, true);
     ASSERT_TRUE(Count(anna, anna, 1, 10));
     EXPECT_FALSE(Publish(10)) << "in the middle of the session";
 
     MoveTo({2026, 3, 9});
+    Played(anna, Compagno, true);
     ASSERT_TRUE(Count(anna, anna, 1, 3));
     MoveTo({2026, 3, 10});
+    Played(anna, Compagno, true, 91);
+    EXPECT_FALSE(Count(anna, anna, 1, 3)) << "twice as much at a bid of 91";
+    EXPECT_FALSE(Count(anna, anna, 0, 6));
     ASSERT_TRUE(Count(anna, anna, 1, 6));
-    EXPECT_FALSE(Count(anna, anna, 1, 121));
-    ASSERT_TRUE(Count(anna, anna, 0, -7));
-    EXPECT_FALSE(Count(anna, anna, 1, 3)) << "beyond the session";
+    Played(anna, Chiamante, false);
+    ASSERT_TRUE(Count(anna, anna, 0, -14));
+    Played(anna, Chiamante, true);
+    EXPECT_FALSE(Count(anna, anna, 1, 10)) << "beyond the session";
 
-    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":2,"Giocate":2,"Vinte":1,"Punti":-1}])");
-    EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":-1,"Settimana":2,"Mese":12,"Stagione":12}])");
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":2,"Giocate":2,"Vinte":1,"Punti":-8}])");
+    EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":-8,"Settimana":-5,"Mese":5,"Stagione":5}])");
     ASSERT_TRUE(Publish(999'999));
-    EXPECT_THAT(Board("Daily"), ElementsAre("Anna -1"));
-    EXPECT_THAT(Board("Weekly"), ElementsAre("Anna 2"));
+    EXPECT_THAT(Board("Daily"), ElementsAre("Anna -8"));
+    EXPECT_THAT(Board("Weekly"), ElementsAre("Anna -5"));
 }
 
 TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightCountsForItsOwnWeekAndItsPrize)
 {
+    using enum TipoGiocatore;
     MoveTo({2026, 3, 8});
+    Played(anna, Chiamante, true);
     ASSERT_TRUE(Count(anna, anna, 1, 10));
     MoveTo({2026, 3, 9});
+    Played(anna, Chiamante, true);
     ASSERT_TRUE(Count(anna, anna, 1, 10, 1));
-    ASSERT_TRUE(Count(anna, anna, 1, 5)) << "today's session has begun";
+    Played(anna, Avversario, true);
+    ASSERT_TRUE(Count(anna, anna, 1, 3)) << "today's session has begun";
     ASSERT_TRUE(Publish(25));
     EXPECT_THAT(Board("Weekly"), IsEmpty());
     EXPECT_THAT(Board("Daily"), IsEmpty()) << "today's session is not over";
     EXPECT_THAT(Board("Weekly", true), ElementsAre("Anna 20"));
     EXPECT_THAT(Board("Daily", true), ElementsAre("Anna 20"));
-    EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":5,"Settimana":5,"Mese":25,"Stagione":25}])");
+    EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":3,"Settimana":3,"Mese":23,"Stagione":23}])");
 
+    // Beside those of the objectives that the games reached.
     const auto rewards = [&] {
-        return Read<std::vector<RicompeseAppDataModel>>(
-                   Post(anna, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", anna.id}}))
-            .size();
+        return std::ranges::count_if(
+            Read<std::vector<RicompeseAppDataModel>>(
+                Post(anna, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", anna.id}})),
+            [](const RicompeseAppDataModel& reward) { return reward.Titolo != "Obiettivo raggiunto"; });
     };
     clock.RunFor(std::chrono::minutes(90));
-    EXPECT_EQ(rewards(), 0U) << "games begun on Sunday may still be under way";
+    EXPECT_EQ(rewards(), 0) << "games begun on Sunday may still be under way";
     clock.RunFor(std::chrono::minutes(40));
-    EXPECT_EQ(rewards(), 2U) << "the week's gems and chips";
+    EXPECT_EQ(rewards(), 2) << "the week's gems and chips";
 }
 
-TEST_F(Tournament, OnlyTheMasterPenalisesALeaverAndOnlyOnce)
+TEST_F(Tournament, OnlyAPlayerOfTheGamePenalisesTheLeaverAndOnlyOnce)
 {
+    Played(bruno, TipoGiocatore::Compagno, true);
     ASSERT_TRUE(Count(bruno, bruno, 1, 3));
     EXPECT_FALSE(Count(anna, bruno, 0, -14)) << "he has not left";
-    rooms.tables[0].left = {bruno.id};
-    EXPECT_FALSE(Count(SignUp("Carla"), bruno, 0, -14));
-    EXPECT_FALSE(Count(anna, bruno, 0, -43));
-    EXPECT_FALSE(Count(anna, bruno, 0, 14));
-    EXPECT_FALSE(Count(anna, bruno, 1, -14));
-    EXPECT_TRUE(Count(anna, bruno, 0, -42));
+
+    server::GameRecord left = Played(bruno, TipoGiocatore::Avversario, false, 91);
+    left.ending = server::GameEnding::Abandonment;
+    left.leavers = {bruno.id};
+    for (server::GameSeat& seat : left.seats)
+        seat.outcome = seat.player == bruno.id ? server::SeatOutcome::Left : server::SeatOutcome::WonByAbandonment;
+    server.Get().games.Ended(left);
+    EXPECT_FALSE(Count(SignUp("Franca"), bruno, 0, -28));
     EXPECT_FALSE(Count(anna, bruno, 0, -14));
-    EXPECT_THAT(Board("Season"), ElementsAre("Bruno -39"));
+    EXPECT_FALSE(Count(anna, bruno, 0, 28));
+    EXPECT_FALSE(Count(anna, bruno, 1, -28));
+    EXPECT_FALSE(Count(bruno, bruno, 0, -28)) << "his own client does not post a game that he left";
+    EXPECT_TRUE(Count(anna, bruno, 0, -28));
+    EXPECT_FALSE(Count(others[0], bruno, 0, -28));
+    EXPECT_THAT(Board("Season"), ElementsAre("Bruno -25"));
 }
 
 TEST_F(Tournament, EachPaidReentryStartsOneNewSession)
 {
     const auto reset = [&] { return Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}).Ok(); };
-    ASSERT_TRUE(Count(anna, anna, 0, -7));
+    Played(anna, TipoGiocatore::Chiamante, false);
+    ASSERT_TRUE(Count(anna, anna, 0, -14));
     EXPECT_FALSE(reset());
     ASSERT_TRUE(Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok());
     EXPECT_TRUE(reset());
@@ -136,15 +196,18 @@ TEST_F(Tournament, EachPaidReentryStartsOneNewSession)
     EXPECT_FALSE(reset());
 }
 
-TEST_F(Tournament, ThePoolsTakeOnlyTheFeeOfASeatedPlayer)
+TEST_F(Tournament, ThePoolsTakeEachPaidFeeOnce)
 {
-    ASSERT_TRUE(Script(anna, "IncMontepremi", {{"CHIPS", 1000}}).Ok());
+    const auto increment = [&](int chips) { return Script(anna, "IncMontepremi", {{"CHIPS", chips}}).Ok(); };
+    EXPECT_FALSE(increment(1000)) << "no fee paid";
+    Played(anna, TipoGiocatore::Chiamante, true);
+    ASSERT_TRUE(increment(1000));
+    EXPECT_FALSE(increment(1000));
     MoveTo({2026, 3, 9});
-    ASSERT_TRUE(Script(anna, "IncMontepremi", {{"CHIPS", 1000}}).Ok());
-    EXPECT_FALSE(Script(anna, "IncMontepremi", {{"CHIPS", -1000}}).Ok());
-    rooms.tables.clear();
-    EXPECT_FALSE(Script(anna, "IncMontepremi", {{"CHIPS", 1000}}).Ok());
-    EXPECT_FALSE(Count(anna, anna, 1, 3));
+    Played(bruno, TipoGiocatore::Chiamante, true);
+    EXPECT_FALSE(increment(-1000));
+    ASSERT_TRUE(increment(1000));
+    EXPECT_FALSE(increment(1000));
     EXPECT_EQ(Own(anna, "GetMontepremi"), R"([{"Settimana":1000,"Mese":2000,"Stagione":2000}])");
 }
 

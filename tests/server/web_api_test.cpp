@@ -79,7 +79,9 @@ TEST_F(WebApi, EveryScriptActsOnlyForTheTicketsPlayer)
         EXPECT_EQ(Send(stranger, request).status, 403);
         EXPECT_EQ(Snapshot(), before);
         EXPECT_EQ(Send(anna, request).status, 200);
-        EXPECT_EQ(Snapshot() != before, request.method == "POST");
+        // The server counts the games and the objectives itself: a client's counts are taken and change nothing.
+        const bool ignored = QStringList{AddGames, SetGames, SaveObjectives}.contains(request.url.path());
+        EXPECT_EQ(Snapshot() != before, request.method == "POST" && !ignored);
     }
 }
 
@@ -170,33 +172,6 @@ TEST(Fields, ArriveIntactByEveryEncoding)
         EXPECT_EQ(fields.Text("EMPTY"), "");
     }
     EXPECT_EQ(server::Fields::Of(upload).Bytes("FILE", 100), picture);
-}
-
-TEST_F(WebApi, GameCountsAreSetAddedToAndNeverNegative)
-{
-    const auto counts = [&] { return Get(anna, GetGames, {{"PLAYFABID", anna.id}}).body; };
-    int started = 0;
-    server.Get().hooks.gamesCounted.Observe(
-        [&](server::Call&, const server::GamesCounted& games) { started += games.started; });
-    EXPECT_EQ(counts(), "null");
-    Post(anna, AddGames, Games(anna.id, -1, 0));
-    EXPECT_EQ(counts(), R"([{"Variante":"Monte","Modalita":"Hard","Iniziate":0,"Vittorie":0}])");
-
-    Post(anna, SetGames, Games(anna.id, 12, 5));
-    Post(anna, AddGames, Games(anna.id, 1, 0));
-    Post(anna, AddGames, Games(anna.id, 1, 1));
-    EXPECT_EQ(counts(), R"([{"Variante":"Monte","Modalita":"Hard","Iniziate":14,"Vittorie":6}])");
-    EXPECT_EQ(started, 1);
-}
-
-TEST_F(WebApi, ObjectivesAreKeptByDay)
-{
-    const auto load = [&](const char* day) {
-        return Get(anna, LoadObjectives, {{"PLAYFABID", anna.id}, {"DATA", day}});
-    };
-    Post(anna, SaveObjectives, {{"PLAYFABID", anna.id}, {"DATA", "04-03-2026"}, {"VinciCompagno", 2}});
-    EXPECT_EQ(load("04-03-2026").Text(), ToJson(std::vector{ObbiettiviDB{.DATA = "04-03-2026", .VinciCompagno = 2}}));
-    EXPECT_EQ(load("05-03-2026").body, "null");
 }
 
 TEST_F(WebApi, OnlyTheMasterPostsALeaversRecord)

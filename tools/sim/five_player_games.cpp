@@ -2,6 +2,7 @@
 
 #include "core/records/tournament_rules.h"
 #include "sim/false_claims.h"
+#include "sim/false_counts.h"
 #include "sim/faults.h"
 #include "support/client/hostile.h"
 #include "support/client/simulated_table.h"
@@ -179,9 +180,12 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             break;
         }
         QStringList violations = game.violations;
-        // The hostile player also asks the backend for what the game did not give him.
-        if (table.hostile && game.seen.ending)
+        // The hostile player also asks the backend for what the game did not give him, and posts counts, a tournament
+        // game and a receipt that the server never gave him.
+        if (table.hostile && game.seen.ending) {
             violations += MakeFalseClaims(table, game.seen, *table.hostile, report.tally);
+            violations += MakeFalseCounts(table, game.seen, *table.hostile, report.tally);
+        }
         for (QString& violation : violations)
             violation =
                 QString("after the fault \"%1\"%2, ")

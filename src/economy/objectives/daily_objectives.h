@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/core.h"
+#include "rules/match/obbiettivi.h"
 
 namespace zarn {
-
-/// The objectives to which a finished five-player game adds one. `puntiCompagni` are the points of the caller's side.
-std::vector<EnumObbiettiviGiornalieri> ObbiettiviOf(TipoGiocatore tipoGiocatore, int chiamata, int puntiCompagni);
 
 /// Keeps today's counts, which are PlayerData::Obbiettivi.
 class DailyObjectives : public Owner {

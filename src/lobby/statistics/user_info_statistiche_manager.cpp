@@ -20,7 +20,10 @@ UserInfoStatistic LineOf(ModalitaGioco modalita, StatisticaPartite games)
 void UserInfoStatisticheManager::OnClickVariante(int variante)
 {
     using enum ModalitaGioco;
-    variante_ = EnumNumbered<VarianteGioco>(variante).value_or(variante_);
+    // Only the five-player games are counted.
+    const auto chosen = EnumNumbered<VarianteGioco>(variante);
+    if (chosen && IsFivePlayer(*chosen))
+        variante_ = *chosen;
     std::vector<UserInfoStatistic> lines;
     for (const ModalitaGioco modalita : {Ospite, Starter, Hard, Battle})
         lines.push_back(LineOf(modalita, core_.statistics.GetStatistica(variante_, modalita)));

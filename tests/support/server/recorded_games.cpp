@@ -17,9 +17,9 @@ void RecordGame(server::Database& db, const server::GameRecord& game)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     db.Transaction([&] {
-        db.Run("INSERT INTO games VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, game.idMatch,
+        db.Run("INSERT INTO games VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, game.idMatch,
                game.variante, game.modalita, ToJson(game.options), game.everySeatTaken, game.entryPaid, game.ending,
-               game.leavers.join(u' '), now, now);
+               game.leavers.join(u' '), now, now, game.bid);
         for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
             const server::GameSeat& record = game.seats[seat];
             db.Run("INSERT INTO game_seats VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, int(seat),

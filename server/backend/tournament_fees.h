@@ -1,0 +1,18 @@
+#pragma once
+
+// The individual tournament's fee, paid for each game.
+
+#include "server/common/call.h"
+#include "server/common/game_ledger.h"
+
+namespace zarn::server {
+
+/// A game that the tournament counts: dealt at one of its tables with every seat taken, each by a player who paid the
+/// fee of that game.
+bool CountsForTournament(Call& call, const GameRecord& game);
+
+/// Notes that a paid fee has gone into the prize pool. False when each of the player's fees in that variant is there
+/// already.
+[[nodiscard]] bool PoolFee(Call& call, VarianteGioco variante);
+
+} // namespace zarn::server
