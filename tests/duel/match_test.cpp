@@ -405,6 +405,23 @@ TEST_F(DuelMatch, AMasterWhoStaysAwayLosesHisDeposit)
     EXPECT_TRUE(anna.Popup<TimeOutManager>());
 }
 
+TEST_F(DuelMatch, APlayerWhoLosesHisSeatAfterAForfeitEndsWithTheServersBalances)
+{
+    Start();
+    // The forfeit does not get through before the seat is lost, so whether it counts is for others to settle.
+    World::RoomLink(anna).Cut();
+    Forfeit(anna);
+    world.Run(11);
+    anna.Popup<Riconnesione>()->OnckickRejoin();
+    world.Run(2);
+    ASSERT_TRUE(anna.Popup<TimeOutManager>());
+    world.Run(CloudManager::LeaveSettlingSeconds + 3);
+    // Bruno charged the abandonment, and nothing more is taken.
+    ExpectMoved(anna, {-110, 0});
+    anna.Popup<TimeOutManager>()->OnClickClose();
+    ExpectMoved(anna, {-110, 0});
+}
+
 TEST_F(DuelMatch, LeavingAfterTheFirstLegIsAnAbandonment)
 {
     PlayFirstLeg();

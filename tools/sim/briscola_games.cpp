@@ -1,5 +1,6 @@
 #include "sim/briscola_games.h"
 
+#include "core/cloud/cloud_manager.h"
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
 #include "rules/stakes.h"
@@ -172,9 +173,9 @@ json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bo
                                    .arg(due.Gemme)
                                    .arg(due.Chips));
     }
-    // A client that left may not hear what became of the match; one whose calls failed may not know what they did.
-    const bool stayed = client.SceneName() == "Briscola" && !client.Popup<TimeOutManager>();
-    if (stayed && !failedCalls_[seat] && hostileSeat_ != seat && counters != server) {
+    // A client that left or lost its seat has read its balances again once the leave settled; one whose calls failed
+    // may not know what they did.
+    if (!failedCalls_[seat] && hostileSeat_ != seat && counters != server) {
         game.violations.append(
             QString("seat %1: the counters moved %2 gems and %3 chips, the server's balances %4 and %5")
                 .arg(seat)
@@ -225,7 +226,11 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
         game.violations.append(prefix + "the match did not end on both clients");
         return false;
     }
-    world_.Run(4);
+    // A client that has left or lost its seat reads its balances once the opponent has had time to charge it.
+    const bool anyLeft = std::ranges::any_of(players_, [](const test::Client* client) {
+        return client->SceneName() != "Briscola" || client->Popup<TimeOutManager>();
+    });
+    world_.Run(4 + (anyLeft ? CloudManager::LeaveSettlingSeconds : 0));
     report.virtualSeconds = ToSeconds(world_.clock.Now());
 
     const bool veloce = table_.Impostazioni.Veloce;

@@ -47,11 +47,8 @@ void BriscolaEntry::WinByAbandonment(const MatchRef& match)
 
 void BriscolaEntry::Abandon(const MatchRef& match)
 {
-    if (std::exchange(atStake_, false)) {
+    if (std::exchange(atStake_, false))
         cloud_.Rimborso(match, 0, 0, options_.IngressoChips);
-        // Whether the gems are charged is for the opponent to settle.
-        cloud_.ReadBalancesAfterLeaving();
-    }
 }
 
 } // namespace zarn

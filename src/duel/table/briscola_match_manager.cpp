@@ -59,6 +59,7 @@ void BriscolaMatchManager::Start()
 
 void BriscolaMatchManager::Leave()
 {
+    const bool atStake = entry_.AtStake();
     // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
     if (leg_.forfaitSent)
         entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
@@ -67,6 +68,9 @@ void BriscolaMatchManager::Leave()
         entry_.Rimborsa(Ref());
     else
         entry_.Abandon(Ref());
+    // Whether the opponent charges a leaver, or heard his forfeit before his seat was lost, is settled without him.
+    if (atStake)
+        core_.cloud.ReadBalancesAfterLeaving();
 }
 
 void BriscolaMatchManager::ListenToRoom()
@@ -87,6 +91,11 @@ void BriscolaMatchManager::ListenToRoom()
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
         EndSitting();
+        // The seat is gone: what it costs is settled now, not when the notice is closed. A forfeit that had not come
+        // back either reached the opponent, who is paid by his own win, or did not, and he charges the abandonment:
+        // paying the loss as well would charge twice.
+        leg_.forfaitSent = false;
+        Leave();
         core_.dialogs.TimeOut();
     });
     // A player who reconnects to the lobby instead of his table has given it up.
