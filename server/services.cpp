@@ -48,7 +48,7 @@ Services::Services(Scheduler& scheduler, Random& secure, Options options)
       signer(secure, SigningKeyPath(options)),
       rooms(scheduler, secure,
             {std::bind_front(&Services::PlayerOfTicket, this), std::bind_front(&Services::PowersOf, this),
-             std::bind_front(&Services::ShowsPresenceTo, this),
+             [this](const QString& watcher, const QString& player) { return ShowsHimselfTo(db, player, watcher); },
              [this](const QString& player, const QString& other) { return HasFriend(db, player, other); },
              [this](const QString& player) {
                  return ReadUserData<ImpostazioniPlayer>(db, player, UserDataKey::Impostazioni);
@@ -135,11 +135,6 @@ std::set<QString> Services::BannedAmong(const std::set<QString>& players)
             banned.insert(player);
     }
     return banned;
-}
-
-bool Services::ShowsPresenceTo(const QString& watcher, const QString& playerId)
-{
-    return ShowsHimselfTo(db, playerId, watcher) || PowersOf(watcher).Amici;
 }
 
 } // namespace zarn::server

@@ -43,8 +43,6 @@ public:
     /// Empty when the ticket is unknown or has expired, or its player is banned.
     std::optional<QString> PlayerOfTicket(const QString& ticket);
     PoteriPlayer PowersOf(const QString& playerId);
-    /// Only to a friend he has not hidden from, or to a holder of the power Amici.
-    bool ShowsPresenceTo(const QString& watcher, const QString& playerId);
     std::set<QString> BannedAmong(const std::set<QString>& players);
 
     Random& random;

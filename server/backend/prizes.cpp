@@ -1,5 +1,6 @@
 // Credits and charges away from the tables, each held to what the configuration allows.
 
+#include "server/backend/player_data.h"
 #include "server/backend/receipts.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
@@ -48,6 +49,9 @@ void CreditPrize(FunctionCall& call, int mostGems, int mostChips, int mostTokens
 
 void PremioGiornaliero(FunctionCall& call)
 {
+    // The operator's switch closes every way to the day's prize, not only the wheel's spins.
+    RequireAllowed(call.title.PremioGiornaliero.Abilitato && SettingsOf(call.db, call.player).PremioGiornaliero,
+                   "PREMIO GIORNALIERO DISATTIVATO");
     CreditPrize(call, LargestDailyPrize(call.title, EnumTipoPremio::Gemme),
                 LargestDailyPrize(call.title, EnumTipoPremio::Chips),
                 LargestDailyPrize(call.title, EnumTipoPremio::Gettoni));

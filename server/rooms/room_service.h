@@ -20,8 +20,9 @@ struct RoomAccounts {
     /// The player id; empty for a ticket that is not valid.
     std::function<std::optional<QString>(const QString& ticket)> playerOf;
     std::function<PoteriPlayer(const QString& playerId)> powersOf;
-    /// Whether `watcher` may learn that the player is online and in which room; to anybody, unless said otherwise.
-    std::function<bool(const QString& watcher, const QString& playerId)> showsPresenceTo =
+    /// Whether the player lets `watcher`, a friend, see that he is online and in which room; to anybody, unless said
+    /// otherwise. A holder of the power Amici sees it all the same.
+    std::function<bool(const QString& watcher, const QString& playerId)> showsHimselfTo =
         [](const QString&, const QString&) { return true; };
     /// Whether `other` is in the player's list of friends.
     std::function<bool(const QString& playerId, const QString& other)> hasFriend = [](const QString&, const QString&) {

@@ -198,10 +198,17 @@ bool RoomSession::Handle(wire::FindFriends& find)
     if (find.userIds.size() > wire::MaxFriendsAsked)
         return false;
     wire::Friends reply;
-    // A player who hides from the one asking, or is no friend of his, looks offline.
-    for (const QString& id : find.userIds)
-        reply.friends.push_back(service_.accounts_.showsPresenceTo(playerId_, id) ? PresenceOf(id)
-                                                                                  : FriendPresence{id});
+    // A player who hides from the one asking, or is no friend of his, looks offline. The backend is asked only about
+    // those who are online, and the asker's powers once, so that a list of strangers' ids costs it nothing.
+    std::optional<bool> seesEveryone;
+    for (const QString& id : find.userIds) {
+        FriendPresence presence = PresenceOf(id);
+        if (presence.online && !seesEveryone)
+            seesEveryone = service_.accounts_.powersOf(playerId_).Amici;
+        if (presence.online && !*seesEveryone && !service_.accounts_.showsHimselfTo(playerId_, id))
+            presence = {.userId = id};
+        reply.friends.push_back(std::move(presence));
+    }
     Send(std::move(reply));
     // Clients ask again on every change of the table list, which the lobby sends at most once an interval: one request
     // in each interval is free, and any more are charged like the rest.

@@ -39,10 +39,14 @@ void Join(Call& call, const QString& founder)
     call.db.Run("DELETE FROM team_invitations WHERE player = ?", call.player);
 }
 
+QString LogoPath(const QString& founder)
+{
+    return "/ZARN/Avatar/Team/TEAM_" + founder + ".png";
+}
+
 void PublishLogo(Call& call, const QString& field)
 {
-    PublishFile(call.db, call.player, "/ZARN/Avatar/Team/TEAM_" + call.player + ".png",
-                UploadedPng(call.fields, field));
+    PublishFile(call.db, call.player, LogoPath(call.player), UploadedPng(call.fields, field));
 }
 
 /// The client sends the logo here before it founds the team, and again with the team, which the operators judge: only
@@ -88,6 +92,7 @@ void Dissolve(Call& call)
     for (const VarianteGioco variante : FivePlayerVariants)
         RemoveScore(call, BoardName::WeeklyTeams(variante), call.player);
     call.db.Run("DELETE FROM teams WHERE founder = ?", call.player);
+    WithdrawFile(call.db, LogoPath(call.player));
 }
 
 void EliminaGiocatore(Call& call)
@@ -191,7 +196,11 @@ QString FounderNamedIn(Call& call)
 AdminCommands::Command Decide(const QString& state)
 {
     return [state](Call& call) -> QString {
-        call.db.Run("UPDATE teams SET state = ? WHERE founder = ?", state, FounderNamedIn(call));
+        const QString founder = FounderNamedIn(call);
+        call.db.Run("UPDATE teams SET state = ? WHERE founder = ?", state, founder);
+        // The logo is part of what the operators judge: a team turned down does not show it.
+        if (state == u"rejected")
+            WithdrawFile(call.db, LogoPath(founder));
         return "The team is " + state;
     };
 }

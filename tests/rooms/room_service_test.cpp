@@ -2,6 +2,7 @@
 
 #include "platform/rooms/protocol.h"
 #include "server/backend/player_data.h"
+#include "support/server/memory_room_connector.h"
 
 namespace zarn::test {
 namespace {
@@ -394,6 +395,40 @@ TEST_P(Rooms, AskingForFriendsCountsAgainstTheTrafficLimit)
         anna.tap->Inject(ask);
     ASSERT_TRUE(Until([&] { return !anna.IsConnected(); }));
     EXPECT_EQ(anna.notes.back(), "TooMuchTraffic");
+}
+
+TEST(RoomService, AsksTheBackendAboutOnlineFriendsAloneAndAboutThePowersOnce)
+{
+    VirtualScheduler clock(QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC));
+    SeededRandom random(1);
+    int asked = 0;
+    server::RoomAccounts accounts{
+        .playerOf = [](const QString& ticket) { return std::optional(ticket); },
+        .powersOf = [&](const QString&) { return ++asked, PoteriPlayer{}; },
+        .showsHimselfTo = [&](const QString&, const QString&) { return ++asked, true; },
+    };
+    server::RoomService service(clock, random, std::move(accounts));
+    MemoryRoomConnector connector(clock, service);
+    RoomClient anna(clock, connector);
+    RoomClient bruno(clock, connector);
+    anna.Connect({.ticket = "ANNA"});
+    bruno.Connect({.ticket = "BRUNO"});
+    ASSERT_TRUE(clock.RunUntil([&] { return anna.State() == ClientState::ConnectedToMaster; }, 10s));
+    asked = 0;
+
+    // A message of strangers' ids, which a flood repeats, used to cost a backend look-up for each id.
+    std::vector<QString> ids{"BRUNO"};
+    for (std::size_t number = 1; number < room_protocol::MaxFriendsAsked; ++number)
+        ids.push_back(QString("%1").arg(number, 16, 16, QChar('0')).toUpper());
+    std::vector<FriendPresence> answer;
+    Owner listening(&anna);
+    listening.Listen(anna, &RoomClient::FriendListUpdated, [&](const auto& friends) { answer = friends; });
+    anna.FindFriends(ids);
+    ASSERT_TRUE(clock.RunUntil([&] { return !answer.empty(); }, 10s));
+    EXPECT_EQ(asked, 2) << "Bruno's presence and Anna's powers";
+    ASSERT_EQ(answer.size(), ids.size());
+    EXPECT_TRUE(answer.front().online);
+    EXPECT_FALSE(answer.back().online);
 }
 
 TEST_P(Rooms, AClientThatAsksForItsFriendsOnEveryChangeOfABusyLobbyStays)

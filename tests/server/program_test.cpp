@@ -256,13 +256,16 @@ TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
     const auto answered = [&] {
         return std::ranges::count_if(flood, [](const auto& socket) { return socket->bytesAvailable() > 0; });
     };
-    // The queue held 64, and the rest of the flood was refused at once.
+    // Anna holds one place, and the rest of her flood is refused at once.
     QEventLoop loop;
     while (answered() < 16)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 
+    QElapsedTimer waited;
+    waited.start();
     const HttpResponse bruno = Ask(server, LoginWithPassword{"ZARN", "39333bruno", "segreto"});
     EXPECT_TRUE(bruno.Ok()) << bruno.body.toStdString();
+    EXPECT_LT(waited.elapsed(), 1000) << "Bruno's sign-in is answered within a second";
     while (answered() < 80)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     const auto signedIn =

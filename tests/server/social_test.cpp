@@ -185,6 +185,12 @@ TEST_F(Social, ATeamLogoIsPublishedOnlyWithTheTeamThatTheOperatorsJudge)
     EXPECT_EQ(Found(carla, "Nuovi").Text(), "");
     EXPECT_EQ(logoOf(carla), 200);
     EXPECT_THAT(server.Admin({"teams"}).text.toStdString(), HasSubstr("Nuovi"));
+    // Neither a team that the operators turn down nor one that is gone keeps its picture on show.
+    ASSERT_TRUE(server.Admin({"reject-team", "Carla"}).ok);
+    EXPECT_EQ(logoOf(carla), 404);
+    ASSERT_EQ(logoOf(anna), 200);
+    ASSERT_EQ(Send(anna, Query("Team/EliminaGiocatore", {{"PLAYFABID", anna.id}}, "DELETE")).status, 200);
+    EXPECT_EQ(logoOf(anna), 404);
 }
 
 TEST_F(Social, AFounderWhoLeavesDissolvesHisTeamAndMayFoundAnother)
