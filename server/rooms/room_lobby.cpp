@@ -64,11 +64,30 @@ QString RoomLobby::FindMatch(const RoomFilter& filter, const std::function<bool(
 
 void RoomLobby::SendChanges()
 {
+    const Duration now = scheduler_.Now();
+    std::erase_if(quietUntil_, [&](const auto& entry) { return entry.second <= now && !rooms_.contains(entry.first); });
     room_protocol::RoomList list;
+    std::set<QString> waiting;
     for (const QString& name : std::exchange(changed_, {})) {
         const auto room = rooms_.find(name);
-        list.changes.push_back(room == rooms_.end() ? RoomInfo{.name = name, .removed = true} : room->second);
+        if (room == rooms_.end()) {
+            list.changes.push_back(RoomInfo{.name = name, .removed = true});
+            continue;
+        }
+        if (const auto quiet = quietUntil_.find(name); quiet != quietUntil_.end() && quiet->second > now) {
+            waiting.insert(name);
+            continue;
+        }
+        const qsizetype bytes = SerializeJson(room->second.properties).size();
+        quietUntil_[name] = now + std::chrono::duration_cast<Duration>(
+                                      std::chrono::duration<double>(double(bytes) / double(BytesPerSecondOfARoom)));
+        list.changes.push_back(room->second);
     }
+    changed_ = std::move(waiting);
+    if (!changed_.empty())
+        scheduler_.Post(UpdateInterval, weak_from_this(), [this] { SendChanges(); });
+    if (list.changes.empty())
+        return;
     const QByteArray message = room_protocol::EncodeServiceMessage(std::move(list));
     for (RoomPeer* watcher : watchers_)
         watcher->Send(message);

@@ -2,6 +2,7 @@
 
 #include "platform/rooms/protocol.h"
 #include "server/backend/player_data.h"
+#include "server/rooms/room_lobby.h"
 #include "support/server/memory_room_connector.h"
 
 namespace zarn::test {
@@ -433,6 +434,81 @@ TEST(RoomService, AsksTheBackendAboutOnlineFriendsAloneAndAboutThePowersOnce)
     ASSERT_EQ(answer.size(), ids.size());
     EXPECT_TRUE(answer.front().online);
     EXPECT_FALSE(answer.back().online);
+}
+
+TEST(RoomService, ALargeLobbyEntryCostsTheLobbyNoMoreThanItsShareHoweverOftenItsMasterChangesIt)
+{
+    VirtualScheduler clock(QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC));
+    SeededRandom random(1);
+    server::RoomAccounts accounts{
+        .playerOf = [](const QString& ticket) { return std::optional(ticket); },
+        .powersOf = [](const QString&) { return PoteriPlayer{}; },
+        .showsHimselfTo = [](const QString&, const QString&) { return true; },
+    };
+    server::RoomService service(clock, random, std::move(accounts));
+    MemoryRoomConnector connector(clock, service);
+    RoomClient anna(clock, connector);
+    RoomClient bruno(clock, connector);
+    RoomClient carla(clock, connector);
+    RoomClient dario(clock, connector);
+    const std::vector<std::pair<RoomClient*, QString>> clients{
+        {&anna, "ANNA"}, {&bruno, "BRUNO"}, {&carla, "CARLA"}, {&dario, "DARIO"}};
+    for (const auto& [client, ticket] : clients) {
+        client->SetNickName(ticket);
+        client->Connect({.ticket = ticket, .appId = "app", .appVersion = "1"});
+        ASSERT_TRUE(clock.RunUntil([&] { return client->State() == ClientState::ConnectedToMaster; }, 10s));
+        client->JoinLobby();
+        ASSERT_TRUE(clock.RunUntil([&] { return client->InLobby(); }, 10s));
+    }
+
+    RoomOptions large = Table();
+    large.properties["Note"] = std::string(7000, 'x');
+    large.lobbyKeys.push_back("Note");
+    std::vector<JoinFailure> failures;
+    for (RoomClient* host : {&anna, &carla})
+        QObject::connect(host, &RoomClient::CreateRoomFailed,
+                         [&](JoinFailure failure) { failures.push_back(failure); });
+    ASSERT_TRUE(anna.CreateRoom(large));
+    ASSERT_TRUE(carla.CreateRoom(Table()));
+    ASSERT_TRUE(clock.RunUntil([&] { return anna.InRoom() && carla.InRoom(); }, 10s))
+        << (failures.empty() ? "" : NameOf(failures.front()).toStdString());
+    const QString annas = anna.CurrentRoom().name;
+    const QString carlas = carla.CurrentRoom().name;
+    std::map<QString, int> sent;
+    std::map<QString, RoomInfo> listed;
+    std::optional<Duration> seatSeen;
+    const QObject listener;
+    QObject::connect(&bruno, &RoomClient::RoomListUpdated, &listener, [&](const std::vector<RoomInfo>& changes) {
+        for (const RoomInfo& room : changes)
+            ++sent[room.name], listed[room.name] = room;
+        if (!seatSeen && listed[carlas].playerCount == 2)
+            seatSeen = clock.Now();
+    });
+    clock.RunFor(2s);
+    sent.clear();
+
+    // Fifty small changes a second, well inside the master's traffic limit, for ten seconds; halfway through, a seat
+    // is taken at a small table.
+    int last = 0;
+    Duration seatTaken{};
+    for (; last < 500; ++last) {
+        anna.SetRoomProperties(RoomChange(EnumRoomPropery::ManoView, last));
+        if (last == 250) {
+            dario.JoinRoom(carlas);
+            seatTaken = clock.Now();
+        }
+        clock.RunFor(20ms);
+    }
+    ASSERT_TRUE(anna.IsConnected());
+    const double seconds = 10;
+    const double share = seconds * server::RoomLobby::BytesPerSecondOfARoom / 7000;
+    EXPECT_LE(sent[annas], int(share) + 2)
+        << "each entry costs about 8 KB; the lobby used to send it ten times a second";
+    EXPECT_GE(sent[annas], 5);
+    clock.RunFor(3s);
+    EXPECT_EQ(RoomProperty<int>(listed[annas].properties, EnumRoomPropery::ManoView), last - 1) << "the last change";
+    ASSERT_TRUE(seatSeen);
+    EXPECT_LE(*seatSeen - seatTaken, Duration(250ms));
 }
 
 TEST_P(Rooms, AClientThatAsksForItsFriendsOnEveryChangeOfABusyLobbyStays)
