@@ -11,6 +11,8 @@ namespace {
 
 constexpr qsizetype PlayerIdBytes = 8;
 constexpr qsizetype TicketBytes = 32;
+/// More than the devices of one player, each started a few times, use at once.
+constexpr int TicketsKept = 32;
 constexpr qsizetype MaxPictureName = 64;
 
 constexpr char Tables[] = R"(
@@ -145,6 +147,11 @@ QString IssueTicket(Call& call, const QString& player)
     call.db.Run("DELETE FROM tickets WHERE player = ? AND expires <= ?", player, call.now);
     call.db.Run("INSERT INTO tickets VALUES (?, ?, ?)", Digest(ticket), player,
                 call.now.addDays(call.services.config.Settings().TicketDays));
+    // The client signs in at every start, and a ticket lasts for weeks: only the newest of an account stay, so that a
+    // loop of sign-ins cannot fill the disk.
+    call.db.Run("DELETE FROM tickets WHERE player = ?1 AND rowid NOT IN "
+                "(SELECT rowid FROM tickets WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                player, TicketsKept);
     return ticket;
 }
 

@@ -7,6 +7,10 @@
 
 namespace zarn::server {
 
+/// What limits per address count as one address: an IPv4 address, or the /64 network of an IPv6 one, since a single
+/// line usually holds a whole /64 and could otherwise pass each limit with a fresh address.
+QString AddressGroup(const QString& address);
+
 /// Counts the open connections of each peer address and turns away those beyond a cap, so that one address cannot
 /// take all the descriptors and the memory that connections need.
 class ConnectionSlots {

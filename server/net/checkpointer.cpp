@@ -8,7 +8,9 @@
 namespace zarn::server {
 namespace {
 
-constexpr std::chrono::seconds Interval(1);
+/// After each copy the next commit on the loop waits for the log's header to reach the disk, a few milliseconds: so
+/// not too often.
+constexpr std::chrono::seconds Interval(5);
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace zarn::server {
 
 class Database;
 
-/// Copies the write-ahead log into the database file once a second, on a thread of its own. The copy waits for the
+/// Copies the write-ahead log into the database file every few seconds, on a thread of its own. The copy waits for the
 /// disk, at times for tens of milliseconds, and SQLite would otherwise make it on the event loop, within a commit.
 class Checkpointer {
 public:

@@ -85,7 +85,9 @@ private:
         if (!request)
             return Write({400, "INDIRIZZO NON VALIDO"}, false);
         beast::error_code gone;
-        request->peer = QByteArray::fromStdString(stream_.socket().remote_endpoint(gone).address().to_string());
+        request->peer =
+            AddressGroup(QString::fromStdString(stream_.socket().remote_endpoint(gone).address().to_string()))
+                .toLatin1();
         // The client of a HEAD request does not read the body, and would take it for the next response.
         const bool keepAlive = message.keep_alive() && message.method() != http::verb::head;
         services_.Handle(*request).Then(

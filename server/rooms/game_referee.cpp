@@ -21,8 +21,10 @@ void GameReferee::Relayed(const RoomEvent& event, bool cached)
         return StartScene();
 
     // The clients' own filter: only cached events in the stream's range, each sender's numbers one after another.
+    if (sceneOver_ || !cached || event.code < int(MatchEvent::StartChackeEvent))
+        return;
     const auto count = Decode<int>(event.payload, EventCountKey);
-    if (sceneOver_ || !cached || event.code < int(MatchEvent::StartChackeEvent) || !count)
+    if (!count)
         return;
     const auto last = counts_.find(event.sender);
     if (*count != (last == counts_.end() ? 0 : last->second + 1))

@@ -239,7 +239,10 @@ std::optional<JoinFailure> RoomSession::Admit(HostedRoom& room, const QString& p
     const OpzioniTavoloModel& options = table.settings.Impostazioni;
     // Whoever has a seat there was let in before.
     if (!room.State().PlayerWithId(playerId_)) {
-        if (options.SoloAmici && !service_.accounts_.hasFriend(table.master, playerId_))
+        // Either list will do, as the client reads its own: nobody is written into a list without the other's request,
+        // an existing friendship or the power Amici.
+        if (options.SoloAmici && !service_.accounts_.hasFriend(table.master, playerId_) &&
+            !service_.accounts_.hasFriend(playerId_, table.master))
             return JoinFailure::RoomClosed;
         if (IsTavolo8190(table.settings) && !service_.accounts_.settingsOf(playerId_).EntraTavolo8190)
             return JoinFailure::RoomClosed;

@@ -15,6 +15,10 @@ const RecordQuota ChatLines{"chat line", 2 * 1024, 3000};
 const RecordQuota EconomyEvents{"economy event", 4 * 1024, 3000};
 const RecordQuota VideoViews{"video view", 2 * 1024, 500};
 const RecordQuota SolitaireDeals{"solitaire deal", 2 * 1024, 500};
+/// At each sign-in the client names every account that has signed in on the device, which are a few.
+const RecordQuota DeviceLogins{"device login", 2 * 1024, 500};
+/// One for each press of a button, to another player.
+const RecordQuota FriendRequests{"friend request", 1024, 200};
 
 std::function<void(Call&)> Within(const RecordQuota& quota)
 {
@@ -35,6 +39,8 @@ void AddRecordLimits(Services& services)
     routes.AddCheck("/ZARN/Api/Ricompense/AddVideo.php", Within(VideoViews));
     routes.AddCheck("/ZARN/Api/Solitario/Add.php", Within(SolitaireDeals));
     routes.AddCheck("/ZARN/Api/Acquisti/Acquisti.php", Within(PurchaseQuota));
+    routes.AddCheck("/ZARN/Api/Users/SaveLogin.php", Within(DeviceLogins));
+    routes.AddCheck("/ZARN/Api/Amici/InviaRichiestaAmicizia.php", Within(FriendRequests));
     // The client claims the gems of a purchase apart from recording it.
     services.functions.AddCheck("ACQUISTO_4104", [](FunctionCall& call) {
         RequireQuota(call, {"purchase grant", PurchaseQuota.maxBytes, PurchaseQuota.perDay});

@@ -149,6 +149,28 @@ TEST_F(TournamentScreen, AReentryIsPaidOnceThoughItsSessionWasNotResetAtFirst)
     EXPECT_EQ(World::Counters(anna).Gemme, 9900);
 }
 
+TEST_F(TournamentScreen, AReentryPaidBeforeARestartOpensItsSessionWithNoNewPayment)
+{
+    HasPlayed(10, 1234);
+    {
+        Window window(world, anna);
+        window.Click("OnClickTorneo");
+        window.Click("OnClik", 1);
+        anna.http.Fail("AzzeraStatistica.php");
+        window.Click("OnClickRientra");
+        anna.http.Heal();
+    }
+    world.SignInAgain(anna);
+    Window window(world, anna);
+    window.Click("OnClickTorneo");
+    window.Click("OnClik", 1);
+    window.Click("OnClickRientra");
+    world.Run(3);
+    EXPECT_EQ(window.Text("Partite", 1), "0/10");
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
+    EXPECT_EQ(World::Counters(anna).Gemme, 9900);
+}
+
 TEST_F(TournamentScreen, TheBoardHasPrizesOnEveryTabButTheDays)
 {
     const QStringList ranking = AddRivals(world, 2) << anna.Id();

@@ -354,6 +354,10 @@ TEST_P(Rooms, AFriendsOnlyTableAdmitsOnlyTheMastersFriends)
     Settle();
     EXPECT_THAT(carla.Take(), ElementsAre("NoMatchFound"));
     EXPECT_EQ(TryJoin(bruno, name), "joined");
+    // A holder of the power Amici lists a friend without being asked back, and his client offers him the table.
+    Guest& dario = InLobby("dario", {.Amici = true});
+    Befriend(dario, anna);
+    EXPECT_EQ(TryJoin(dario, name), "joined");
 }
 
 TEST_P(Rooms, TheOperatorsSwitchesForBids8190HoldAtTheService)

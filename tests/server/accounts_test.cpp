@@ -78,6 +78,20 @@ TEST_F(Accounts, ARefusedRegistrationLeavesNothingBehind)
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(Accounts, AFloodOfSignInsKeepsOnlyTheNewestTicketsOfAnAccount)
+{
+    std::vector<QString> tickets;
+    for (int count = 0; count < 1000; ++count)
+        tickets.push_back(SignInAgain("Anna").SessionTicket);
+    const auto kept = server.Get().db.One<int>("SELECT count(*) FROM tickets WHERE player = ?", anna.id);
+    EXPECT_LE(kept, 64) << "each sign-in made one more ticket for a month";
+    EXPECT_EQ(ErrorOf(Ask({anna.id, anna.ticket}, GetInventory{})), NotAuthenticated) << "the oldest goes first";
+    // Those of the last sign-ins, on each of a few devices, all stay good.
+    for (const QString& ticket : std::vector(tickets.end() - 16, tickets.end()))
+        EXPECT_TRUE(Ask({anna.id, ticket}, GetInventory{}).Ok());
+    EXPECT_TRUE(Ask(bruno, GetInventory{}).Ok());
+}
+
 TEST_F(Accounts, WrongPasswordsAreSlowedEvenWhenSentAtOnce)
 {
     server.AddPasswordAccount("3933300", "segreto", "Carla");

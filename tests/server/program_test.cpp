@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/rooms/protocol.h"
 #include "server/backend/accounts.h"
+#include "server/common/connection_slots.h"
 #include "server_fixture.h"
 #include "support/server/recorded_games.h"
 #include "support/server/server_process.h"
@@ -229,6 +230,21 @@ TEST_F(Program, OneAddressHoldsOnlySoManyConnections)
     EXPECT_TRUE(servedAgain);
 }
 
+TEST(ConnectionSlots, AnIpv6NetworkCountsAsOneAddress)
+{
+    server::ConnectionSlots places(2);
+    const auto first = places.Take("2001:db8:1:2::1");
+    const auto second = places.Take("2001:db8:1:2:aaaa:bbbb:cccc:dddd");
+    EXPECT_TRUE(first && second);
+    EXPECT_FALSE(places.Take("2001:db8:1:2::3")) << "a fresh address of the same line";
+    EXPECT_TRUE(places.Take("2001:db8:1:3::1")) << "another line";
+    const auto v4 = places.Take("192.0.2.1");
+    const auto mapped = places.Take("::ffff:192.0.2.1");
+    EXPECT_TRUE(v4 && mapped);
+    EXPECT_FALSE(places.Take("192.0.2.1")) << "an IPv4 address is the same, however it comes";
+    EXPECT_EQ(server::AddressGroup("2001:db8:1:2:3:4:5:6"), server::AddressGroup("2001:db8:1:2::"));
+}
+
 TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
 {
     const ServerProcess server(data.path());
@@ -290,7 +306,7 @@ TEST_F(Program, TheDatabaseFileSoonHoldsTheLatestWrites)
     };
     QElapsedTimer waited;
     waited.start();
-    while (!copied() && waited.elapsed() < 10'000)
+    while (!copied() && waited.elapsed() < 30'000)
         QThread::msleep(100);
     EXPECT_TRUE(copied());
 }

@@ -262,6 +262,20 @@ TEST_F(WebApi, EveryRecordThatAPlayerMakesHasASizeLimitAndADailyCount)
                {"PREZZO", "0.99"},
                {"VERIFICATO", 1}}),
          "PRODOTTO", 20},
+        // Each account that has signed in on the device, at every sign-in, under any id.
+        {"/ZARN/Api/Users/SaveLogin.php",
+         {{"MASTER_PLAYFABID", anna.id},
+          {"MASTER_CUSTOMID", "device"},
+          {"MASTER_DISPLAYNAME", "Anna"},
+          {"PLAYFABID", "0123456789ABCDEF"},
+          {"DISPLAYNAME", "Vecchio"},
+          {"CUSTOMID", "old device"}},
+         "DISPLAYNAME",
+         100},
+        {"/ZARN/Api/Amici/InviaRichiestaAmicizia.php",
+         {{"MITTENTE_PLAYFABID", anna.id}, {"DESTINATARIO_PLAYFABID", bruno.id}},
+         "MITTENTE_PLAYFABID",
+         50},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path.toStdString());

@@ -14,6 +14,7 @@ Future<bool> StartNewSession(Core& core, VarianteGioco variante)
             if (!response.Ok())
                 return false;
             core.player.RientriPagati.erase(variante);
+            core.player.SaveRientriPagati();
             if (core.navigator.Scene<VarianteTorneoManager>() && !core.navigator.Popup<Matchmaking>())
                 core.navigator.LoadScene(VarianteTorneoManager::Name);
             return true;
@@ -42,6 +43,7 @@ void RientraManager::OnClickRientra()
         if (!paid)
             return opened.Resolve(false);
         core.player.RientriPagati.insert(variante);
+        core.player.SaveRientriPagati();
         StartNewSession(core, variante).Then(&core.web, [opened](bool reset) { opened.Resolve(reset); });
     });
     opened.Then(this, [this](bool) { SetMayReenter(true); });

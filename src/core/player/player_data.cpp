@@ -6,6 +6,7 @@ namespace zarn {
 namespace {
 
 constexpr char PreferenzeKey[] = "Preferenze";
+constexpr char RientriKey[] = "RientriPagati";
 
 } // namespace
 
@@ -43,6 +44,23 @@ void PlayerData::FillStatisticheTeam()
 void PlayerData::SaveStatisticaTeam(VarianteGioco variante)
 {
     preferences_.Set(Id() + NameOf(variante), ToJson(StatisticaTeam[variante]));
+}
+
+void PlayerData::FillRientriPagati()
+{
+    RientriPagati.clear();
+    for (const QString& name : preferences_.Text(Id() + RientriKey).split(',', Qt::SkipEmptyParts)) {
+        if (const auto variante = EnumNamed<VarianteGioco>(name))
+            RientriPagati.insert(*variante);
+    }
+}
+
+void PlayerData::SaveRientriPagati()
+{
+    QStringList names;
+    for (const VarianteGioco variante : RientriPagati)
+        names.append(NameOf(variante));
+    preferences_.Set(Id() + RientriKey, names.join(','));
 }
 
 } // namespace zarn

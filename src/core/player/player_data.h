@@ -80,6 +80,9 @@ public:
     void SavePreferenze();
     void FillStatisticheTeam();
     void SaveStatisticaTeam(VarianteGioco variante);
+    /// The server keeps a re-entry's credit until its session is opened, across runs, and so does the device.
+    void FillRientriPagati();
+    void SaveRientriPagati();
 
     PlayerPreferenze Preferenze;
 

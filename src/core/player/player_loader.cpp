@@ -124,6 +124,7 @@ std::optional<QString> LoadDataPlayer(Core& core, const LoginReply& reply)
 
     static_cast<PlayerRecord&>(core.player) = std::move(player);
     core.player.FillStatisticheTeam();
+    core.player.FillRientriPagati();
     emit core.player.changed();
     const auto& balances = reply.VirtualCurrency;
     core.currencies.Inizializza(balances.at(GemmeCode), balances.at(ChipsCode), balances.at(GettoniCode));
