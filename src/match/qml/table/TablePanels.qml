@@ -3,7 +3,7 @@ import Zarn.Match
 import Zarn.Shell
 
 // The choices that the table puts before the player. Most games never show most of these panels, so each is made the
-// first time that it is wanted, and kept.
+// first time that it is wanted.
 Item {
     id: panels
 
@@ -14,33 +14,24 @@ Item {
         x: panels.width / 2
         y: 322 * panels.height / 720
 
-        Loader {
-            readonly property bool wanted: panels.turn.bidding
-
+        PanelLoader {
             anchors.centerIn: parent
-            active: false
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
-            sourceComponent: AuctionPanel { turn: panels.turn }
+            wanted: panels.turn.bidding
+            panel: "AuctionPanel.qml"
+            settings: ({ turn: panels.turn })
         }
-        Loader {
-            readonly property bool wanted: panels.controller.selezionaPalo.open
-
+        PanelLoader {
             anchors.centerIn: parent
-            active: false
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
-            sourceComponent: PartnerSuitPanel { chooser: panels.controller.selezionaPalo }
+            wanted: panels.controller.selezionaPalo.open
+            panel: "PartnerSuitPanel.qml"
+            settings: ({ chooser: panels.controller.selezionaPalo })
         }
-        Loader {
-            readonly property bool wanted: panels.controller.chiamaCompagno.open
-
+        PanelLoader {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -10
-            active: false
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
-            sourceComponent: PartnerCardPanel { chooser: panels.controller.chiamaCompagno }
+            wanted: panels.controller.chiamaCompagno.open
+            panel: "PartnerCardPanel.qml"
+            settings: ({ chooser: panels.controller.chiamaCompagno })
         }
     }
 
@@ -48,15 +39,12 @@ Item {
         anchors.fill: parent
         visible: panels.controller.monte.open
 
-        Loader {
-            readonly property bool wanted: panels.controller.monte.open
-
+        PanelLoader {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(ToastBand.clearance(2), (parent.height - height) / 2)
-            active: false
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
-            sourceComponent: KittyPanel { monte: panels.controller.monte }
+            wanted: panels.controller.monte.open
+            panel: "KittyPanel.qml"
+            settings: ({ monte: panels.controller.monte })
         }
     }
 }
