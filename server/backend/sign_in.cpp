@@ -1,3 +1,4 @@
+#include "core/records/dates.h"
 #include "server/backend/accounts.h"
 #include "server/backend/credentials.h"
 #include "server/backend/player_data.h"
@@ -23,6 +24,12 @@ constexpr char WrongPasswordsTable[] = R"(
         player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         count INTEGER NOT NULL,
         next_try TEXT NOT NULL))";
+
+constexpr char NewAccountsTable[] = R"(
+    CREATE TABLE new_accounts (
+        address TEXT PRIMARY KEY,
+        day TEXT NOT NULL,
+        count INTEGER NOT NULL) WITHOUT ROWID)";
 
 struct AccountRow {
     QString id;
@@ -67,6 +74,22 @@ LoginReply SignIn(Call& call, const AccountRow& account, bool newlyCreated)
     return reply;
 }
 
+/// A device account costs its maker nothing, so one address makes only so many of them in a server day. A refusal
+/// undoes the count with the rest of the request.
+void RequireNewAccountAllowed(Call& call)
+{
+    const int most = call.services.config.Settings().MaxNewAccountsPerAddress;
+    if (call.peer.isEmpty() || most <= 0)
+        return;
+    const int count = call.db
+                          .One<int>("INSERT INTO new_accounts VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE "
+                                    "SET count = iif(day = ?2, count + 1, 1), day = ?2 RETURNING count",
+                                    call.peer, DateToString(call.now.date()))
+                          .value();
+    if (count > most)
+        Refuse(BackendErrorCode::TooManyRequests, "TROPPI ACCOUNT NUOVI DA QUESTO INDIRIZZO");
+}
+
 LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
 {
     RequireTitle(call, request.TitleId);
@@ -77,6 +100,7 @@ LoginReply OnLoginWithDevice(Call& call, const LoginWithDevice& request)
     auto player = call.db.One<QString>("SELECT id FROM players WHERE device_digest = ?", device);
     const bool create = !player && request.CreateAccount;
     if (create) {
+        RequireNewAccountAllowed(call);
         player = CreatePlayer(call);
         call.db.Run("UPDATE players SET device_digest = ? WHERE id = ?", device, player);
     }
@@ -157,7 +181,7 @@ TimeReply OnGetTime(Call& call, const GetTime&)
 
 void AddSignIn(Services& services)
 {
-    services.db.Migrate("sign_in", {Tables, WrongPasswordsTable});
+    services.db.Migrate("sign_in", {Tables, WrongPasswordsTable, NewAccountsTable});
     services.routes.Operation(OnLoginWithDevice, Access::Anyone);
     services.routes.Operation(OnLoginWithPassword, Access::Anyone);
     services.routes.Operation(OnSendRecoveryEmail, Access::Anyone);

@@ -20,10 +20,13 @@ struct ServerSettings {
     /// The connections that one peer address may hold open at once: a household behind one address needs a few for
     /// each device. 0 for no limit, as behind a proxy through which everybody comes from one address.
     int MaxConnectionsPerAddress = 128;
+    /// The device accounts that one peer address may make in a server day, far more than a household's devices and
+    /// their reinstalls. 0 for no limit, as for `MaxConnectionsPerAddress`.
+    int MaxNewAccountsPerAddress = 100;
 };
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
                       (TitleId, TicketDays, StartingBalances, MaxRewardGems, MaxRewardChips, MaxWheelWin,
-                       MaxConnectionsPerAddress))
+                       MaxConnectionsPerAddress, MaxNewAccountsPerAddress))
 
 /// The operator's JSON documents, each named after its file. Those with upper-case names are the title data, which
 /// clients receive; the others stay on the server.

@@ -1,8 +1,10 @@
 // Founding a team, its roster, its invitations and its budget, and what the operators decide about it.
 
+#include "core/records/account_records.h"
 #include "core/records/team_records.h"
 #include "platform/wire/social_messages.h"
 #include "server/backend/accounts.h"
+#include "server/backend/player_data.h"
 #include "server/backend/wallet.h"
 #include "server/boards/leaderboards.h"
 #include "server/services.h"
@@ -60,6 +62,9 @@ void Upload(Call& call)
 QString AddTeam(Call& call)
 {
     const QString founder = call.OwnId("FONDATORE_PLAYFABID");
+    // The client offers teams to verified accounts alone; a fresh device account founds none either.
+    RequireAllowed(ReadUserData<ZarnAccount>(call.db, founder, UserDataKey::Account).Premium(),
+                   "ACCOUNT NON VERIFICATO");
     const QString name = call.fields.Text("TEAMNAME", LongestTeamName).simplified();
     const QString motto = call.fields.Text("MOTTO", LongestMotto).simplified();
     Require(!name.isEmpty() && !motto.isEmpty(), "NOME O MOTTO DEL TEAM MANCANTE");

@@ -146,6 +146,17 @@ QString DeliverSms(Call& call)
     return QString("%1 is now the number of %2").arg(phone, player);
 }
 
+/// For an operator who has seen the player's address and number himself.
+QString VerifyAccount(Call& call)
+{
+    const QString player = PlayerNamedIn(call);
+    ZarnAccount account = AccountRecordOf(call.db, player);
+    account.TipoAccount = "PREMIUM";
+    account.Voice = true;
+    WriteUserData(call.db, player, UserDataKey::Account, ToJson(account));
+    return player + " has a verified account: the app shows it from the next sign-in";
+}
+
 } // namespace
 
 void AddVerification(Services& services)
@@ -160,6 +171,7 @@ void AddVerification(Services& services)
     services.routes.Post("/ZARN/Api/Account/VerificaCodice.php", VerificaCodiceSblocco);
     services.admin.Add("sms PHONE TEXT", "Delivers an SMS that the service's number has received from PHONE.",
                        DeliverSms);
+    services.admin.Add("verify PLAYER", "Makes an account a verified one, which may found a team.", VerifyAccount);
 }
 
 } // namespace zarn::server

@@ -17,6 +17,12 @@ using testing::Each;
 constexpr std::array<tools::Persona, 4> Personas{
     {{"Peppino", false}, {"Assunta", true}, {"Gennaro", false}, {"Rosalia", true}}};
 
+/// The operator verifies a visitor's account, which he needs to found a team.
+tools::AccountVerification VerifiedBy(World& world)
+{
+    return [&world](const QString& player) { EXPECT_TRUE(world.server.Admin({"verify", player}).ok); };
+}
+
 /// A person, Anna, and the visitors who keep her company, in one world.
 struct Visitors : testing::Test {
     void Invite(int count)
@@ -137,10 +143,13 @@ TEST(VisitorsInTournaments, FillTheTablesOfBothTournaments)
         std::deque<tools::Visitor> visitors;
         QStringList approved;
         for (const tools::Persona& persona : Personas) {
-            visitors.emplace_back(world.AddClient(), persona, scripted, [&](const QString& founder) {
-                approved << founder;
-                EXPECT_TRUE(world.server.Admin({"approve-team", founder}).ok);
-            });
+            visitors.emplace_back(
+                world.AddClient(), persona, scripted,
+                [&](const QString& founder) {
+                    approved << founder;
+                    EXPECT_TRUE(world.server.Admin({"approve-team", founder}).ok);
+                },
+                VerifiedBy(world));
         }
         world.Run(10);
 
@@ -190,10 +199,13 @@ TEST(VisitorsInTournaments, FoundAnotherTeamAfterARefusalAndGiveUpAfterTheLast)
     std::deque<tools::Visitor> visitors;
     std::map<QString, int> asked;
     for (const tools::Persona& persona : std::span(Personas).first(2)) {
-        visitors.emplace_back(world.AddClient(), persona, scripted, [&, female = persona.female](const QString& id) {
-            const bool approved = ++asked[id] > 1 && female;
-            EXPECT_TRUE(world.server.Admin({approved ? "approve-team" : "reject-team", id}).ok);
-        });
+        visitors.emplace_back(
+            world.AddClient(), persona, scripted,
+            [&, female = persona.female](const QString& id) {
+                const bool approved = ++asked[id] > 1 && female;
+                EXPECT_TRUE(world.server.Admin({approved ? "approve-team" : "reject-team", id}).ok);
+            },
+            VerifiedBy(world));
     }
     Client& peppino = world.clients.at(1);
     Client& assunta = world.clients.at(2);

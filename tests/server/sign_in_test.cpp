@@ -39,6 +39,33 @@ TEST_F(SignIn, ByPassword)
     EXPECT_EQ(server.Get().PlayerOfTicket(reply.SessionTicket), id);
 }
 
+TEST_F(SignIn, OneAddressMakesOnlySoManyDeviceAccountsADay)
+{
+    const auto from = [this](const QString& device, const QByteArray& peer, bool create = true) {
+        HttpRequest request = OperationRequest(LoginWithDevice{"ZARN", device, create});
+        request.peer = peer;
+        const Future<HttpResponse> reply = server.Handle(request);
+        return reply.Peek() ? *reply.Peek() : HttpResponse{};
+    };
+    const auto players = [this] { return server.Get().db.One<int>("SELECT count(*) FROM players").value(); };
+    const int most = server.Get().config.Settings().MaxNewAccountsPerAddress;
+    EXPECT_GE(most, 50) << "more than a household makes";
+    for (int device = 0; device < most; ++device)
+        ASSERT_TRUE(from(QString("phone%1").arg(device), "10.0.0.1").Ok()) << device;
+
+    const HttpResponse refused = from("one more", "10.0.0.1");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(ErrorOf(refused), TooManyRequests);
+    EXPECT_EQ(players(), most) << "nothing is created";
+    EXPECT_EQ(ErrorOf(from("one more", "10.0.0.1", false)), AccountNotFound);
+    EXPECT_TRUE(from("phone0", "10.0.0.1").Ok()) << "an account that exists still signs in";
+    EXPECT_TRUE(from("elsewhere", "10.0.0.2").Ok());
+    EXPECT_TRUE(Ask({}, LoginWithDevice{"ZARN", "in memory", true}).Ok()) << "no address, no count";
+
+    clock.RunFor(std::chrono::hours(24));
+    EXPECT_TRUE(from("one more", "10.0.0.1").Ok()) << "the count starts again with the day";
+}
+
 TEST_F(SignIn, AFloodOfPasswordsTakesOnePlaceOfTheQueueAndAnAddressAFew)
 {
     const auto from = [](const QString& username, const QByteArray& peer) {

@@ -29,11 +29,14 @@ HttpRequest HandOut(const Caller& member, int gems)
     return OperationRequest(RunFunction{"RICARICA_GIOCATORE_4302", argument});
 }
 
-/// Anna has founded an approved team with a budget of 500, of which Bruno is a member.
+/// Anna, Bruno and Carla have verified accounts. Anna has founded an approved team with a budget of 500, of which
+/// Bruno is a member.
 class Social : public ServerFixture {
 protected:
     Social()
     {
+        for (const char* name : {"Anna", "Bruno", "Carla"})
+            EXPECT_TRUE(server.Admin({"verify", name}).ok) << name;
         EXPECT_EQ(Found(anna, "Assi").Text(), "");
         EXPECT_TRUE(server.Admin({"approve-team", "Anna"}).ok);
         EXPECT_TRUE(server.Admin({"fund-team", "Anna", "500"}).ok);
@@ -167,6 +170,20 @@ TEST_F(Social, ATeamHasOneNameOneFounderAndAtMostFiveMembers)
     EXPECT_EQ(Send(carla, Accept(carla)).status, 403);
     server.Admin({"approve-team", "Anna"});
     EXPECT_EQ(Send(carla, Accept(carla)).status, 200);
+}
+
+TEST_F(Social, OnlyAVerifiedAccountFoundsATeam)
+{
+    const Caller dario = SignUp("Dario");
+    const HttpResponse refused = Found(dario, "Nuovi");
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_THAT(refused.body.toStdString(), HasSubstr("ACCOUNT NON VERIFICATO"));
+    EXPECT_EQ(Send(dario, Query("Team/GetMyTeam", {{"PLAYFABID", dario.id}})).Text(), "null");
+    EXPECT_EQ(Get({}, "/ZARN/Avatar/Team/TEAM_" + dario.id + ".png").status, 404);
+
+    ASSERT_TRUE(server.Admin({"verify", "Dario"}).ok);
+    EXPECT_EQ(Found(dario, "Nuovi").Text(), "");
+    EXPECT_THAT(server.Admin({"teams"}).text.toStdString(), HasSubstr("Nuovi"));
 }
 
 TEST_F(Social, ATeamLogoIsPublishedOnlyWithTheTeamThatTheOperatorsJudge)

@@ -36,6 +36,7 @@ struct SocialScreens : testing::Test {
     /// The main menu anew, as a verified player.
     void ToMenu(Client& client)
     {
+        EXPECT_TRUE(world.server.Admin({"verify", client.Id()}).ok);
         client->player.Account.TipoAccount = "PREMIUM";
         client->navigator.LoadScene("Menu");
         world.Run(1);

@@ -112,11 +112,12 @@ private:
     std::deque<Duration> awaited_;
 };
 
-/// All the connections come from loopback here, far more than from any household.
+/// All the connections and accounts come from loopback here, far more than from any household.
 QString WithoutConnectionCap(const QString& data)
 {
     json::value settings = ParseJson(DiskFiles(ShareFolder()).Read("config/server.json").value()).value();
     settings.as_object()["MaxConnectionsPerAddress"] = 0;
+    settings.as_object()["MaxNewAccountsPerAddress"] = 0;
     if (!DiskFiles(data).Write("config/server.json", SerializeJson(settings)))
         throw std::runtime_error("cannot write the server's settings");
     return data;

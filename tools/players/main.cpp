@@ -23,8 +23,9 @@ int main(int argc, char* argv[])
                                      {{"server", "The server's address.", "URL", "http://127.0.0.1:7440"},
                                       {"count", "How many players.", "N", "4"},
                                       {"data",
-                                       "The data folder of a server on this computer. The teams that the players "
-                                       "found are approved there as an operator would; elsewhere they wait for one.",
+                                       "The data folder of a server on this computer. The players' accounts are "
+                                       "verified there and their teams approved as an operator would; elsewhere "
+                                       "they wait for one.",
                                        "DIR"}});
     const int count = options.Number("count", 1, 100);
     const QUrl server(options.value("server"));
@@ -34,19 +35,18 @@ int main(int argc, char* argv[])
     const QString data = options.value("data");
     if (options.isSet("data") && !QDir(data).exists())
         tools::Refuse("there is no folder " + data);
-    const tools::TeamApproval approval = [&data](const QString& founder) {
-        const QStringList command{"admin", "approve-team", founder, "--data", data};
+    // What an operator would do for a visitor, done with the server's own command when its data folder is here.
+    const auto asOperator = [&data](const QStringList& words, const QString& what) {
         if (data.isEmpty()) {
-            std::cerr << "zarn-players: a team waits for an operator: zarn-server admin approve-team "
-                      << founder.toStdString() << '\n';
+            std::cerr << "zarn-players: " << what.toStdString() << " waits for an operator: zarn-server admin "
+                      << words.join(' ').toStdString() << '\n';
             return;
         }
         auto* operatorCommand = new QProcess(QCoreApplication::instance());
-        QObject::connect(operatorCommand, &QProcess::finished, [operatorCommand, founder](int status) {
+        QObject::connect(operatorCommand, &QProcess::finished, [operatorCommand, words](int status) {
             if (status != 0)
-                std::cerr << "zarn-players: the team of " << founder.toStdString()
-                          << " was not approved: " << operatorCommand->readAllStandardError().trimmed().toStdString()
-                          << '\n';
+                std::cerr << "zarn-players: zarn-server admin " << words.join(' ').toStdString()
+                          << " failed: " << operatorCommand->readAllStandardError().trimmed().toStdString() << '\n';
             operatorCommand->deleteLater();
         });
         QObject::connect(operatorCommand, &QProcess::errorOccurred, [operatorCommand](QProcess::ProcessError error) {
@@ -56,7 +56,14 @@ int main(int argc, char* argv[])
                       << '\n';
             operatorCommand->deleteLater();
         });
-        operatorCommand->start(QCoreApplication::applicationDirPath() + "/zarn-server", command);
+        operatorCommand->start(QCoreApplication::applicationDirPath() + "/zarn-server",
+                               QStringList{"admin"} + words + QStringList{"--data", data});
+    };
+    const tools::TeamApproval approval = [&](const QString& founder) {
+        asOperator({"approve-team", founder}, "a team");
+    };
+    const tools::AccountVerification verification = [&](const QString& player) {
+        asOperator({"verify", player}, "an account");
     };
 
     EventLoopScheduler clock;
@@ -70,7 +77,7 @@ int main(int argc, char* argv[])
             clock, [&network](const HttpRequest& request) { return network.Send(request); },
             std::make_unique<WebSocketConnector>(server), server, seeds.Next());
         client.http.recording = false;
-        visitors.emplace_back(client, personas[number % personas.size()], scripted, approval);
+        visitors.emplace_back(client, personas[number % personas.size()], scripted, approval, verification);
     }
     return QCoreApplication::exec();
 }

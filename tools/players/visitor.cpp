@@ -30,6 +30,8 @@ constexpr test::Habits Company{.thinkSeconds = 1.6, .whims = 0, .naps = 0};
 constexpr std::array<const char*, 3> TeamNames{"Compari di %1", "Amici di %1", "La Tavolata di %1"};
 /// How long a founder waits before he dissolves a team that was turned down and founds another.
 constexpr double SecondsBeforeNewTeam = 60;
+/// How long he waits for the operator's verification of his account before he founds a team.
+constexpr double SecondsForVerification = 5;
 
 bool IsTournamentEntrance(Screen* screen)
 {
@@ -39,9 +41,10 @@ bool IsTournamentEntrance(Screen* screen)
 
 } // namespace
 
-Visitor::Visitor(test::Client& client, Persona persona, std::set<QString>& scripted, TeamApproval approval)
+Visitor::Visitor(test::Client& client, Persona persona, std::set<QString>& scripted, TeamApproval approval,
+                 AccountVerification verification)
     : Owner(client.platform.scheduler), client_(client), persona_(persona), scripted_(scripted),
-      approval_(std::move(approval))
+      approval_(std::move(approval)), verification_(std::move(verification))
 {
     duellist_.habits.playsAgain = true;
     Roam();
@@ -155,7 +158,9 @@ bool Visitor::HasApprovedTeam()
     if (gaveUpTeams_ || dissolving_)
         return false;
     if (team.Fondatore_PlayFabId.isEmpty()) {
-        if (teamsFounded_ < std::ssize(TeamNames))
+        if (!verified_ && !client_->player.Account.Premium())
+            AskForVerification();
+        else if (teamsFounded_ < std::ssize(TeamNames))
             FoundTeam();
         else
             GiveUpTeams("none of his teams could be founded");
@@ -178,6 +183,20 @@ void Visitor::FoundTeam()
     client_->gallery.Chosen(QUrl::fromLocalFile(avatars.filePath(picture.isEmpty() ? DefaultAvatar : picture)));
     const QString name = QString(TeamNames.at(std::size_t(teamsFounded_++))).arg(client_->player.DisplayName);
     form->OnClickInvia(name, "Si gioca per stare in compagnia");
+}
+
+/// Only a verified account founds a team. The operator's answer reaches the app at the next sign-in, so he simply
+/// gives him a moment.
+void Visitor::AskForVerification()
+{
+    if (std::exchange(verificationAsked_, true))
+        return;
+    if (verification_)
+        verification_(client_.Id());
+    else
+        std::cerr << "zarn-players: an account waits for an operator: zarn-server admin verify "
+                  << client_.Id().toStdString() << '\n';
+    After(SecondsForVerification, [this] { verified_ = true; });
 }
 
 void Visitor::DissolveRefusedTeam()

@@ -14,6 +14,8 @@ struct Persona {
 /// What an operator does for a visitor who has founded a team: approves it, given the founder's id. Teams wait for an
 /// operator, so without one a visitor's team waits like anybody's.
 using TeamApproval = std::function<void(const QString& founder)>;
+/// What an operator does for a visitor who is about to found a team: makes his account a verified one, given his id.
+using AccountVerification = std::function<void(const QString& player)>;
 
 /// A scripted player who finds his own way from the first screen to a table at which a person is waiting, and leaves
 /// it when no person is left. For the team tournament he founds a team of his own and sits in once it is approved; a
@@ -21,7 +23,8 @@ using TeamApproval = std::function<void(const QString& founder)>;
 class Visitor : public Owner {
 public:
     /// `scripted` collects the player ids of all visitors.
-    Visitor(test::Client& client, Persona persona, std::set<QString>& scripted, TeamApproval approval = {});
+    Visitor(test::Client& client, Persona persona, std::set<QString>& scripted, TeamApproval approval = {},
+            AccountVerification verification = {});
 
 private:
     Step Roam();
@@ -33,6 +36,7 @@ private:
     /// True once he may play the team tournament; until then he does what a player does to get there.
     bool HasApprovedTeam();
     void FoundTeam();
+    void AskForVerification();
     void DissolveRefusedTeam();
     void GiveUpTeams(const QString& reason);
 
@@ -40,6 +44,9 @@ private:
     const Persona persona_;
     std::set<QString>& scripted_;
     const TeamApproval approval_;
+    const AccountVerification verification_;
+    bool verificationAsked_ = false;
+    bool verified_ = false;
     bool approvalAsked_ = false;
     int teamsFounded_ = 0;
     bool dissolving_ = false;

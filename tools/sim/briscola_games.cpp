@@ -275,7 +275,13 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
                   {"ending", ending},          {"options", WriteJson(table_.Impostazioni)},
                   {"events", events_[honest]}, {"seats", seats}};
     events_ = {};
-    failedCalls_.reset();
+    // A client unsure of its counters reads the server's balances later, maybe during the next match: until then its
+    // counters can move otherwise than the server's balances.
+    for (std::size_t seat = 0; seat < players_.size(); ++seat) {
+        const Balances now = BalancesOf(seat);
+        failedCalls_[seat] =
+            failedCalls_[seat] && (now.counters.Gemme != now.server.Gemme || now.counters.Chips != now.server.Chips);
+    }
     ++report.tally[veloce ? "Briscola, single deal" : "Briscola, two legs"];
     ++report.tally[QString("ending: ") + ending];
     report.tally["open hands"] += table_.Impostazioni.IsScoperta;
