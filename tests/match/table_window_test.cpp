@@ -288,6 +288,42 @@ TEST_F(TableControls, ThePlayerMenuTopsUpChipsAtTheShopsPriceAndOpensTheGemShop)
     EXPECT_EQ(table.world.ServerBalances(anna), after);
 }
 
+TEST_F(TableControls, APanelIsMadeTheFirstTimeThatItIsWantedAndSpringsUpAllTheSame)
+{
+    // The table's panels by the name of their view, counted over everything in the window.
+    const auto panels = [&] {
+        std::map<std::string, std::vector<QQuickItem*>> found;
+        std::vector<QQuickItem*> items{window.Get().contentItem()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            const std::string type = item->metaObject()->className();
+            for (const char* panel : {"AuctionPanel", "PartnerSuitPanel", "PartnerCardPanel", "KittyPanel"}) {
+                if (type.starts_with(panel))
+                    found[panel].push_back(item);
+            }
+            std::ranges::copy(item->childItems(), std::back_inserter(items));
+        }
+        return found;
+    };
+    EXPECT_TRUE(panels().empty());
+
+    ASSERT_TRUE(table.world.RunUntil([&] { return table.At(0)->Turn()->Bidding(); }));
+    window.Settle(0);
+    const auto shown = panels();
+    EXPECT_EQ(shown.size(), 1U);
+    ASSERT_EQ(shown.count("AuctionPanel"), 1U);
+    QQuickItem& auction = *shown.at("AuctionPanel").front();
+    EXPECT_LT(auction.scale(), 0.8);
+    window.Settle(1);
+    EXPECT_EQ(auction.scale(), 1);
+    EXPECT_TRUE(window.IsVisible("UIButtonChiama"));
+
+    // Once made, it stays for the next time.
+    window.Click("UIButtonChiama");
+    EXPECT_EQ(panels().at("AuctionPanel"), std::vector{&auction});
+}
+
 TEST_F(TableControls, TheSortButtonBringsTheLastSuitFirstAndComesRoundInFourPresses)
 {
     ASSERT_TRUE(table.world.RunUntil([&] { return table.At(0)->Tavolo().partita.fase == Fase::Asta; }));
@@ -451,7 +487,6 @@ TEST_F(ScriptedTableWindow, APezzenteShowsInPlaceOfTheBidAndTheSameDealerDealsAg
     const Partita before = Game();
     window.Settle(0.5);
     window.Screenshot("table-pezzente");
-    EXPECT_FALSE(window.IsVisible("UIButtonChiama"));
     window.Click("OnClickPezzente");
 
     ASSERT_TRUE(table.world.RunUntil([&] { return Game().fase == Fase::Asta && Game().mazzo != before.mazzo; }));

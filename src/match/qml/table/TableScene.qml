@@ -148,28 +148,8 @@ Item {
         chatBottom: TableLayout.hand.y * scene.stretch - TableLayout.handReach - Theme.tight - y
     }
 
-    Item {
-        x: scene.width / 2
-        y: 322 * scene.stretch
-
-        AuctionPanel { anchors.centerIn: parent; turn: scene.turn }
-        PartnerSuitPanel { anchors.centerIn: parent; chooser: scene.controller.selezionaPalo }
-
-        PartnerCardPanel {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -10
-            chooser: scene.controller.chiamaCompagno
-        }
-    }
-
-    Veil {
+    TablePanels {
         anchors.fill: parent
-        visible: scene.controller.monte.open
-
-        KittyPanel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(ToastBand.clearance(2), (parent.height - height) / 2)
-            monte: scene.controller.monte
-        }
+        controller: scene.controller
     }
 }

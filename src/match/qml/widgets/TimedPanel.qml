@@ -12,12 +12,15 @@ Panel {
     readonly property CountdownProgress time: CountdownProgress { countdown: panel.visible ? panel.countdown : null }
     readonly property color timeColor: time.fraction < 0.25 ? Theme.loss : Theme.gold
     default property alias content: column.data
+    // A panel that is made only when it is wanted springs up all the same.
+    property bool made: false
 
     implicitWidth: column.implicitWidth + 2 * Theme.margin
     implicitHeight: column.implicitHeight + 2 * Theme.gap
     tint: Theme.feltDeep
     border.color: Theme.gold
-    scale: visible ? 1 : 0.7
+    scale: visible && made ? 1 : 0.7
+    Component.onCompleted: made = true
 
     Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutBack } }
 
