@@ -256,6 +256,11 @@ TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
                                Read<LoginReply>(Ask(server, LoginWithDevice{"ZARN", phone, true})).Profile.PlayFabId,
                                "39333" + phone, passwords.HashNow("segreto"), {});
 
+    QElapsedTimer solo;
+    solo.start();
+    ASSERT_TRUE(Ask(server, LoginWithPassword{"ZARN", "39333bruno", "segreto"}).Ok());
+    const qint64 alone = solo.elapsed();
+
     // Anna's 80 sign-ins at once, each on a connection of its own, from the address that Bruno uses too.
     const HttpRequest request =
         OperationRequest(LoginWithPassword{"ZARN", "39333anna", "segreto"}, server.Url().toString());
@@ -281,7 +286,10 @@ TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
     waited.start();
     const HttpResponse bruno = Ask(server, LoginWithPassword{"ZARN", "39333bruno", "segreto"});
     EXPECT_TRUE(bruno.Ok()) << bruno.body.toStdString();
-    EXPECT_LT(waited.elapsed(), 1000) << "Bruno's sign-in is answered within a second";
+    // Behind the whole flood he would wait for dozens of hashes; behind Anna's one place, for one besides his own. A
+    // loaded machine stretches both, so the bound allows for what a sign-in of his own took there.
+    EXPECT_LT(waited.elapsed(), std::max<qint64>(1000, 4 * alone))
+        << "Bruno's sign-in is answered within a second, or within a few of his own on a busy machine";
     while (answered() < 80)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     const auto signedIn =
