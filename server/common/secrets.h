@@ -12,6 +12,12 @@ QByteArray Digest(const QString& secret);
 
 /// Runs `work` away from the event loop, then `done` on it.
 using Executor = std::function<void(std::function<void()> work, std::function<void()> done)>;
+/// An executor that does the work where it is asked and then calls `done`: for tools and tests that need no worker.
+inline void RunAtOnce(const std::function<void()>& work, const std::function<void()>& done)
+{
+    work();
+    done();
+}
 
 /// `Token` makes a hash that protects nothing and takes no time, for tests and simulations.
 enum class PasswordCost { Real, Token };

@@ -511,11 +511,14 @@ TEST(RoomService, ALargeLobbyEntryCostsTheLobbyNoMoreThanItsShareHoweverOftenIts
     EXPECT_LE(*seatSeen - seatTaken, Duration(250ms));
 }
 
-TEST_P(Rooms, AClientThatAsksForItsFriendsOnEveryChangeOfABusyLobbyStays)
+// Half a minute of a lobby that changes as often as it is told: only the virtual clock runs through it at once, so
+// this runs over the in-memory link alone.
+using BusyLobby = RoomFixture;
+INSTANTIATE_TEST_SUITE_P(Over, BusyLobby, testing::Values(LinkKind::Memory),
+                         [](const auto& info) { return NameOf(info.param).toStdString(); });
+
+TEST_P(BusyLobby, AClientThatAsksForItsFriendsOnEveryChangeOfABusyLobbyStays)
 {
-    // Half a minute of a lobby that changes as often as it is told; only the virtual clock runs through it at once.
-    if (GetParam() == LinkKind::Sockets)
-        GTEST_SKIP();
     Guest& anna = Host("anna");
     Guest& bruno = InLobby("bruno");
     std::vector<QString> friends;

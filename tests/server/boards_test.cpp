@@ -60,16 +60,6 @@ struct Boards : ServerFixture {
         return Ask(player, RunFunction{"PUBBLICA_PUNTI_TORNEO_4302", manche}).Ok();
     }
 
-    std::vector<int> Rewards(const Caller& player)
-    {
-        std::vector<int> amounts;
-        for (const auto& reward : Read<std::vector<RicompeseAppDataModel>>(
-                 Post(player, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", player.id}})))
-            amounts.push_back(reward.Ricompensa);
-        std::ranges::sort(amounts);
-        return amounts;
-    }
-
     QStringList Honours(const char* kind)
     {
         QStringList rows;

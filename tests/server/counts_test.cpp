@@ -73,16 +73,6 @@ struct Counts : ServerFixture {
 
     QByteArray CountsOf(const Caller& player) { return Get(player, GetGames, {{"PLAYFABID", player.id}}).body; }
 
-    std::vector<int> Rewards(const Caller& player)
-    {
-        std::vector<int> amounts;
-        for (const auto& reward : Read<std::vector<RicompeseAppDataModel>>(
-                 Post(player, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", player.id}})))
-            amounts.push_back(reward.Ricompensa);
-        std::ranges::sort(amounts);
-        return amounts;
-    }
-
     int Wins(const QString& board)
     {
         const auto entries = Read<LeaderboardReply>(Ask(anna(), GetLeaderboard{board})).Leaderboard;
@@ -187,13 +177,7 @@ struct TournamentGames : Counts {
 
     HttpResponse Script(const Caller& caller, const QString& name, Form form)
     {
-        const QDate day = clock.WallClock().date();
-        form.insert(form.end(), {{"VARIANTE", "Monte"},
-                                 {"ANNO", day.year()},
-                                 {"MESE", day.month()},
-                                 {"SETTIMANA", GetSettimanaFromDay(day)},
-                                 {"GIORNO", GetGiorno(day)}});
-        return Post(caller, "/ZARN/Api/Torneo/" + name + ".php", form);
+        return TournamentScript(caller, name, std::move(form));
     }
 
     int Post(const Caller& caller, const Caller& player, int won, int points, const QString& table = "")

@@ -22,11 +22,7 @@ struct Restarts : testing::Test {
         services.emplace(clock, random,
                          server::Options{.dataFolder = QDir(data.path()),
                                          .outbox = mail,
-                                         .executor =
-                                             [](const std::function<void()>& work, const std::function<void()>& done) {
-                                                 work();
-                                                 done();
-                                             },
+                                         .executor = server::RunAtOnce,
                                          .passwordCost = server::PasswordCost::Token});
         return *services;
     }

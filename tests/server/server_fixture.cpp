@@ -1,5 +1,8 @@
 #include "server_fixture.h"
 
+#include "core/records/dates.h"
+#include "core/records/rewards.h"
+
 namespace zarn::test {
 
 HttpRequest WithTicket(HttpRequest request, const Caller& caller)
@@ -90,6 +93,27 @@ void ServerFixture::Referee(const server::GameRecord& game)
     dealt.ending = server::GameEnding::Running;
     server.Get().games.Dealt(dealt);
     server.Get().games.Ended(game);
+}
+
+std::vector<int> ServerFixture::Rewards(const Caller& player)
+{
+    std::vector<int> amounts;
+    for (const auto& reward : Read<std::vector<RicompeseAppDataModel>>(
+             Post(player, "/ZARN/Api/Ricompense/GetRicompense.php", {{"PLAYFABID", player.id}})))
+        amounts.push_back(reward.Ricompensa);
+    std::ranges::sort(amounts);
+    return amounts;
+}
+
+HttpResponse ServerFixture::TournamentScript(const Caller& caller, const QString& name, Form form, int daysAgo)
+{
+    const QDate day = clock.WallClock().date().addDays(-daysAgo);
+    form.insert(form.end(), {{"VARIANTE", "Monte"},
+                             {"ANNO", day.year()},
+                             {"MESE", day.month()},
+                             {"SETTIMANA", GetSettimanaFromDay(day)},
+                             {"GIORNO", GetGiorno(day)}});
+    return Post(caller, "/ZARN/Api/Torneo/" + name + ".php", form);
 }
 
 } // namespace zarn::test

@@ -62,6 +62,11 @@ protected:
     /// Every row of every table, to show that a request changed nothing.
     QStringList Snapshot();
 
+    /// The amounts waiting in the player's rewards box, smallest first.
+    std::vector<int> Rewards(const Caller& player);
+    /// A tournament script of Monte, for the day that lies so many days before today.
+    HttpResponse TournamentScript(const Caller& caller, const QString& name, Form form, int daysAgo = 0);
+
     /// As if the room service had relayed the whole game: its deal, then its end as the record has it, which the
     /// areas that follow the ends of games hear.
     void Referee(const server::GameRecord& game);

@@ -53,13 +53,7 @@ struct Tournament : ServerFixture {
 
     HttpResponse Script(const Caller& caller, const QString& name, Form form, int daysAgo = 0)
     {
-        const QDate day = clock.WallClock().date().addDays(-daysAgo);
-        form.insert(form.end(), {{"VARIANTE", "Monte"},
-                                 {"ANNO", day.year()},
-                                 {"MESE", day.month()},
-                                 {"SETTIMANA", GetSettimanaFromDay(day)},
-                                 {"GIORNO", GetGiorno(day)}});
-        return Post(caller, "/ZARN/Api/Torneo/" + name + ".php", form);
+        return TournamentScript(caller, name, std::move(form), daysAgo);
     }
 
     bool Count(const Caller& caller, const Caller& player, int won, int points, int daysAgo = 0)

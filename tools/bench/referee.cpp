@@ -53,11 +53,7 @@ json::object MeasureRefereeing()
     server::Services services(clock, random,
                               {.dataFolder = QDir(data.path()),
                                .outbox = mail,
-                               .executor =
-                                   [](const std::function<void()>& work, const std::function<void()>& done) {
-                                       work();
-                                       done();
-                                   },
+                               .executor = server::RunAtOnce,
                                .passwordCost = server::PasswordCost::Token});
     server::GameReferee referee(services.games, room);
 
