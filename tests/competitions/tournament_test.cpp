@@ -20,6 +20,16 @@ struct TournamentScreen : testing::Test {
                                   server::DayNumber(world.clock.WallClock().date()), games, points);
     }
 
+    /// Pays the second variant's re-entry while the reset of its session fails.
+    void PayReentryThatIsNotReset(Window& window)
+    {
+        window.Click("OnClickTorneo");
+        window.Click("OnClik", 1);
+        anna.http.Fail("AzzeraStatistica.php");
+        window.Click("OnClickRientra");
+        anna.http.Heal();
+    }
+
     void Search(Client& client, VarianteGioco variante = VarianteGioco::Monte)
     {
         for (int press = 0; press < 2; ++press) {
@@ -132,11 +142,7 @@ TEST_F(TournamentScreen, AReentryIsPaidOnceThoughItsSessionWasNotResetAtFirst)
 {
     HasPlayed(10, 1234);
     Window window(world, anna);
-    window.Click("OnClickTorneo");
-    window.Click("OnClik", 1);
-    anna.http.Fail("AzzeraStatistica.php");
-    window.Click("OnClickRientra");
-    anna.http.Heal();
+    PayReentryThatIsNotReset(window);
     EXPECT_EQ(window.Text("Partite", 1), "10/10");
     EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
 
@@ -154,11 +160,7 @@ TEST_F(TournamentScreen, AReentryPaidBeforeARestartOpensItsSessionWithNoNewPayme
     HasPlayed(10, 1234);
     {
         Window window(world, anna);
-        window.Click("OnClickTorneo");
-        window.Click("OnClik", 1);
-        anna.http.Fail("AzzeraStatistica.php");
-        window.Click("OnClickRientra");
-        anna.http.Heal();
+        PayReentryThatIsNotReset(window);
     }
     world.SignInAgain(anna);
     Window window(world, anna);
