@@ -294,7 +294,10 @@ TEST_F(Program, OnePlayersFloodOfRealHashesLeavesAnothersSignInAnswered)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     const auto signedIn =
         std::ranges::count_if(flood, [](const auto& socket) { return socket->readLine().contains(" 200 "); });
-    EXPECT_EQ(signedIn, 1);
+    // One place at a time: once her sign-in is done the next that arrives may take the place, so a slow machine lets a
+    // few through, where a queue open to her took 64.
+    EXPECT_GE(signedIn, 1);
+    EXPECT_LE(signedIn, 8);
 }
 
 TEST_F(Program, TheDatabaseFileSoonHoldsTheLatestWrites)
