@@ -3,6 +3,7 @@
 
 #include "core/records/tournament_rules.h"
 #include "server/backend/accounts.h"
+#include "server/backend/refereeing.h"
 #include "server/boards/leaderboards.h"
 #include "server/services.h"
 #include "server/webapi/teams.h"
@@ -50,7 +51,8 @@ void StartManche(FunctionCall& call)
 }
 
 /// The points of the manche as its player's client reckons them: the chips of each game that he completed, less the
-/// penalty for each one that he began and did not complete. A game counts only at a full table, and in one manche.
+/// penalty for each one that he began and did not complete. A game counts only at a full table whose stakes are the
+/// mode's, and in one manche.
 qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since)
 {
     const VarianteTorneoTeamDataModel* torneo = call.title.TorneoTeam.Find(variante);
@@ -60,7 +62,7 @@ qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since
     for (const GameRecord& game : call.services.ledger->GamesEndedSince(call.player, since)) {
         const bool played = game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment;
         if (game.variante != variante || game.modalita != ModalitaGioco::TorneoTeam || game.dealt < since ||
-            !game.everySeatTaken || !game.entryPaid || !played ||
+            !game.everySeatTaken || !game.entryPaid || !played || !HasConfiguredStakes(call.title, game) ||
             call.db.Run("INSERT OR IGNORE INTO manche_games VALUES (?, ?, ?)", call.player, game.table, game.game) == 0)
             continue;
         const GameSeat& seat = *game.SeatOf(call.player);
