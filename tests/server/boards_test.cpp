@@ -56,8 +56,9 @@ struct Boards : ServerFixture {
         return Ask(player, RunFunction{"DIRITTO_MANCHE_4302", {{"Gemme", 500}, {"Variante", "Monte"}}}).Ok();
     }
 
-    /// A game of the team tournament at its configured stakes, in which the player takes `chips`.
-    void PlayTeamGame(const Caller& player, int chips)
+    /// A game of the team tournament at its configured stakes, in which the player takes `chips`, with others seated
+    /// beside him.
+    void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {})
     {
         server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
         game.modalita = ModalitaGioco::TorneoTeam;
@@ -70,6 +71,9 @@ struct Boards : ServerFixture {
         game.seats.push_back({.player = player.id,
                               .outcome = chips < 0 ? server::SeatOutcome::Lost : server::SeatOutcome::Won,
                               .stakes = chips / posta.PostaChips});
+        for (const Caller& other : others)
+            game.seats.push_back(
+                {.player = other.id, .outcome = server::SeatOutcome::Lost, .stakes = -chips / posta.PostaChips});
         game.ending = server::GameEnding::Result;
         Referee(game);
     }
@@ -195,6 +199,24 @@ TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
 
     server.Get().db.Run("UPDATE teams SET state = 'blocked'");
     EXPECT_FALSE(Publish(anna, anna, 100));
+}
+
+TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
+{
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    const Caller dario = SignUp("Dario");
+    ASSERT_TRUE(PayManche(anna) && PayManche(bruno));
+    PlayTeamGame(anna, 8000, {bruno, carla}) /* Carla never paid */;
+    PlayTeamGame(bruno, 6000, {anna, dario}) /* nor Dario */;
+    ASSERT_TRUE(PayManche(dario));
+    PlayTeamGame(anna, 4000, {bruno, dario});
+    EXPECT_FALSE(Publish(bruno, anna, -6000)) << "all three games";
+    EXPECT_TRUE(Publish(bruno, anna, -4000));
+    // Bruno has published his manche, so he plays the next game with none paid.
+    PlayTeamGame(anna, 2000, {bruno, dario});
+    EXPECT_FALSE(Publish(anna, anna, 14000));
+    EXPECT_TRUE(Publish(anna, anna, 4000));
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 4000", "2 Bruno -4000"));
 }
 
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)
