@@ -100,7 +100,7 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     RoomPlayer& player = *room_.Player(actor);
     player.inactive = false;
     const json::object before = player.properties;
-    player.ReplaceProperties(std::move(properties));
+    ReplaceProperties(player, std::move(properties));
     Seat(peer, request, actor, lastSerial);
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
@@ -118,6 +118,17 @@ void HostedRoom::Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial)
     for (const QByteArray& message : cache_.After(lastSerial, actor))
         peer.Send(message);
     Publish();
+}
+
+void HostedRoom::ReplaceProperties(RoomPlayer& player, json::object properties) const
+{
+    // The others, and the referee, tell an abandonment from a suspension by this mark when the seat goes: taken back,
+    // it would let a leaver of a paid game go unpaid and unpaying.
+    const GameRecord* game = referee_.Running();
+    const bool paid = game && game->entryPaid && game->SeatOf(player.userId) && player.Flag(PlayerKey::Cauzione);
+    player.ReplaceProperties(std::move(properties));
+    if (paid)
+        player.properties[PlayerKey::Cauzione] = true;
 }
 
 void HostedRoom::Leave(int actor)
@@ -181,7 +192,7 @@ void HostedRoom::ClearCache(int actor)
 void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
-    player.ReplaceProperties(std::move(properties));
+    ReplaceProperties(player, std::move(properties));
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
 

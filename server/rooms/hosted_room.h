@@ -52,6 +52,8 @@ public:
 
 private:
     void Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial);
+    /// Gives the player his new properties, but the mark of a deposit paid for the game under way.
+    void ReplaceProperties(RoomPlayer& player, json::object properties) const;
     void AnnounceDeparture(int actor, bool inactive);
     void Broadcast(const QByteArray& message, int exceptActor = 0) const;
     void Publish() const;
