@@ -50,7 +50,7 @@ void ChargeLeaver(Call& call, const GameEnded& ended)
 }
 
 /// Tells one who left a seat, or lost it, what the server made of his game: still running (he is to ask again), or
-/// how it ended and the gems that his leaving cost him.
+/// how it ended and what it moved for his seat (his leaver's charge, or the loss of a game that ended before he left).
 void UscitaTavolo(FunctionCall& call)
 {
     const Game game = GameOf(call);
@@ -60,14 +60,18 @@ void UscitaTavolo(FunctionCall& call)
         return record.variante != game.variante || record.modalita != game.modalita;
     });
     if (games.empty()) {
-        call.result = json::object{{"Esito", WriteJson(NameOf(GameEnding::Suspended))}, {"Gemme", 0}};
+        call.result = json::object{{"Esito", WriteJson(NameOf(GameEnding::Suspended))}, {"Gemme", 0}, {"Chips", 0}};
         return;
     }
+    // A seat that was left settles nothing itself: whatever moved for it, the server moved.
     const GameRecord& last = games.back();
-    const auto charged = call.db.One<int>(
-        "SELECT gems FROM game_settlements WHERE table_id = ? AND game = ? AND seat = ? AND kind = 'deposit'",
-        last.table, last.game, last.SeatIndexOf(call.player));
-    call.result = json::object{{"Esito", WriteJson(NameOf(last.ending))}, {"Gemme", charged.value_or(0)}};
+    const Claim moved = call.db
+                            .One<Claim>("SELECT coalesce(sum(gems), 0), coalesce(sum(chips), 0) FROM "
+                                        "game_settlements WHERE table_id = ? AND game = ? AND seat = ?",
+                                        last.table, last.game, last.SeatIndexOf(call.player))
+                            .value_or(Claim{});
+    call.result =
+        json::object{{"Esito", WriteJson(NameOf(last.ending))}, {"Gemme", moved.gems}, {"Chips", moved.chips}};
 }
 
 void CauzioneAbbandono(FunctionCall& call)

@@ -296,6 +296,7 @@ void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, const
         --leavesUnsettled_;
         if (uscita) {
             core_.currencies.Gemme.Incrementa(Saturated(qint64(taken.Gemme) + uscita->Gemme));
+            core_.currencies.Chips.Incrementa(Saturated(qint64(taken.Chips) + uscita->Chips));
         } else {
             // Refused: the balances tell, once the player is away from the tables.
             unsure_ = true;

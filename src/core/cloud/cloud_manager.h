@@ -17,10 +17,11 @@ struct Uscita {
     /// How the game ended at the server: "Abandonment", "Suspended", "Interrupted" (a restart broke it off and it is
     /// refunded), "Refund" or "Result".
     QString Esito;
-    /// What the leave cost, as a negative number.
+    /// What the server moved for the seat: the leaver's charge, or the loss of a game that ended before the leave.
     int Gemme = 0;
+    int Chips = 0;
 };
-BOOST_DESCRIBE_STRUCT(Uscita, (), (Esito, Gemme))
+BOOST_DESCRIBE_STRUCT(Uscita, (), (Esito, Gemme, Chips))
 
 /// The game backend's named server functions and the writes of the player's own records. Each outcome tells whether
 /// the call succeeded. Nothing is shown to the player and nothing is retried; a call finishes even when the screen
@@ -76,7 +77,7 @@ public:
     void ReconcileBalances();
     /// A five-player seat has been left or lost, with `taken` (its entry and deposit) off the counters. The server
     /// charges the leave when its room records it, and answers what it cost once it has: until then it is asked again
-    /// every LeaveAskSeconds. The counters then get back what was taken and not charged.
+    /// every LeaveAskSeconds. The counters then give back what was taken and move as the server moved the seat.
     Future<Uscita> SettleLeave(const MatchRef& match, const Amounts& taken);
     static constexpr double LeaveAskSeconds = 2;
     /// A two-player seat has been left or lost. What it costs is settled by others, and the player does not hear of
