@@ -40,6 +40,8 @@ qint64 DepositOf(const AppTitle& title, const GameRecord& game)
 void ChargeLeaver(Call& call, const GameEnded& ended)
 {
     const GameRecord& game = ended.game;
+    if (!IsFivePlayer(game.variante))
+        return;
     for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
         if (!DepositOwed(game, int(seat)))
             continue;
