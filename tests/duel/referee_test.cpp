@@ -210,5 +210,23 @@ TEST_F(DuelReferee, TwoLifebuoysRefundAndTheNextMatchIsARecordOfItsOwn)
                         {"a loss of it", &bruno, "SCONFITTA_4302", loss, Context()}});
 }
 
+TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    // Bruno's client forfeits and then keeps quiet about the loss.
+    bruno.http.Fail("/");
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    world.Run(3);
+    EXPECT_EQ(world.ServerBalances(bruno),
+              (Amounts{opening.Gemme + Lost.Gemme, opening.Chips + Lost.Chips, opening.Gettoni}));
+    ExpectMoved(anna, Won);
+
+    bruno.http.Heal();
+    ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
+}
+
 } // namespace
 } // namespace zarn::test
