@@ -228,5 +228,19 @@ TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
     ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
 }
 
+TEST_F(DuelReferee, ALeaverCannotTakeBackTheMarkOfHisDeposit)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    // A changed client clears its mark of a paid deposit, so that its departure would look like one before the fee.
+    bruno.Rooms().SetPlayerProperties({{PlayerKey::Cauzione, false}});
+    world.Run(0.1);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() != nullptr; });
+    ExpectMoved(anna, WonByAbandonment);
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+    EXPECT_EQ(world.ServerBalances(bruno).Gemme, opening.Gemme - 110);
+}
+
 } // namespace
 } // namespace zarn::test
