@@ -173,6 +173,20 @@ TEST_F(DuelReferee, ALeaverIsChargedOnceAndNeverAlsoForTheLossThatHisForfeitWasN
                        false);
 }
 
+TEST_F(DuelReferee, ALeaverWhoTakesBackTheMarkOfHisPaidEntryIsChargedAllTheSame)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    bruno.Rooms().SetPlayerProperties({{PlayerKey::Cauzione, false}});
+    world.Run(1);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() || anna.SceneName() == "Salotto"; });
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>()) << "Anna wins by his abandonment";
+    ExpectMoved(anna, WonByAbandonment);
+    ExpectMoved(bruno, {-110, 0});
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+}
+
 TEST_F(DuelReferee, AForfeitThatReachedTheServerIsALossAndNoAbandonment)
 {
     Start();
@@ -226,20 +240,6 @@ TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
 
     bruno.http.Heal();
     ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
-}
-
-TEST_F(DuelReferee, ALeaverCannotTakeBackTheMarkOfHisDeposit)
-{
-    Start();
-    table = anna.Rooms().CurrentRoom().name;
-    // A changed client clears its mark of a paid deposit, so that its departure would look like one before the fee.
-    bruno.Rooms().SetPlayerProperties({{PlayerKey::Cauzione, false}});
-    world.Run(0.1);
-    bruno->navigator.LoadScene("Menu");
-    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() != nullptr; });
-    ExpectMoved(anna, WonByAbandonment);
-    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
-    EXPECT_EQ(world.ServerBalances(bruno).Gemme, opening.Gemme - 110);
 }
 
 } // namespace
