@@ -40,8 +40,6 @@ qint64 DepositOf(const AppTitle& title, const GameRecord& game)
 void ChargeLeaver(Call& call, const GameEnded& ended)
 {
     const GameRecord& game = ended.game;
-    if (!IsFivePlayer(game.variante))
-        return;
     for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
         if (!DepositOwed(game, int(seat)))
             continue;
@@ -57,8 +55,10 @@ void ChargeLeaver(Call& call, const GameEnded& ended)
 void UscitaTavolo(FunctionCall& call)
 {
     const Game game = GameOf(call);
-    RequireAllowed(IsFivePlayer(game.variante), "OPERAZIONE NON CONSENTITA");
-    std::vector<GameRecord> games = call.services.ledger->GamesOf(call.player, game.table, game.match);
+    // A two-player client names the same match number for every match: its leave is of the table's latest.
+    std::vector<GameRecord> games = IsFivePlayer(game.variante)
+                                        ? call.services.ledger->GamesOf(call.player, game.table, game.match)
+                                        : call.services.ledger->GamesOf(call.player, game.table);
     std::erase_if(games, [&](const GameRecord& record) {
         return record.variante != game.variante || record.modalita != game.modalita;
     });

@@ -173,6 +173,40 @@ TEST_F(DuelReferee, ALeaverIsChargedOnceAndNeverAlsoForTheLossThatHisForfeitWasN
                        false);
 }
 
+TEST_F(DuelReferee, TheServerChargesALeaverItselfAndTellsHimWhatHisLeaveCost)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    // Anna's calls get nowhere: she can neither charge him nor settle her own win.
+    anna.http.Fail("/");
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() != nullptr; });
+    // Sooner than any timed reading of the balances could.
+    world.Run(CloudManager::LeaveAskSeconds);
+    const Amounts charged{opening.Gemme - 110, opening.Chips, opening.Gettoni};
+    EXPECT_EQ(world.ServerBalances(bruno), charged);
+    EXPECT_EQ(World::Counters(bruno), charged);
+
+    anna.http.Heal();
+    ExpectNothingMoves(
+        {{"the master's own charge, when it comes", &anna, "CAUZIONE_ABBANDONO", Charge(bruno), Context()}}, false);
+}
+
+TEST_F(DuelReferee, AForfeiterWhoLeavesAtOnceHearsOfHisLossFromTheServer)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    world.Run(0.2);
+    bruno->navigator.LoadScene("Menu");
+    world.Run(CloudManager::LeaveAskSeconds);
+    const Amounts lost{opening.Gemme + Lost.Gemme, opening.Chips + Lost.Chips, opening.Gettoni};
+    EXPECT_EQ(world.ServerBalances(bruno), lost);
+    EXPECT_EQ(World::Counters(bruno), lost);
+    ExpectMoved(anna, Won);
+}
+
 TEST_F(DuelReferee, ALeaverWhoTakesBackTheMarkOfHisPaidEntryIsChargedAllTheSame)
 {
     Start();

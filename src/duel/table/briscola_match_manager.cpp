@@ -59,18 +59,12 @@ void BriscolaMatchManager::Start()
 
 void BriscolaMatchManager::Leave()
 {
-    const bool atStake = entry_.AtStake();
-    // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
-    if (leg_.forfaitSent)
-        entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
     // Nobody is charged for leaving during the deal of the return leg: the opponent goes back to the waiting room.
     if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
-        entry_.Rimborsa(Ref());
-    else
-        entry_.Abandon(Ref());
-    // Whether the opponent charges a leaver, or heard his forfeit before his seat was lost, is settled without him.
-    if (atStake)
-        core_.cloud.ReadBalancesAfterLeaving();
+        return entry_.Rimborsa(Ref());
+    // A forfeit that reached the opponent has lost the match, and one that did not leaves it: either way the server's
+    // record of the match says what the leave cost, and the server has taken it.
+    entry_.Abandon(Ref());
 }
 
 void BriscolaMatchManager::ListenToRoom()
@@ -91,10 +85,7 @@ void BriscolaMatchManager::ListenToRoom()
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
         EndSitting();
-        // The seat is gone: what it costs is settled now, not when the notice is closed. A forfeit that had not come
-        // back either reached the opponent, who is paid by his own win, or did not, and he charges the abandonment:
-        // paying the loss as well would charge twice.
-        leg_.forfaitSent = false;
+        // The seat is gone: what it costs is settled now, not when the notice is closed.
         Leave();
         core_.dialogs.TimeOut();
     });
