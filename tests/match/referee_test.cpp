@@ -1,6 +1,7 @@
 // False claims about the money of a five-player game, made by players who hold a real ticket, against the real server.
 
 #include "core/records/boards.h"
+#include "core/records/tournament_rules.h"
 #include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
 
@@ -162,6 +163,9 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
     const int leaver = notMaster(1) ? 1 : 2;
     const int master = int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return !notMaster(int(seat)); }));
     const int idMatch = Player(master).GetApp().match.IdMatch;
+    // The server charges the leaver when its room records him gone, whether or not the master asks.
+    Player(master).http.Fail("CAUZIONE_ABBANDONO");
+    table->failedCalls.set(std::size_t(master));
     table->Abandon(leaver);
     const GameReport report = table->PlayGame();
     ASSERT_THAT(report.violations, IsEmpty());
@@ -170,9 +174,18 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
 
     const TableContext context = Context(report.seen, idMatch);
     const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    // What the server tells of the game to one who left it, or to anybody else who asks.
+    for (const auto& [seat, gems] : {std::pair{leaver, -deposit}, std::pair{master, 0}}) {
+        const auto reply = FromJson<FunctionReply>(CallAs(Player(seat), "USCITA_TAVOLO", {}, context).body);
+        ASSERT_TRUE(reply);
+        const auto uscita = Decode<Uscita>(reply->Result);
+        ASSERT_TRUE(uscita);
+        EXPECT_EQ(uscita->Esito, "Abandonment");
+        EXPECT_EQ(uscita->Gemme, gems) << seat;
+    }
     const json::object charge{{"Player_PlayFabId", WriteJson(Player(leaver).Id())}, {"Gemme", deposit}};
     const std::vector<Amounts> before = Balances();
-    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a repeat is answered";
+    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a late call is answered";
     EXPECT_EQ(Balances(), before) << "and moves nothing";
 
     json::object less = charge;
@@ -286,6 +299,28 @@ TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)
         "SELECT value FROM scores JOIN boards ON boards.id = scores.board WHERE boards.name = ? AND player = ?",
         BoardName::DailyManche(VarianteGioco::Classica), Player(1).Id());
     EXPECT_FALSE(score.has_value()) << *score;
+}
+
+TEST_F(Referee, ATournamentFeeIsTakenFromEverySeatThoughOneClientNeverPaysIt)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    // A changed client pays no fee, so that a game that goes badly for him would count for nobody.
+    Player(2).http.Fail("/");
+    table->failedCalls.set(2);
+    const int fee = GetDirittoTorneo(Player(0)->title.Torneo, table->settings.Variante);
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    ASSERT_EQ(table->PlayGame().seen.ending, Ending::Result);
+
+    EXPECT_EQ(World().ServerBalances(Player(2)).Chips, before[2].Chips - fee);
+    for (const int seat : {0, 1, 3, 4}) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(World().ServerBalances(Player(seat)).Chips, before[std::size_t(seat)].Chips - fee) << "once";
+        EXPECT_EQ(World().server.Get().db.One<int>("SELECT played FROM tournament_sessions WHERE player = ?",
+                                                   Player(seat).Id()),
+                  1)
+            << "the game counts for the others";
+    }
 }
 
 } // namespace
