@@ -408,15 +408,15 @@ TEST_F(DuelMatch, AMasterWhoStaysAwayLosesHisDeposit)
 TEST_F(DuelMatch, APlayerWhoLosesHisSeatAfterAForfeitEndsWithTheServersBalances)
 {
     Start();
-    // The forfeit does not get through before the seat is lost, so whether it counts is for others to settle.
+    // The forfeit does not get through before the seat is lost: the server's record has an abandonment.
     World::RoomLink(anna).Cut();
     Forfeit(anna);
     world.Run(11);
     anna.Popup<Riconnesione>()->OnckickRejoin();
     world.Run(2);
     ASSERT_TRUE(anna.Popup<TimeOutManager>());
-    world.Run(CloudManager::LeaveSettlingSeconds + 3);
-    // Bruno charged the abandonment, and nothing more is taken.
+    world.Run(CloudManager::LeaveAskSeconds + 3);
+    // The server charged the abandonment, and nothing more is taken.
     ExpectMoved(anna, {-110, 0});
     anna.Popup<TimeOutManager>()->OnClickClose();
     ExpectMoved(anna, {-110, 0});
