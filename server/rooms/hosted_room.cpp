@@ -142,8 +142,10 @@ void HostedRoom::MarkDeposit(int actor, int code)
         ConfermaCompagno, ConfermaCompagnoMonte, RaccogliCarte, ShowCalamano};
     const GameRecord* game = referee_.Running();
     RoomPlayer* player = room_.Player(actor);
-    if (!game || !game->entryPaid || !player || !game->SeatOf(player->userId) || player->Flag(PlayerKey::Cauzione) ||
-        std::ranges::count(Acts, MatchEvent(code)) == 0)
+    if (!player || player->Flag(PlayerKey::Cauzione) || std::ranges::count(Acts, MatchEvent(code)) == 0)
+        return;
+    const bool fivePlayers = game && game->entryPaid && game->SeatOf(player->userId);
+    if (!fivePlayers && !duelReferee_.HoldsDeposit(*player))
         return;
     player->properties[PlayerKey::Cauzione] = true;
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player->properties}));
