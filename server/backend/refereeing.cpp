@@ -26,11 +26,17 @@ void RequireRefereed(const Call& call, bool valid, const QString& table, const Q
 
 std::vector<GameRecord> EndedGamesOf(const Call& call, const QString& player, const Game& game)
 {
-    std::vector<GameRecord> games = call.services.ledger->GamesOf(player, game.table, game.match);
+    // A two-player client that is not the master sends the same match number for every match: the record alone tells
+    // them apart, and the latest comes first.
+    const bool duel = !IsFivePlayer(game.variante);
+    std::vector<GameRecord> games = duel ? call.services.ledger->GamesOf(player, game.table)
+                                         : call.services.ledger->GamesOf(player, game.table, game.match);
     std::erase_if(games, [&](const GameRecord& record) {
         return record.variante != game.variante || record.modalita != game.modalita ||
                record.ending == GameEnding::Running;
     });
+    if (duel)
+        std::ranges::reverse(games);
     return games;
 }
 
@@ -54,6 +60,10 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
             refusal = "PARTITA GIÀ SALDATA";
             continue;
         }
+        if (!HasConfiguredStakes(call.title, game)) {
+            refusal = "IMPORTO NON VALIDO";
+            continue;
+        }
         const std::optional<Claim> due = owed(game, seat);
         if (!due) {
             refusal = "ESITO NON VALIDO";
@@ -72,6 +82,18 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
         return std::nullopt;
     RequireRefereed(call, false, table, refusal);
     return std::nullopt;
+}
+
+bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game)
+{
+    const ModalitaModel* mode = title.FindMode(game.variante, game.modalita);
+    if (!mode)
+        return false;
+    const ImpostazioniPosta& posta = mode->Posta;
+    const OpzioniTavoloModel& options = game.options;
+    return std::tuple(options.IngressoGemme, options.IngressoChips, options.PostaChips, options.CauzioneGemme,
+                      options.CashBackGemme) == std::tuple(posta.IngressoGemme, posta.IngresssoChips, posta.PostaChips,
+                                                           posta.CauzioneGemme, posta.CashBackGemme);
 }
 
 int StakesChips(int postaChips, int stakes)

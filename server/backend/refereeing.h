@@ -20,7 +20,8 @@ BOOST_DESCRIBE_STRUCT(Claim, (), (gems, chips))
 /// Refuses with 403 unless `valid`, and says in the log who asked and at which table.
 void RequireRefereed(const Call& call, bool valid, const QString& table, const QString& message);
 
-/// The ended games of the call's table and match into which `player` was dealt, oldest first.
+/// The ended games of the call's table and match into which `player` was dealt, oldest first. Of a two-player table,
+/// all of its ended matches, whatever match number the call names, the latest first.
 std::vector<GameRecord> EndedGamesOf(const Call& call, const QString& player, const Game& game);
 
 /// Answers what the seat is owed in this game, or empty when the call does not fit the seat's outcome.
@@ -32,6 +33,10 @@ using Owed = std::function<std::optional<Claim>(const GameRecord& game, int seat
 std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, const std::vector<GameRecord>& games,
                                     const QString& kind, const Claim& claim, const Owed& owed,
                                     const std::function<int(const GameRecord&)>& seatOf);
+
+/// Whether the money of the game's table is what its mode's configuration gives, as every honest client writes it.
+/// The options come from the client that made the table; no other table's game moves money or scores points.
+bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game);
 
 /// Amounts as the client computes them: in whole ints, with saturation.
 int StakesChips(int postaChips, int stakes);

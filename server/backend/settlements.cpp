@@ -1,5 +1,5 @@
-// A table's entry is paid on the client's counters alone, so each of these functions moves a game's net result. At a
-// five-player table that result is the one the server refereed, once for each seat.
+// A table's entry is paid on the client's counters alone, so each of these functions moves a game's net result: the
+// one that the server refereed, once for each seat, at five players and at two.
 
 #include "server/backend/refereeing.h"
 #include "server/backend/wallet.h"
@@ -21,23 +21,10 @@ constexpr char Tables[] = R"(
         time TEXT NOT NULL,
         PRIMARY KEY (table_id, game, seat, kind)))";
 
-/// Only the games of five players are refereed so far. A two-player match is still settled on the client's word,
-/// within the configuration, by a player who sits or lately sat at a two-player table of that id. Its match number
-/// cannot tell one match from another: a client that is not the master sends the same one for each.
-void RequireDuelTable(const Call& call, const Game& game)
-{
-    const std::vector<TableRecord> tables = call.services.tables->TablesOf(call.player);
-    const auto table = std::ranges::find(tables, game.table, &TableRecord::id);
-    RequireRefereed(call, table != tables.end() && !IsFivePlayer(table->settings.Variante), game.table,
-                    "PARTITA NON TROVATA");
-}
-
 void Settle(FunctionCall& call, const Game& game, Outcome outcome, int gems, int chips, const Owed& owed)
 {
     const auto seatOf = [&](const GameRecord& record) { return record.SeatIndexOf(call.player); };
-    if (!IsFivePlayer(game.variante))
-        RequireDuelTable(call, game);
-    else if (!ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "result", {gems, chips}, owed, seatOf))
+    if (!ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "result", {gems, chips}, owed, seatOf))
         return;
     MoveBalance(call.db, call.player, GemmeCode, gems);
     MoveBalance(call.db, call.player, ChipsCode, chips);
@@ -97,7 +84,7 @@ void Sconfitta(FunctionCall& call)
 void SettleLosses(Call& call, const GameEnded& ended)
 {
     const GameRecord& game = ended.game;
-    if (game.ending != GameEnding::Result || !IsFivePlayer(game.variante))
+    if (game.ending != GameEnding::Result || !HasConfiguredStakes(call.title, game))
         return;
     for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
         const GameSeat& record = game.seats[seat];

@@ -61,7 +61,7 @@ HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, Q
                                                     .playerTtl = options.playerTtl,
                                                     .properties = WithoutPasswordMaterial(std::move(options.properties),
                                                                                           !password_.Text().isEmpty())},
-      referee_(recorder, room_)
+      referee_(recorder, room_, games_), duelReferee_(recorder, room_, games_)
 {}
 
 TableRecord HostedRoom::Record() const
@@ -135,6 +135,7 @@ void HostedRoom::Leave(int actor)
 {
     expiries_.erase(actor);
     referee_.Departed(*room_.Player(actor));
+    duelReferee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
     if (leavers_.size() > MaxLeaversKept)
         leavers_.pop_front();
@@ -177,6 +178,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     if (cached && cache_.IsRepeat(event))
         return false;
     referee_.Relayed(event, cached);
+    duelReferee_.Relayed(event, cached);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
               raise.receivers == Receivers::Others ? actor : 0);

@@ -2,6 +2,7 @@
 
 #include "platform/rooms/protocol.h"
 #include "server/common/table_directory.h"
+#include "server/rooms/duel_referee.h"
 #include "server/rooms/event_cache.h"
 #include "server/rooms/game_referee.h"
 #include "server/rooms/room_lobby.h"
@@ -69,7 +70,10 @@ private:
     QString masterId_;
     QStringList leavers_;
     EventCache cache_;
+    /// The games dealt in this room, by both referees.
+    int games_ = 0;
     GameReferee referee_;
+    DuelReferee duelReferee_;
 
     /// By actor number: the links of the active players, and what keeps each inactive player's time-to-live running.
     std::map<int, RoomPeer*> peers_;
