@@ -42,7 +42,6 @@ void ScreenHost::Show(Screen* screen)
     // before would act on whatever stands under the finger here.
     arriving_.stop();
     awaitingFrame_ = true;
-    AwaitFirstFrame();
 
     QQmlEngine& engine = *qmlEngine(this);
     QQmlComponent& component = ComponentOf(engine, screen->View());
@@ -62,6 +61,7 @@ void ScreenHost::Show(Screen* screen)
     TakeImplicitSize();
     connect(view_, &QQuickItem::implicitWidthChanged, this, &ScreenHost::TakeImplicitSize);
     connect(view_, &QQuickItem::implicitHeightChanged, this, &ScreenHost::TakeImplicitSize);
+    AwaitFirstFrame();
 }
 
 void ScreenHost::geometryChange(const QRectF& next, const QRectF& previous)
@@ -83,12 +83,18 @@ void ScreenHost::AwaitFirstFrame()
     disconnect(firstFrame_);
     if (!awaitingFrame_ || !window())
         return;
-    // Queued when the frame is drawn on a thread of its own.
-    firstFrame_ = connect(window(), &QQuickWindow::frameSwapped, this, [this] {
-        disconnect(firstFrame_);
-        awaitingFrame_ = false;
-        arriving_.start();
-    });
+    // Queued, so that the pause starts outside the drawing of the frame, on whichever thread that was.
+    firstFrame_ = connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [this, view = view_] {
+            // A frame of a view shown before this one may still be on its way.
+            if (view != view_)
+                return;
+            disconnect(firstFrame_);
+            awaitingFrame_ = false;
+            arriving_.start();
+        },
+        Qt::QueuedConnection);
 }
 
 bool ScreenHost::childMouseEventFilter(QQuickItem* item, QEvent* event)
