@@ -173,6 +173,20 @@ TEST_F(DuelReferee, ALeaverIsChargedOnceAndNeverAlsoForTheLossThatHisForfeitWasN
                        false);
 }
 
+TEST_F(DuelReferee, ALeaverWhoTakesBackTheMarkOfHisPaidEntryIsChargedAllTheSame)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    bruno.Rooms().SetPlayerProperties({{PlayerKey::Cauzione, false}});
+    world.Run(1);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() || anna.SceneName() == "Salotto"; });
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>()) << "Anna wins by his abandonment";
+    ExpectMoved(anna, WonByAbandonment);
+    ExpectMoved(bruno, {-110, 0});
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+}
+
 TEST_F(DuelReferee, AForfeitThatReachedTheServerIsALossAndNoAbandonment)
 {
     Start();

@@ -162,6 +162,9 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
     const int leaver = notMaster(1) ? 1 : 2;
     const int master = int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return !notMaster(int(seat)); }));
     const int idMatch = Player(master).GetApp().match.IdMatch;
+    // The server charges the leaver when its room records him gone, whether or not the master asks.
+    Player(master).http.Fail("CAUZIONE_ABBANDONO");
+    table->failedCalls.set(std::size_t(master));
     table->Abandon(leaver);
     const GameReport report = table->PlayGame();
     ASSERT_THAT(report.violations, IsEmpty());
@@ -170,9 +173,18 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
 
     const TableContext context = Context(report.seen, idMatch);
     const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    // What the server tells of the game to one who left it, or to anybody else who asks.
+    for (const auto& [seat, gems] : {std::pair{leaver, -deposit}, std::pair{master, 0}}) {
+        const auto reply = FromJson<FunctionReply>(CallAs(Player(seat), "USCITA_TAVOLO", {}, context).body);
+        ASSERT_TRUE(reply);
+        const auto uscita = Decode<Uscita>(reply->Result);
+        ASSERT_TRUE(uscita);
+        EXPECT_EQ(uscita->Esito, "Abandonment");
+        EXPECT_EQ(uscita->Gemme, gems) << seat;
+    }
     const json::object charge{{"Player_PlayFabId", WriteJson(Player(leaver).Id())}, {"Gemme", deposit}};
     const std::vector<Amounts> before = Balances();
-    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a repeat is answered";
+    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a late call is answered";
     EXPECT_EQ(Balances(), before) << "and moves nothing";
 
     json::object less = charge;
