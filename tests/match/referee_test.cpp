@@ -1,6 +1,7 @@
 // False claims about the money of a five-player game, made by players who hold a real ticket, against the real server.
 
 #include "core/records/boards.h"
+#include "core/records/tournament_rules.h"
 #include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
 
@@ -298,6 +299,28 @@ TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)
         "SELECT value FROM scores JOIN boards ON boards.id = scores.board WHERE boards.name = ? AND player = ?",
         BoardName::DailyManche(VarianteGioco::Classica), Player(1).Id());
     EXPECT_FALSE(score.has_value()) << *score;
+}
+
+TEST_F(Referee, ATournamentFeeIsTakenFromEverySeatThoughOneClientNeverPaysIt)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    // A changed client pays no fee, so that a game that goes badly for him would count for nobody.
+    Player(2).http.Fail("/");
+    table->failedCalls.set(2);
+    const int fee = GetDirittoTorneo(Player(0)->title.Torneo, table->settings.Variante);
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    ASSERT_EQ(table->PlayGame().seen.ending, Ending::Result);
+
+    EXPECT_EQ(World().ServerBalances(Player(2)).Chips, before[2].Chips - fee);
+    for (const int seat : {0, 1, 3, 4}) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(World().ServerBalances(Player(seat)).Chips, before[std::size_t(seat)].Chips - fee) << "once";
+        EXPECT_EQ(World().server.Get().db.One<int>("SELECT played FROM tournament_sessions WHERE player = ?",
+                                                   Player(seat).Id()),
+                  1)
+            << "the game counts for the others";
+    }
 }
 
 } // namespace
