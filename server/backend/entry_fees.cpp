@@ -171,8 +171,8 @@ bool PoolFee(Call& call, VarianteGioco variante)
 void AddEntryFees(Services& services)
 {
     services.db.Migrate("entry_fees", {Tables, FeesOfGames});
-    services.functions.Add("VERSA_DIRITTO_TORNEO_4104", VersaDirittoTorneo);
-    services.functions.Add("SALVAGENTE_TORNEO_4104", SalvagenteTorneo);
+    services.functions.Add("VERSA_DIRITTO_TORNEO_4104", FunctionRefusalsLogged<VersaDirittoTorneo>);
+    services.functions.Add("SALVAGENTE_TORNEO_4104", FunctionRefusalsLogged<SalvagenteTorneo>);
     services.functions.Add("DIRITTO_MANCHE_4302", DirittoManche);
     services.functions.Add("PUBBLICA_PUNTI_TORNEO_4302", PubblicaPuntiTorneo);
     services.hooks.gamePaid.Observe(TakeTournamentFees);

@@ -4,6 +4,7 @@
 #include "core/records/tournament_rules.h"
 #include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
+#include "support/expected_warning.h"
 
 namespace zarn::test {
 namespace {
@@ -48,16 +49,24 @@ struct Referee : testing::Test {
         return balances;
     }
 
-    /// Each is refused with a 4xx and moves nobody's balance.
+    /// Each is refused with a 4xx, moves nobody's balance, and leaves one line in the log that names the caller and
+    /// the table.
     void ExpectRefused(const std::vector<Forgery>& forgeries)
     {
         for (const Forgery& forgery : forgeries) {
             SCOPED_TRACE(forgery.what);
             const std::vector<Amounts> before = Balances();
+            LoggedLines log;
             const HttpResponse response = CallAs(*forgery.caller, forgery.function, forgery.argument, forgery.table);
             EXPECT_GE(response.status, 400);
             EXPECT_LT(response.status, 500);
             EXPECT_EQ(Balances(), before);
+            const QStringList refusals = log.Take().filter("Refused ");
+            EXPECT_EQ(refusals.size(), 1) << refusals.join('\n').toStdString();
+            for (const QString& refusal : refusals) {
+                EXPECT_THAT(refusal.toStdString(), testing::HasSubstr(forgery.caller->Id().toStdString()));
+                EXPECT_THAT(refusal.toStdString(), testing::HasSubstr(forgery.table.IdTavolo.toStdString()));
+            }
         }
     }
 
@@ -119,6 +128,7 @@ TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
     twoPlayerElsewhere.Variante = twoPlayer.Variante;
     TableContext otherMatch = context;
     otherMatch.IdMatch = idMatch + 1;
+    const int fee = Player(0)->title.Torneo.Find(table->settings.Variante)->MoltiplicatoreDirittoChips;
 
     // He leaves after the result: a departure, but no abandonment.
     Player(loser).Rooms().LeaveRoom();
@@ -138,6 +148,22 @@ TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
          "CAUZIONE_ABBANDONO",
          {{"Player_PlayFabId", WriteJson(Player(loser).Id())},
           {"Gemme", options.CauzioneGemme + options.IngressoGemme}},
+         context},
+        {"a charge of one who never sat there",
+         &Player(master),
+         "CAUZIONE_ABBANDONO",
+         {{"Player_PlayFabId", WriteJson(visitor.Id())}, {"Gemme", options.CauzioneGemme + options.IngressoGemme}},
+         context},
+        {"more than any game pays", &Player(winner), "VITTORIA_4104", {{"Gemme", 0}, {"Chips", 100000000}}, context},
+        {"a tournament fee of a game of another mode",
+         &Player(winner),
+         "VERSA_DIRITTO_TORNEO_4104",
+         {{"Chips", fee}},
+         context},
+        {"a tournament refund of a game of another mode",
+         &Player(winner),
+         "SALVAGENTE_TORNEO_4104",
+         {{"Chips", fee}},
          context},
     });
 
