@@ -408,7 +408,7 @@ TEST_F(DuelMatch, AMasterWhoStaysAwayLosesHisDeposit)
 TEST_F(DuelMatch, APlayerWhoLosesHisSeatAfterAForfeitEndsWithTheServersBalances)
 {
     Start();
-    // The forfeit does not get through before the seat is lost: the server's record has an abandonment.
+    // The forfeit does not get through before the seat is lost, so whether it counts is for others to settle.
     World::RoomLink(anna).Cut();
     Forfeit(anna);
     world.Run(11);
@@ -416,7 +416,7 @@ TEST_F(DuelMatch, APlayerWhoLosesHisSeatAfterAForfeitEndsWithTheServersBalances)
     world.Run(2);
     ASSERT_TRUE(anna.Popup<TimeOutManager>());
     world.Run(CloudManager::LeaveAskSeconds + 3);
-    // The server charged the abandonment, and nothing more is taken.
+    // Bruno charged the abandonment, and nothing more is taken.
     ExpectMoved(anna, {-110, 0});
     anna.Popup<TimeOutManager>()->OnClickClose();
     ExpectMoved(anna, {-110, 0});
@@ -431,6 +431,20 @@ TEST_F(DuelMatch, LeavingAfterTheFirstLegIsAnAbandonment)
     ExpectMoved(anna, WonByAbandonment);
     EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>());
     ExpectMoved(bruno, {-110, 0});
+}
+
+TEST_F(DuelMatch, ALeaverEndsWithTheServersBalancesHoweverLateTheOpponentHearsOfIt)
+{
+    PlayFirstLeg();
+    // Anna's slow link brings her the departure, and so her charge of it, long after Bruno has gone.
+    World::RoomLink(anna).SetDelay(ToDuration(7));
+    bruno.Popup<EndMatchBriscola>()->OnClickEsci();
+    Confirm(bruno);
+    world.Run(10);
+    World::RoomLink(anna).SetDelay(MemoryRoomConnector::UsualDelay);
+    world.Run(10);
+    ExpectMoved(bruno, {-110, 0});
+    ExpectMoved(anna, WonByAbandonment);
 }
 
 TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)

@@ -191,7 +191,7 @@ json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bo
                                    .arg(due.Gemme)
                                    .arg(due.Chips));
     }
-    // A client that left or lost its seat has heard from the server what the leave cost; one whose calls failed
+    // A client that left or lost its seat has read its balances again once the leave settled; one whose calls failed
     // may not know what they did.
     if (!failedCalls_[seat] && hostileSeat_ != seat && counters != server) {
         game.violations.append(
@@ -297,11 +297,11 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
         game.violations.append(prefix + "the match did not end on both clients");
         return false;
     }
-    // A client that has left or lost its seat asks the server what its leave cost until the server knows.
+    // A client that has left or lost its seat hears what its leave cost at its next question to the server.
     const bool anyLeft = std::ranges::any_of(players_, [](const test::Client* client) {
         return client->SceneName() != "Briscola" || client->Popup<TimeOutManager>();
     });
-    world_.Run(4 + (anyLeft ? 2 * CloudManager::LeaveAskSeconds : 0));
+    world_.Run(4 + (anyLeft ? CloudManager::LeaveAskSeconds + 1 : 0));
     report.virtualSeconds = ToSeconds(world_.clock.Now());
 
     const bool veloce = table_.Impostazioni.Veloce;

@@ -59,12 +59,14 @@ void BriscolaMatchManager::Start()
 
 void BriscolaMatchManager::Leave()
 {
+    // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
+    if (leg_.forfaitSent)
+        entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
     // Nobody is charged for leaving during the deal of the return leg: the opponent goes back to the waiting room.
     if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
-        return entry_.Rimborsa(Ref());
-    // A forfeit that reached the opponent has lost the match, and one that did not leaves it: either way the server's
-    // record of the match says what the leave cost, and the server has taken it.
-    entry_.Abandon(Ref());
+        entry_.Rimborsa(Ref());
+    else
+        entry_.Abandon(Ref());
 }
 
 void BriscolaMatchManager::ListenToRoom()
@@ -85,7 +87,10 @@ void BriscolaMatchManager::ListenToRoom()
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
         EndSitting();
-        // The seat is gone: what it costs is settled now, not when the notice is closed.
+        // The seat is gone: what it costs is settled now, not when the notice is closed. A forfeit that had not come
+        // back either reached the opponent, who is paid by his own win, or did not, and he charges the abandonment:
+        // paying the loss as well would charge twice.
+        leg_.forfaitSent = false;
         Leave();
         core_.dialogs.TimeOut();
     });
