@@ -303,7 +303,22 @@ TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheS
     ASSERT_TRUE(world.RunUntil(offered, 60));
     for (const Client* client : players)
         client->Popup<Riconnesione>()->OnckickRejoin();
-    world.Run(CloudManager::LeaveAskSeconds + 10);
+    // Each is shown the refund of his Starter entry (10 gems and 100 chips) and deposit (100 gems), as when a match is
+    // cancelled, and closing it leaves him where he is: the table is gone.
+    const auto refunded = [&] {
+        return std::ranges::all_of(players,
+                                   [](const Client* client) { return client->Popup<BriscolaRimborsoManager>(); });
+    };
+    ASSERT_TRUE(world.RunUntil(refunded, 60));
+    for (const Client* client : players) {
+        auto* refund = client->Popup<BriscolaRimborsoManager>();
+        EXPECT_EQ(std::pair(refund->Gemme(), refund->Chips()), std::pair(110, 100));
+        const QString scene = client->SceneName();
+        refund->Back();
+        world.Run(1);
+        EXPECT_FALSE(client->Popup<BriscolaRimborsoManager>());
+        EXPECT_EQ(client->SceneName(), scene);
+    }
 
     const std::vector<server::GameRecord> matches = world.server.Get().ledger->GamesOf(players[0]->Id(), table);
     ASSERT_EQ(matches.size(), 1u);

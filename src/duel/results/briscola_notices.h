@@ -36,11 +36,20 @@ class BriscolaRimborsoManager : public BriscolaNotice {
 
 public:
     static constexpr char Path[] = "Briscola/prefabRimborso";
-    using Arguments = Amounts;
+    struct Arguments {
+        Amounts refund;
+        /// Where the player goes on to; empty for the table's waiting room.
+        std::function<void()> goOn;
+    };
 
-    BriscolaRimborsoManager(Navigator& navigator, Amounts refund) : BriscolaNotice(navigator, refund, 10) {}
+    BriscolaRimborsoManager(Navigator& navigator, Arguments arguments)
+        : BriscolaNotice(navigator, arguments.refund, 10), goOn_(std::move(arguments.goOn))
+    {}
 
-    void Back() override { navigator.LoadScene("Salotto"); }
+    void Back() override { goOn_ ? goOn_() : navigator.LoadScene("Salotto"); }
+
+private:
+    std::function<void()> goOn_;
 };
 
 /// The opponent has left, and the player has won.

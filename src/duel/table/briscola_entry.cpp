@@ -48,13 +48,13 @@ void BriscolaEntry::WinByAbandonment(const MatchRef& match)
     }
 }
 
-void BriscolaEntry::Abandon(const MatchRef& match)
+Future<Uscita> BriscolaEntry::Abandon(const MatchRef& match)
 {
     if (!std::exchange(atStake_, false))
-        return;
+        return {};
     Count(match, false);
     cloud_.Rimborso(match, 0, 0, options_.IngressoChips);
-    cloud_.SettleLeave(match, {.Gemme = Diritto().Gemme});
+    return cloud_.SettleLeave(match, {.Gemme = Diritto().Gemme});
 }
 
 } // namespace zarn

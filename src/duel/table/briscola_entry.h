@@ -25,7 +25,8 @@ public:
     void WinByAbandonment(const MatchRef& match);
     /// A leaver is charged his gems and no chips, so those go back on his counter; the gems follow what the server's
     /// record of the match says that the leave cost.
-    void Abandon(const MatchRef& match);
+    /// Answers how the server's record says that the match ended; never, if nothing was at stake.
+    Future<Uscita> Abandon(const MatchRef& match);
 
 private:
     void Count(const MatchRef& match, bool won) { statistics_.Add(match.Variante, match.Modalita, {1, won ? 1 : 0}); }

@@ -66,7 +66,22 @@ void BriscolaMatchManager::Leave()
     if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
         entry_.Rimborsa(Ref());
     else
-        entry_.Abandon(Ref());
+        AbandonEntry();
+}
+
+void BriscolaMatchManager::AbandonEntry()
+{
+    // A match that a restart of the server broke off is refunded, and shown as any refund is; its table is gone, so
+    // the player stays where he is.
+    Navigator& shown = navigator;
+    entry_.Abandon(Ref()).Then(&core_.cloud, [&shown, refund = entry_.Diritto()](const Uscita& uscita) {
+        if (uscita.Esito != u"Interrupted")
+            return;
+        shown.Open<BriscolaRimborsoManager>({refund, [&shown] {
+                                                 if (auto* panel = shown.Popup<BriscolaRimborsoManager>())
+                                                     panel->Close();
+                                             }});
+    });
 }
 
 void BriscolaMatchManager::ListenToRoom()
@@ -222,7 +237,7 @@ void BriscolaMatchManager::AnnullaPartita()
     EndSitting();
     ReopenRoom();
     entry_.Rimborsa(Ref());
-    navigator.Open<BriscolaRimborsoManager>(entry_.Diritto());
+    navigator.Open<BriscolaRimborsoManager>({entry_.Diritto()});
 }
 
 void BriscolaMatchManager::OnOpponentGone(const RoomPlayer& leaver)

@@ -92,6 +92,8 @@ private:
     void ShowFinePartita(bool rinuncia);
     void Forfait(Seat seat);
     void AnnullaPartita();
+    /// Gives up the entry of a seat that was left or lost, as the server settles it.
+    void AbandonEntry();
     void OnOpponentGone(const RoomPlayer& leaver);
     void ShowAbbandono();
     void EndSitting();
