@@ -101,16 +101,6 @@ void RefundInterruptedGame(Call& call, const GameEnded& ended)
         MoveBalance(call.db, player, ChipsCode, chips);
 }
 
-void RientraTorneo(FunctionCall& call)
-{
-    const int price = call.fields.Int("Gemme");
-    const auto costsThat = [&](VarianteGioco variante) {
-        return call.title.Torneo.Find(variante)->MoltiplicatoreGemmeRientro == price;
-    };
-    Require(std::ranges::any_of(FivePlayerVariants, costsThat), "PREZZO NON VALIDO");
-    Spend(call.db, call.player, GemmeCode, price);
-}
-
 const VarianteTorneoTeamDataModel& TeamTournament(const FunctionCall& call, VarianteGioco variante)
 {
     const auto* torneo = call.title.TorneoTeam.Find(variante);
@@ -160,7 +150,6 @@ void AddEntryFees(Services& services)
     services.db.Migrate("entry_fees", {Tables, FeesOfGames});
     services.functions.Add("VERSA_DIRITTO_TORNEO_4104", VersaDirittoTorneo);
     services.functions.Add("SALVAGENTE_TORNEO_4104", SalvagenteTorneo);
-    services.functions.Add("RIENTRA_TORNEO_4104", RientraTorneo);
     services.functions.Add("DIRITTO_MANCHE_4302", DirittoManche);
     services.functions.Add("PUBBLICA_PUNTI_TORNEO_4302", PubblicaPuntiTorneo);
     services.hooks.gameEnded.Observe(RefundInterruptedGame);

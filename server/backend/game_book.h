@@ -18,6 +18,7 @@ public:
     void Dealt(const GameRecord& game) override;
     void Relayed(const GameRecord& game, int number, int seat, const RoomEvent& event) override;
     void Paid(const GameRecord& game) override;
+    void Progressed(const GameRecord& game) override;
     void Ended(const GameRecord& game) override;
 
     /// At start-up: each game that the last run left running ends as Interrupted, once, and old records go.

@@ -48,6 +48,20 @@ constexpr char Tables[] = R"(
 // The bid that decides the multiplier of a tournament's points and the objectives won by a breath.
 constexpr char Bids[] = "ALTER TABLE games ADD COLUMN bid INTEGER NOT NULL DEFAULT 0";
 
+// The deals of a two-player match. Points and lifebuoys are seat lists, by seat and space-separated.
+constexpr char Legs[] = R"(
+    CREATE TABLE game_legs (
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        leg INTEGER NOT NULL,
+        manche TEXT NOT NULL,
+        points TEXT NOT NULL,
+        ending TEXT NOT NULL,
+        forfeit INTEGER NOT NULL,
+        lifebuoys TEXT NOT NULL,
+        PRIMARY KEY (table_id, game, leg),
+        FOREIGN KEY (table_id, game) REFERENCES games ON DELETE CASCADE))";
+
 struct GameRow {
     QString table;
     int game = 0;
@@ -77,6 +91,31 @@ struct SeatRow {
     int cashBacks = 0;
 };
 BOOST_DESCRIBE_STRUCT(SeatRow, (), (seat, player, role, points, outcome, stakes, cashBacks))
+
+struct LegRow {
+    TipoManche manche{};
+    QString points;
+    GameEnding ending{};
+    int forfeit = -1;
+    QString lifebuoys;
+};
+BOOST_DESCRIBE_STRUCT(LegRow, (), (manche, points, ending, forfeit, lifebuoys))
+
+QString JoinSeats(const std::vector<int>& values)
+{
+    QStringList words;
+    for (const int value : values)
+        words.append(QString::number(value));
+    return words.join(u' ');
+}
+
+std::vector<int> SplitSeats(const QString& text)
+{
+    std::vector<int> values;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        values.push_back(word.toInt());
+    return values;
+}
 
 struct GameKey {
     QString table;
@@ -172,6 +211,12 @@ std::vector<GameRecord> GameBook::Read(const std::vector<std::pair<QString, int>
                                        "WHERE table_id = ? AND game = ? ORDER BY seat",
                                        table, number))
             game.seats.push_back({seat.player, seat.role, seat.points, seat.outcome, seat.stakes, seat.cashBacks});
+        for (const LegRow& leg : services_.db.All<LegRow>(
+                 "SELECT manche, points, ending, forfeit, lifebuoys FROM game_legs WHERE table_id = ? AND game = ? "
+                 "ORDER BY leg",
+                 table, number))
+            game.legs.push_back(
+                {leg.manche, SplitSeats(leg.points), leg.ending, leg.forfeit, SplitSeats(leg.lifebuoys)});
     }
     return games;
 }
@@ -198,6 +243,12 @@ void GameBook::Store(Call& call, const GameRecord& game)
         const GameSeat& record = game.seats[seat];
         call.db.Run("REPLACE INTO game_seats VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, int(seat),
                     record.player, record.role, record.points, record.outcome, record.stakes, record.cashBacks);
+    }
+    for (std::size_t leg = 0; leg < game.legs.size(); ++leg) {
+        const GameLeg& record = game.legs[leg];
+        call.db.Run("REPLACE INTO game_legs VALUES (?, ?, ?, ?, ?, ?, ?, ?)", game.table, game.game, int(leg),
+                    record.manche, JoinSeats(record.points), record.ending, record.forfeit,
+                    JoinSeats(record.lifebuoys));
     }
 }
 
@@ -228,6 +279,17 @@ void GameBook::Paid(const GameRecord& game)
     });
 }
 
+void GameBook::Progressed(const GameRecord& game)
+{
+    services_.Transact([&](Call& call) {
+        GameRecord stored = game;
+        stored.dealt =
+            call.db.One<QDateTime>("SELECT dealt FROM games WHERE table_id = ? AND game = ?", game.table, game.game)
+                .value_or(call.now);
+        Store(call, stored);
+    });
+}
+
 void GameBook::Ended(const GameRecord& game)
 {
     services_.Transact([&](Call& call) {
@@ -252,6 +314,10 @@ void GameBook::CloseInterrupted(Call& call)
         game->ended = call.now;
         for (GameSeat& seat : game->seats)
             seat.outcome = game->entryPaid ? SeatOutcome::Refunded : SeatOutcome::None;
+        for (GameLeg& leg : game->legs) {
+            if (leg.ending == GameEnding::Running)
+                leg.ending = GameEnding::Interrupted;
+        }
         Store(call, *game);
         call.services.hooks.gameEnded.Notify(call, {*game});
     }
@@ -259,7 +325,7 @@ void GameBook::CloseInterrupted(Call& call)
 
 void AddGames(Services& services)
 {
-    services.db.Migrate("games", {Tables, Bids});
+    services.db.Migrate("games", {Tables, Bids, Legs});
     services.rooms.Record(services.games);
 }
 

@@ -7,6 +7,7 @@
 namespace zarn::server {
 namespace {
 
+// No longer written: every leaver's charge is claimed against the record of his game.
 constexpr char Tables[] = R"(
     CREATE TABLE leaver_penalties (
         player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
@@ -38,11 +39,6 @@ void CauzioneAbbandono(FunctionCall& call)
                                      std::min(qint64(options.CauzioneGemme) + options.IngressoGemme,
                                               qint64(posta.CauzioneGemme) + posta.IngressoGemme));
 
-    if (!IsFivePlayer(table.settings.Variante)) {
-        RequireAllowed(ClaimPenalty(call.db, table, leaver, "deposit"), "PENALITÀ GIÀ ADDEBITATA");
-        MoveBalance(call.db, leaver, GemmeCode, -gems);
-        return;
-    }
     // One who was dealt into the game with him charges him, once for that game.
     RequireRefereed(call, leaver != call.player, game.table, "OPERAZIONE NON CONSENTITA");
     const auto seatOf = [&](const GameRecord& record) { return record.SeatIndexOf(leaver); };
@@ -66,17 +62,6 @@ TableRecord TableLeftBy(const Call& call, const QString& leaver, const QString& 
     const auto table = std::ranges::find(tables, tableId, &TableRecord::id);
     RequireAllowed(table != tables.end(), "OPERAZIONE NON CONSENTITA");
     return *table;
-}
-
-bool ClaimPenalty(Database& db, const TableRecord& table, const QString& leaver, const QString& penalty)
-{
-    const auto claimed =
-        db.One<int>("SELECT count(*) FROM leaver_penalties WHERE player = ? AND table_id = ? AND penalty = ?", leaver,
-                    table.id, penalty);
-    if (*claimed >= table.left.count(leaver))
-        return false;
-    db.Run("INSERT INTO leaver_penalties VALUES (?, ?, ?)", leaver, table.id, penalty);
-    return true;
 }
 
 void AddLeavers(Services& services)

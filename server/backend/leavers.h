@@ -12,7 +12,4 @@ std::vector<TableRecord> TablesLeftBy(const Call& call, const QString& leaver);
 /// The one of them with this id; refuses when there is none.
 TableRecord TableLeftBy(const Call& call, const QString& leaver, const QString& tableId);
 
-/// Notes that a departure has had its `penalty` (any name). False when each of the leaver's has had it already.
-[[nodiscard]] bool ClaimPenalty(Database& db, const TableRecord& table, const QString& leaver, const QString& penalty);
-
 } // namespace zarn::server

@@ -26,11 +26,17 @@ void RequireRefereed(const Call& call, bool valid, const QString& table, const Q
 
 std::vector<GameRecord> EndedGamesOf(const Call& call, const QString& player, const Game& game)
 {
-    std::vector<GameRecord> games = call.services.ledger->GamesOf(player, game.table, game.match);
+    // A two-player client that is not the master sends the same match number for every match: the record alone tells
+    // them apart, and the latest comes first.
+    const bool duel = !IsFivePlayer(game.variante);
+    std::vector<GameRecord> games = duel ? call.services.ledger->GamesOf(player, game.table)
+                                         : call.services.ledger->GamesOf(player, game.table, game.match);
     std::erase_if(games, [&](const GameRecord& record) {
         return record.variante != game.variante || record.modalita != game.modalita ||
                record.ending == GameEnding::Running;
     });
+    if (duel)
+        std::ranges::reverse(games);
     return games;
 }
 

@@ -20,7 +20,8 @@ BOOST_DESCRIBE_STRUCT(Claim, (), (gems, chips))
 /// Refuses with 403 unless `valid`, and says in the log who asked and at which table.
 void RequireRefereed(const Call& call, bool valid, const QString& table, const QString& message);
 
-/// The ended games of the call's table and match into which `player` was dealt, oldest first.
+/// The ended games of the call's table and match into which `player` was dealt, oldest first. Of a two-player table,
+/// all of its ended matches, whatever match number the call names, the latest first.
 std::vector<GameRecord> EndedGamesOf(const Call& call, const QString& player, const Game& game);
 
 /// Answers what the seat is owed in this game, or empty when the call does not fit the seat's outcome.

@@ -1,5 +1,5 @@
-// A table's entry is paid on the client's counters alone, so each of these functions moves a game's net result. At a
-// five-player table that result is the one the server refereed, once for each seat.
+// A table's entry is paid on the client's counters alone, so each of these functions moves a game's net result: the
+// one that the server refereed, once for each seat, at five players and at two.
 
 #include "server/backend/refereeing.h"
 #include "server/backend/wallet.h"
@@ -21,23 +21,10 @@ constexpr char Tables[] = R"(
         time TEXT NOT NULL,
         PRIMARY KEY (table_id, game, seat, kind)))";
 
-/// Only the games of five players are refereed so far. A two-player match is still settled on the client's word,
-/// within the configuration, by a player who sits or lately sat at a two-player table of that id. Its match number
-/// cannot tell one match from another: a client that is not the master sends the same one for each.
-void RequireDuelTable(const Call& call, const Game& game)
-{
-    const std::vector<TableRecord> tables = call.services.tables->TablesOf(call.player);
-    const auto table = std::ranges::find(tables, game.table, &TableRecord::id);
-    RequireRefereed(call, table != tables.end() && !IsFivePlayer(table->settings.Variante), game.table,
-                    "PARTITA NON TROVATA");
-}
-
 void Settle(FunctionCall& call, const Game& game, Outcome outcome, int gems, int chips, const Owed& owed)
 {
     const auto seatOf = [&](const GameRecord& record) { return record.SeatIndexOf(call.player); };
-    if (!IsFivePlayer(game.variante))
-        RequireDuelTable(call, game);
-    else if (!ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "result", {gems, chips}, owed, seatOf))
+    if (!ClaimOnce(call, game.table, EndedGamesOf(call, call.player, game), "result", {gems, chips}, owed, seatOf))
         return;
     MoveBalance(call.db, call.player, GemmeCode, gems);
     MoveBalance(call.db, call.player, ChipsCode, chips);
@@ -75,6 +62,13 @@ void Vittoria(FunctionCall& call)
            }));
 }
 
+/// What a seat that lost pays: its entry and the stakes that it lost.
+Claim LossOf(const OpzioniTavoloModel& options, const GameSeat& seat)
+{
+    const qint64 taken = qint64(options.IngressoChips) + StakesChips(options.PostaChips, -seat.stakes);
+    return Claim{-options.IngressoGemme, -Saturated(taken)};
+}
+
 void Sconfitta(FunctionCall& call)
 {
     const Game game = GameOf(call);
@@ -82,11 +76,35 @@ void Sconfitta(FunctionCall& call)
     const int chips =
         call.fields.Int("Chips", 0, game.posta.IngresssoChips + MostStakes(game.variante) * game.posta.PostaChips);
     // The client sends what it takes, and the balances go down by it.
-    Settle(call, game, Outcome::Loss, -gems, -chips,
-           OwedFor(SeatOutcome::Lost, [](const OpzioniTavoloModel& options, const GameSeat& seat) {
-               const qint64 taken = qint64(options.IngressoChips) + StakesChips(options.PostaChips, -seat.stakes);
-               return Claim{-options.IngressoGemme, -Saturated(taken)};
-           }));
+    Settle(call, game, Outcome::Loss, -gems, -chips, OwedFor(SeatOutcome::Lost, LossOf));
+}
+
+/// A loser's client need not call at all, so the server takes each loss itself when the game ends; the client's own
+/// call then answers as a repeat.
+void SettleLosses(Call& call, const GameEnded& ended)
+{
+    const GameRecord& game = ended.game;
+    if (game.ending != GameEnding::Result || !IsFivePlayer(game.variante))
+        return;
+    for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
+        const GameSeat& record = game.seats[seat];
+        // A record may outlive the account of one of its players.
+        if (record.outcome != SeatOutcome::Lost || !call.db.Exists("SELECT 1 FROM players WHERE id = ?", record.player))
+            continue;
+        const Claim loss = LossOf(game.options, record);
+        if (call.db.Run(
+                "INSERT OR IGNORE INTO game_settlements VALUES (?, ?, ?, 'result', 'SCONFITTA_4302', ?, ?, ?, ?)",
+                game.table, game.game, int(seat), record.player, loss.gems, loss.chips, call.now) == 0)
+            continue;
+        // The room's transaction records the game's end too, so the balances stop at their floor.
+        for (const auto& [currency, amount] : {std::pair(GemmeCode, loss.gems), std::pair(ChipsCode, loss.chips)})
+            MoveBalance(call.db, record.player, currency,
+                        std::max<qint64>(amount, qint64(MinInt) - BalanceOf(call.db, record.player, currency)));
+        Call forSeat = call;
+        forSeat.player = record.player;
+        call.services.hooks.settled.Notify(forSeat,
+                                           {Outcome::Loss, game.variante, game.modalita, loss.gems, loss.chips});
+    }
 }
 
 void Abbandono(FunctionCall& call)
@@ -115,6 +133,7 @@ void AddSettlements(Services& services)
     services.functions.Add("SCONFITTA_4302", Sconfitta);
     services.functions.Add("ABBANDONO_4104", Abbandono);
     services.functions.Add("VITTORIA_ABBANDONO_TORNEO_4104", VittoriaAbbandonoTorneo);
+    services.hooks.gameEnded.Observe(SettleLosses);
 }
 
 } // namespace zarn::server

@@ -25,6 +25,13 @@ constexpr char MancheGames[] = R"(
         game INTEGER NOT NULL,
         PRIMARY KEY (player, table_id, game)) WITHOUT ROWID)";
 
+// The games dealt while every seat at them had a manche paid and not yet published: only these count toward one.
+constexpr char PaidGames[] = R"(
+    CREATE TABLE manche_paid_games (
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        PRIMARY KEY (table_id, game)) WITHOUT ROWID)";
+
 void AddToWeek(Call& call, VarianteGioco variante, const QString& founder, qint64 points)
 {
     AddScore(call, BoardName::WeeklyManches(variante), call.player, points);
@@ -49,8 +56,28 @@ void StartManche(FunctionCall& call)
     }
 }
 
+/// Notes a team-tournament game in which every seat plays a manche that its player paid for.
+void NoteDealtGame(Call& call, const GameDealt& dealt)
+{
+    const GameRecord& game = dealt.game;
+    if (game.modalita != ModalitaGioco::TorneoTeam || !game.everySeatTaken || game.seats.empty())
+        return;
+    for (const GameSeat& seat : game.seats)
+        if (seat.player.isEmpty() || !call.db.One<int>("SELECT 1 FROM paid_manches WHERE player = ? AND variante = ?",
+                                                       seat.player, game.variante))
+            return;
+    call.db.Run("INSERT OR IGNORE INTO manche_paid_games VALUES (?, ?)", game.table, game.game);
+}
+
+bool EverySeatPaid(Call& call, const GameRecord& game)
+{
+    return call.db.One<int>("SELECT 1 FROM manche_paid_games WHERE table_id = ? AND game = ?", game.table, game.game)
+        .has_value();
+}
+
 /// The points of the manche as its player's client reckons them: the chips of each game that he completed, less the
-/// penalty for each one that he began and did not complete. A game counts only at a full table, and in one manche.
+/// penalty for each one that he began and did not complete. A game counts only at a full table whose every seat paid
+/// its manche, and in one manche.
 qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since)
 {
     const VarianteTorneoTeamDataModel* torneo = call.title.TorneoTeam.Find(variante);
@@ -60,7 +87,7 @@ qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since
     for (const GameRecord& game : call.services.ledger->GamesEndedSince(call.player, since)) {
         const bool played = game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment;
         if (game.variante != variante || game.modalita != ModalitaGioco::TorneoTeam || game.dealt < since ||
-            !game.everySeatTaken || !game.entryPaid || !played ||
+            !game.everySeatTaken || !game.entryPaid || !played || !EverySeatPaid(call, game) ||
             call.db.Run("INSERT OR IGNORE INTO manche_games VALUES (?, ?, ?)", call.player, game.table, game.game) == 0)
             continue;
         const GameSeat& seat = *game.SeatOf(call.player);
@@ -110,10 +137,11 @@ LeaderboardReply OnGetMembers(Call& call, const GetTeamMembersLeaderboard&)
 
 void AddTeamTournament(Services& services)
 {
-    services.db.Migrate("team_tournament", {Tables, MancheGames});
+    services.db.Migrate("team_tournament", {Tables, MancheGames, PaidGames});
     services.functions.AddCheck("DIRITTO_MANCHE_4302", StartManche);
-    services.functions.AddCheck("PUBBLICA_PUNTI_TORNEO_4302", RankManche);
+    services.functions.AddCheck("PUBBLICA_PUNTI_TORNEO_4302", FunctionRefusalsLogged<RankManche>);
     services.routes.Operation(OnGetMembers);
+    services.hooks.gameDealt.Observe(NoteDealtGame);
 }
 
 } // namespace zarn::server

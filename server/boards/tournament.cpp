@@ -6,6 +6,7 @@
 #include "rules/stakes.h"
 #include "server/backend/stakes.h"
 #include "server/backend/tournament_fees.h"
+#include "server/backend/wallet.h"
 #include "server/boards/leaderboards.h"
 #include "server/services.h"
 
@@ -38,6 +39,9 @@ constexpr char CountedGames[] = R"(
         table_id TEXT NOT NULL,
         game INTEGER NOT NULL,
         PRIMARY KEY (player, table_id, game)) WITHOUT ROWID)";
+
+// A re-entry is paid for one variant; those paid before have none and serve any variant of their price.
+constexpr char ReentriesOfVariants[] = "ALTER TABLE paid_reentries ADD COLUMN variante TEXT NOT NULL DEFAULT ''";
 
 /// A recorded game is looked for this long after its end, for a client that posts late.
 constexpr int LatestPostDays = 2;
@@ -193,27 +197,53 @@ void OnStatisticPosted(Call& call, const StatisticValue& statistic)
 {
     if (!statistic.StatisticName.startsWith(u"PUNTI_TORNEO_"))
         return;
-    const Board& board = BoardNamed(statistic.StatisticName);
-    // The latest session that is over: today's, or yesterday's if it ended after midnight.
-    for (const QDate day : {call.now.date(), call.now.date().addDays(-1)}) {
-        const TournamentDay session{board.variante, day};
-        if (IsUsedUp(call, call.player, session))
-            return Publish(call, call.player, session, *board.period);
-    }
-    RequireAllowed(false, "SESSIONE NON ANCORA FINITA");
+    LoggingRefusals(call, {}, [&] {
+        const Board& board = BoardNamed(statistic.StatisticName);
+        // The latest session that is over: today's, or yesterday's if it ended after midnight.
+        for (const QDate day : {call.now.date(), call.now.date().addDays(-1)}) {
+            const TournamentDay session{board.variante, day};
+            if (IsUsedUp(call, call.player, session))
+                return Publish(call, call.player, session, *board.period);
+        }
+        RequireAllowed(false, "SESSIONE NON ANCORA FINITA");
+    });
 }
 
-void NoteReentry(FunctionCall& call)
+/// The variant that a re-entry's call names, if any.
+std::optional<VarianteGioco> ReentryVariant(const FunctionCall& call)
 {
-    call.db.Run("INSERT INTO paid_reentries VALUES (?, ?)", call.player, call.fields.Int("Gemme"));
+    if (!call.request.Table || call.request.Table->Variante.isEmpty())
+        return std::nullopt;
+    const auto variante = EnumNamed<VarianteGioco>(call.request.Table->Variante);
+    Require(variante && IsFivePlayer(*variante), "NESSUN TORNEO PER QUESTA VARIANTE");
+    return variante;
+}
+
+/// A re-entry paid and not yet used by a new session is a credit: a client that lost the reply and presses again
+/// pays nothing more for the same session.
+void RientraTorneo(FunctionCall& call)
+{
+    const int price = call.fields.Int("Gemme");
+    const auto costsThat = [&](VarianteGioco variante) {
+        return GetGemmeRientro(call.title.Torneo, variante) == price;
+    };
+    const auto variante = ReentryVariant(call);
+    Require(variante ? costsThat(*variante) : std::ranges::any_of(FivePlayerVariants, costsThat), "PREZZO NON VALIDO");
+    const QString name = variante ? NameOf(*variante) : QString();
+    if (call.db.Exists("SELECT 1 FROM paid_reentries WHERE player = ? AND gems = ? AND variante IN (?, '')",
+                       call.player, price, name))
+        return;
+    Spend(call.db, call.player, GemmeCode, price);
+    call.db.Run("INSERT INTO paid_reentries VALUES (?, ?, ?)", call.player, price, name);
 }
 
 void AzzeraStatistica(Call& call)
 {
     const TournamentDay day = DayOf(call);
     const int paid = call.db.Run(
-        "DELETE FROM paid_reentries WHERE rowid = (SELECT rowid FROM paid_reentries WHERE player = ? AND gems = ?)",
-        call.OwnId(), GetGemmeRientro(call.title.Torneo, day.variante));
+        "DELETE FROM paid_reentries WHERE rowid = (SELECT rowid FROM paid_reentries WHERE player = ? AND gems = ? "
+        "AND variante IN (?, '') ORDER BY variante DESC LIMIT 1)",
+        call.OwnId(), GetGemmeRientro(call.title.Torneo, day.variante), day.variante);
     RequireAllowed(paid == 1, "RIENTRO NON PAGATO");
     call.db.Run("DELETE FROM tournament_sessions WHERE player = ? AND variante = ? AND day = ?", call.player,
                 day.variante, DayNumber(day.date));
@@ -245,14 +275,14 @@ std::vector<MontepriTorneoDataModel> GetMontepremi(Call& call)
 
 void AddTournament(Services& services)
 {
-    services.db.Migrate("tournament", {Tables, CountedGames});
-    services.routes.Post("/ZARN/Api/Torneo/UpdateStatistica.php", UpdateStatistica);
+    services.db.Migrate("tournament", {Tables, CountedGames, ReentriesOfVariants});
+    services.routes.Post("/ZARN/Api/Torneo/UpdateStatistica.php", RefusalsLogged<UpdateStatistica>);
     services.routes.Post("/ZARN/Api/Torneo/GetStatistica.php", GetStatistica);
-    services.routes.Post("/ZARN/Api/Torneo/AzzeraStatistica.php", AzzeraStatistica);
+    services.routes.Post("/ZARN/Api/Torneo/AzzeraStatistica.php", RefusalsLogged<AzzeraStatistica>);
     services.routes.Post("/ZARN/Api/Torneo/GetPunti.php", GetPunti);
-    services.routes.Post("/ZARN/Api/Torneo/IncMontepremi.php", IncMontepremi);
+    services.routes.Post("/ZARN/Api/Torneo/IncMontepremi.php", RefusalsLogged<IncMontepremi>);
     services.routes.Post("/ZARN/Api/Torneo/GetMontepremi.php", GetMontepremi);
-    services.functions.AddCheck("RIENTRA_TORNEO_4104", NoteReentry);
+    services.functions.Add("RIENTRA_TORNEO_4104", RientraTorneo);
     services.hooks.statisticPosted.Observe(OnStatisticPosted);
 }
 

@@ -55,6 +55,13 @@ HttpResponse JsonResponse(const json::value& value)
     return {.status = 200, .body = SerializeJson(value), .contentType = "application/json"};
 }
 
+void LogRefusal(const Call& call, const QString& table, const QString& message)
+{
+    const QString at = table.isEmpty() ? QString() : " at the table " + table;
+    qInfo("Refused %s to %s%s: %s", qUtf8Printable(call.url.path()), qUtf8Printable(call.player), qUtf8Printable(at),
+          qUtf8Printable(message));
+}
+
 Future<HttpResponse> Guarded(const QUrl& url, const std::function<Future<HttpResponse>()>& handler)
 {
     try {

@@ -69,6 +69,29 @@ Future<HttpResponse> Respond(const Function& handler, Arguments&... arguments)
     }
 }
 
+/// Says in the log who was refused what, and at which table (none when `table` is empty).
+void LogRefusal(const Call& call, const QString& table, const QString& message);
+
+/// Runs `body`; a refusal that comes out of it is written to the log as LogRefusal does, then goes on.
+template <class Body>
+decltype(auto) LoggingRefusals(const Call& call, const QString& table, Body&& body)
+{
+    try {
+        return body();
+    } catch (const Refusal& refusal) {
+        LogRefusal(call, table, refusal.error.Message);
+        throw;
+    }
+}
+
+/// A script whose refusals go to the log, with the table that the request names in IDTAVOLO if it names one.
+template <auto Handler>
+auto RefusalsLogged(Call& call)
+{
+    const QString table = call.fields.Has("IDTAVOLO") ? call.fields.Text("IDTAVOLO") : QString();
+    return LoggingRefusals(call, table, [&] { return Handler(call); });
+}
+
 /// Runs `handler`, and answers for it when it refuses or fails.
 Future<HttpResponse> Guarded(const QUrl& url, const std::function<Future<HttpResponse>()>& handler);
 /// Runs `handler` in a transaction. Its answer is returned only once that is committed.

@@ -13,6 +13,19 @@ struct FunctionCall : Call {
     json::value result;
 };
 
+/// A function whose refusals go to the log as LogRefusal does, with its name and the table of its call.
+template <void (*Body)(FunctionCall&)>
+void FunctionRefusalsLogged(FunctionCall& call)
+{
+    try {
+        Body(call);
+    } catch (const Refusal& refusal) {
+        LogRefusal(call, call.request.Table ? call.request.Table->IdTavolo : QString(),
+                   call.request.Name + ": " + refusal.error.Message);
+        throw;
+    }
+}
+
 /// The game backend's named functions.
 class Functions {
 public:

@@ -4,6 +4,7 @@
 // these records and never from what a client says about its own game.
 
 #include "core/records/room_records.h"
+#include "rules/duel/briscola_score.h"
 
 namespace zarn::server {
 
@@ -25,8 +26,8 @@ enum class GameEnding {
 BOOST_DESCRIBE_ENUM(GameEnding, Running, Result, Refund, Abandonment, Suspended, Interrupted)
 
 /// What one seat's game came to.
-enum class SeatOutcome { None, Won, Lost, WonByAbandonment, Left, Refunded };
-BOOST_DESCRIBE_ENUM(SeatOutcome, None, Won, Lost, WonByAbandonment, Left, Refunded)
+enum class SeatOutcome { None, Won, Lost, WonByAbandonment, Left, Refunded, Drawn };
+BOOST_DESCRIBE_ENUM(SeatOutcome, None, Won, Lost, WonByAbandonment, Left, Refunded, Drawn)
 
 struct GameSeat {
     /// The player id of the account dealt into this seat.
@@ -41,7 +42,22 @@ struct GameSeat {
     int cashBacks = 0;
 };
 
-/// One game of one table. For the two-player game, one leg or single deal.
+/// One deal of a two-player match: a single deal, or either of its two legs.
+struct GameLeg {
+    TipoManche manche = TipoManche::Veloce;
+    /// By seat, the points in its pile at the end of the deal, the first leg's included.
+    std::vector<int> points;
+    /// Running until the deal ends; Result after its last trick or a forfeit.
+    GameEnding ending = GameEnding::Running;
+    /// The seat that forfeited during this deal or after it, or -1.
+    int forfeit = -1;
+    /// The seats whose lifebuoy stood when the deal ended.
+    std::vector<int> lifebuoys;
+
+    bool operator==(const GameLeg&) const = default;
+};
+
+/// One game of one table. For the two-player game, one match: a single deal, or two legs.
 struct GameRecord {
     /// The room's name.
     QString table;
@@ -67,6 +83,8 @@ struct GameRecord {
     QDateTime dealt;
     /// Null while running.
     QDateTime ended;
+    /// Of a two-player match, in the order dealt.
+    std::vector<GameLeg> legs;
 
     /// Null when the account was not dealt in.
     const GameSeat* SeatOf(const QString& player) const;
@@ -79,7 +97,8 @@ struct GameRecord {
 /// accounts in its seats, its variant, mode and options never change after that; its ending, outcomes and points are
 /// set once, when the room relays the event or departure that ends it, before any client can settle it, and are final;
 /// a game that was running when the server stopped is answered as Interrupted from the next start on, and ends once;
-/// records last at least `KeptDays` after their end, also across restarts. Only five-player games are recorded.
+/// records last at least `KeptDays` after their end, also across restarts. A two-player match is one record, whose
+/// seats hold its totals and outcomes, with a leg for each of its deals.
 /// The hooks GameDealt and GameEnded (server/common/hooks.h) tell of each deal and each end as it happens.
 class GameLedger {
 public:

@@ -16,6 +16,8 @@ public:
     virtual void Relayed(const GameRecord& game, int number, int seat, const RoomEvent& event) = 0;
     /// The auction has opened, so that every seat has paid its entry.
     virtual void Paid(const GameRecord& game) = 0;
+    /// A leg of a two-player match has begun or ended: its legs are as the record has them.
+    virtual void Progressed(const GameRecord& game) = 0;
     virtual void Ended(const GameRecord& game) = 0;
 
 protected:
@@ -28,7 +30,9 @@ class GameReferee {
 public:
     static constexpr std::size_t VotesToMute = 3;
 
-    GameReferee(GameRecorder& recorder, const Room& room) : recorder_(recorder), room_(room) {}
+    /// `games` numbers the games of the room, which the room's two-player referee shares.
+    GameReferee(GameRecorder& recorder, const Room& room, int& games) : recorder_(recorder), room_(room), games_(games)
+    {}
 
     /// Every event that the room relays, before it is sent on.
     void Relayed(const RoomEvent& event, bool cached);
@@ -67,7 +71,7 @@ private:
     Partita partita_;
 
     bool running_ = false;
-    int games_ = 0;
+    int& games_;
     int relayed_ = 0;
     GameRecord record_;
 };

@@ -61,7 +61,7 @@ HostedRoom::HostedRoom(Scheduler& scheduler, std::shared_ptr<RoomLobby> lobby, Q
                                                     .playerTtl = options.playerTtl,
                                                     .properties = WithoutPasswordMaterial(std::move(options.properties),
                                                                                           !password_.Text().isEmpty())},
-      referee_(recorder, room_)
+      referee_(recorder, room_, games_), duelReferee_(recorder, room_, games_)
 {}
 
 TableRecord HostedRoom::Record() const
@@ -100,7 +100,7 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     RoomPlayer& player = *room_.Player(actor);
     player.inactive = false;
     const json::object before = player.properties;
-    player.ReplaceProperties(std::move(properties));
+    ReplaceProperties(player, std::move(properties));
     Seat(peer, request, actor, lastSerial);
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
@@ -120,10 +120,22 @@ void HostedRoom::Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial)
     Publish();
 }
 
+void HostedRoom::ReplaceProperties(RoomPlayer& player, json::object properties) const
+{
+    // The others, and the referee, tell an abandonment from a suspension by this mark when the seat goes: taken back,
+    // it would let a leaver of a paid game go unpaid and unpaying.
+    const GameRecord* game = referee_.Running();
+    const bool paid = game && game->entryPaid && game->SeatOf(player.userId) && player.Flag(PlayerKey::Cauzione);
+    player.ReplaceProperties(std::move(properties));
+    if (paid)
+        player.properties[PlayerKey::Cauzione] = true;
+}
+
 void HostedRoom::Leave(int actor)
 {
     expiries_.erase(actor);
     referee_.Departed(*room_.Player(actor));
+    duelReferee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
     if (leavers_.size() > MaxLeaversKept)
         leavers_.pop_front();
@@ -166,6 +178,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     if (cached && cache_.IsRepeat(event))
         return false;
     referee_.Relayed(event, cached);
+    duelReferee_.Relayed(event, cached);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
               raise.receivers == Receivers::Others ? actor : 0);
@@ -181,7 +194,7 @@ void HostedRoom::ClearCache(int actor)
 void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
-    player.ReplaceProperties(std::move(properties));
+    ReplaceProperties(player, std::move(properties));
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/rooms/protocol.h"
 #include "server/common/table_directory.h"
+#include "server/rooms/duel_referee.h"
 #include "server/rooms/event_cache.h"
 #include "server/rooms/game_referee.h"
 #include "server/rooms/room_lobby.h"
@@ -52,6 +53,8 @@ public:
 
 private:
     void Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial);
+    /// Gives the player his new properties, but the mark of a deposit paid for the game under way.
+    void ReplaceProperties(RoomPlayer& player, json::object properties) const;
     void AnnounceDeparture(int actor, bool inactive);
     void Broadcast(const QByteArray& message, int exceptActor = 0) const;
     void Publish() const;
@@ -67,7 +70,10 @@ private:
     QString masterId_;
     QStringList leavers_;
     EventCache cache_;
+    /// The games dealt in this room, by both referees.
+    int games_ = 0;
     GameReferee referee_;
+    DuelReferee duelReferee_;
 
     /// By actor number: the links of the active players, and what keeps each inactive player's time-to-live running.
     std::map<int, RoomPeer*> peers_;

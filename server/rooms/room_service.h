@@ -54,6 +54,7 @@ private:
         void Dealt(const GameRecord&) override {}
         void Relayed(const GameRecord&, int, int, const RoomEvent&) override {}
         void Paid(const GameRecord&) override {}
+        void Progressed(const GameRecord&) override {}
         void Ended(const GameRecord&) override {}
     };
 

@@ -56,10 +56,11 @@ std::vector<RicompeseAppDataModel> GetRicompense(Call& call)
 /// Answers the amount to credit: 0 for a reward that is not in this player's box.
 int RitiraPremio(Call& call)
 {
-    return call.db
-        .One<int>("UPDATE rewards SET claimed = ? WHERE id = ? AND player = ? RETURNING amount", call.now,
-                  call.fields.Int("ID"), call.player)
-        .value_or(0);
+    const auto amount = call.db.One<int>("UPDATE rewards SET claimed = ? WHERE id = ? AND player = ? RETURNING amount",
+                                         call.now, call.fields.Int("ID"), call.player);
+    if (!amount)
+        LogRefusal(call, {}, "PREMIO NON TROVATO");
+    return amount.value_or(0);
 }
 
 void Ricompensa(FunctionCall& call)
@@ -140,10 +141,10 @@ void AddRewards(Services& services)
 {
     services.db.Migrate("rewards", {Tables, Senders, PrizesOfCountedGames});
     services.routes.Post("/ZARN/Api/Ricompense/GetRicompense.php", GetRicompense);
-    services.routes.Post("/ZARN/Api/Ricompense/RitiraPremio.php", RitiraPremio);
-    services.routes.Post("/ZARN/Api/Ricompense/Add.php", Add);
+    services.routes.Post("/ZARN/Api/Ricompense/RitiraPremio.php", RefusalsLogged<RitiraPremio>);
+    services.routes.Post("/ZARN/Api/Ricompense/Add.php", RefusalsLogged<Add>);
     services.routes.Post("/ZARN/Api/Ricompense/AddVideo.php", AddVideo);
-    services.functions.Add("RICOMPENSA_4104", Ricompensa);
+    services.functions.Add("RICOMPENSA_4104", FunctionRefusalsLogged<Ricompensa>);
     services.admin.Add("gift PLAYER CURRENCY AMOUNT TEXT", "Puts gems (GM) or chips (CP) into a player's rewards box.",
                        Gift);
 }

@@ -155,6 +155,26 @@ TEST_F(TournamentScreen, AReentryIsPaidOnceThoughItsSessionWasNotResetAtFirst)
     EXPECT_EQ(World::Counters(anna).Gemme, 9900);
 }
 
+TEST_F(TournamentScreen, AReentryWhoseReplyWasLostIsNotPaidAgain)
+{
+    HasPlayed(10, 1234);
+    Window window(world, anna);
+    window.Click("OnClickTorneo");
+    window.Click("OnClik", 1);
+    anna.http.LoseReply("RIENTRA_TORNEO_4104");
+    window.Click("OnClickRientra");
+    world.Run(3);
+    anna.http.Heal();
+    EXPECT_EQ(window.Text("Partite", 1), "10/10");
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
+
+    window.Click("OnClickRientra");
+    world.Run(3);
+    EXPECT_EQ(window.Text("Partite", 1), "0/10");
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
+    EXPECT_EQ(World::Counters(anna).Gemme, 9900);
+}
+
 TEST_F(TournamentScreen, AReentryPaidBeforeARestartOpensItsSessionWithNoNewPayment)
 {
     HasPlayed(10, 1234);

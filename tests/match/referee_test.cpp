@@ -77,6 +77,7 @@ TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
     // Seat 0's settlement does not get through, so that it is still owed after the game.
     Player(0).http.Fail("/");
     table->failedCalls.set(0);
+    const Amounts start = World().ServerBalances(Player(0));
     table->Script(Awake);
     const GameReport report = table->PlayGame();
     ASSERT_THAT(report.violations, IsEmpty());
@@ -133,10 +134,10 @@ TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
          context},
     });
 
-    const Amounts before = World().ServerBalances(Player(0));
+    // A loss is taken when the game ends, a win when it is claimed: either way once.
     ASSERT_TRUE(CallAs(Player(0), owed, honest, context).Ok());
     const Amounts after = World().ServerBalances(Player(0));
-    EXPECT_EQ(after.Chips - before.Chips, chips - options.IngressoChips);
+    EXPECT_EQ(after.Chips - start.Chips, chips - options.IngressoChips);
     EXPECT_TRUE(CallAs(Player(0), owed, honest, context).Ok()) << "a repeat answers as the first call did";
     EXPECT_EQ(World().ServerBalances(Player(0)), after) << "and moves nothing";
     // He leaves after the result: a departure, but no abandonment.
@@ -180,6 +181,62 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
          {{"Player_PlayFabId", WriteJson(Player(master).Id())}, {"Gemme", deposit}},
          context},
     });
+}
+
+TEST_F(Referee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
+{
+    Open();
+    // None of the five clients reaches the backend after the deal: a changed client that keeps quiet about a loss.
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        Player(seat).http.Fail("/");
+        table->failedCalls.set(std::size_t(seat));
+    }
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    const GameReport report = table->PlayGame();
+    ASSERT_EQ(report.seen.ending, Ending::Result);
+
+    const Partita& partita = report.seen.partita;
+    for (const Seat seat : AllSeats) {
+        SCOPED_TRACE(int(seat));
+        const Amounts now = World().ServerBalances(Player(int(seat)));
+        if (HoVinto(partita, seat)) {
+            EXPECT_EQ(now, before[std::size_t(seat)]) << "a win is paid only when it is claimed";
+            continue;
+        }
+        const qint64 lost = qint64(options.IngressoChips) + qint64(options.PostaChips) * -Poste(partita, seat);
+        EXPECT_EQ(now.Chips, before[std::size_t(seat)].Chips - lost);
+        EXPECT_EQ(now.Gemme, before[std::size_t(seat)].Gemme - options.IngressoGemme);
+    }
+
+    // The loser's own settlement, when it comes, answers as a repeat and moves nothing.
+    const Seat loser = *std::ranges::find_if(AllSeats, [&](Seat seat) { return !HoVinto(partita, seat); });
+    Player(int(loser)).http.Heal();
+    const std::vector<Amounts> settled = Balances();
+    const json::object honest{{"Gemme", options.IngressoGemme},
+                              {"Chips", options.IngressoChips - options.PostaChips * Poste(partita, loser)}};
+    EXPECT_TRUE(CallAs(Player(int(loser)), "SCONFITTA_4302", honest,
+                       Context(report.seen, Player(int(loser)).GetApp().match.IdMatch))
+                    .Ok());
+    EXPECT_EQ(Balances(), settled);
+}
+
+TEST_F(Referee, ALeaverCannotTakeBackTheMarkOfHisDeposit)
+{
+    Open();
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && table->At(0)->Tavolo().partita.fase == Fase::Asta; }));
+    World().Run(0.05);
+    const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    const Amounts before = World().ServerBalances(Player(leaver));
+    // A changed client clears its mark of a paid deposit before it goes, so that its departure would look like one
+    // before the entries.
+    Player(leaver).Rooms().SetPlayerProperties({{PlayerKey::Cauzione, false}});
+    World().Run(0.05);
+    table->Abandon(leaver);
+    const GameReport report = table->PlayGame();
+    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before.Gemme,
+              -options.CauzioneGemme - options.IngressoGemme);
 }
 
 } // namespace

@@ -40,8 +40,8 @@ struct Boards : ServerFixture {
         return Ask(player, RunFunction{"DIRITTO_MANCHE_4302", {{"Gemme", 500}, {"Variante", "Monte"}}}).Ok();
     }
 
-    /// A game of the team tournament, in which the player takes `chips`.
-    void PlayTeamGame(const Caller& player, int chips)
+    /// A game of the team tournament, in which the player takes `chips`, with others seated beside him.
+    void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {})
     {
         server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
         game.modalita = ModalitaGioco::TorneoTeam;
@@ -50,6 +50,8 @@ struct Boards : ServerFixture {
         game.seats.push_back({.player = player.id,
                               .outcome = chips < 0 ? server::SeatOutcome::Lost : server::SeatOutcome::Won,
                               .stakes = chips < 0 ? -1 : 1});
+        for (const Caller& other : others)
+            game.seats.push_back({.player = other.id, .outcome = server::SeatOutcome::Lost, .stakes = -1});
         game.ending = server::GameEnding::Result;
         Referee(game);
     }
@@ -175,6 +177,24 @@ TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
 
     server.Get().db.Run("UPDATE teams SET state = 'blocked'");
     EXPECT_FALSE(Publish(anna, anna, 100));
+}
+
+TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
+{
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    const Caller dario = SignUp("Dario");
+    ASSERT_TRUE(PayManche(anna) && PayManche(bruno));
+    PlayTeamGame(anna, 400, {bruno, carla}) /* Carla never paid */;
+    PlayTeamGame(bruno, 300, {anna, dario}) /* nor Dario */;
+    ASSERT_TRUE(PayManche(dario));
+    PlayTeamGame(anna, 200, {bruno, dario});
+    EXPECT_FALSE(Publish(bruno, anna, -500)) << "all three games";
+    EXPECT_TRUE(Publish(bruno, anna, -200));
+    // Bruno has published his manche, so he plays the next game with none paid.
+    PlayTeamGame(anna, 100, {bruno, dario});
+    EXPECT_FALSE(Publish(anna, anna, 700));
+    EXPECT_TRUE(Publish(anna, anna, 200));
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 200", "2 Bruno -200"));
 }
 
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)

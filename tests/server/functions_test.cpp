@@ -21,8 +21,7 @@ using enum server::SeatOutcome;
 
 class Functions : public ServerFixture {
 protected:
-    /// A two-player table at which the room service has seen Anna: its games are settled on her word, within the
-    /// configuration.
+    /// A two-player table at which the room service has seen Anna; its matches are settled as they are recorded.
     void SitAtDuel() { rooms.tables.push_back({.id = "duel", .settings = {.Variante = VarianteGioco::Briscola}}); }
 
     static OpzioniTavoloModel NoStakes() { return {}; }
@@ -62,6 +61,7 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("AZZERA_SEGNALAZIONE", R"({"Gemme":750})", {}), -750, 0},
     };
     SitAtDuel();
+    Record(Game(Duel, anna, Won, 1, 1));
     Record(Game(Starter, anna, Won, 24, 2));
     Record(Game(Torneo, anna, Won, 1, 1, NoStakes()));
     Record(Game(Starter, anna, Lost, -24));
@@ -243,17 +243,53 @@ TEST_F(Functions, OnlyTheMasterChargesTheLeaverOfAnAbandonedGameAndOnce)
     EXPECT_EQ(server.Balance(leaver.id, GemmeCode), -120);
 }
 
-TEST_F(Functions, ATwoPlayerMatchIsSettledOnlyByOneWhoSatAtATwoPlayerTable)
+TEST_F(Functions, ATwoPlayerMatchIsSettledOnceAsItsRecordHasItWhateverMatchNumberTheCallNames)
 {
     SetBoth(0);
-    const RunFunction win = Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})", Duel);
-    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a table she never sat at";
-    rooms.tables.push_back({.id = "duel", .settings = {.Variante = VarianteGioco::Classica}});
-    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a five-player table";
-    rooms.tables.clear();
     SitAtDuel();
+    // A client that is not the master sends the same match number for every match.
+    TableContext anyNumber = Duel;
+    anyNumber.IdMatch = 0;
+    const RunFunction win = Function("VITTORIA_4104", R"({"Gemme":5,"Chips":900})", anyNumber);
+    const RunFunction loss = Function("SCONFITTA_4302", R"({"Gemme":10,"Chips":1100})", anyNumber);
+    const RunFunction byAbandonment = Function("ABBANDONO_4104", R"({"Gemme":0,"Chips":900})", anyNumber);
+    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a table she never played at";
+
+    Record(Game(Duel, anna, Lost, -1));
+    EXPECT_EQ(ErrorOf(Ask(anna, win)), NotAuthorized) << "a match she lost";
+    EXPECT_EQ(ErrorOf(Ask(anna, byAbandonment)), NotAuthorized);
+    EXPECT_EQ(GemsAndChips(anna), std::pair(0, 0));
+
+    Record(Game(Duel, anna, Won, 1, 1));
     EXPECT_TRUE(Ask(anna, win).Ok());
-    EXPECT_EQ(GemsAndChips(anna), std::pair(5, 900));
+    EXPECT_TRUE(Ask(anna, win).Ok()) << "a repeat answers as the first call did";
+    EXPECT_EQ(GemsAndChips(anna), std::pair(5, 900)) << "and moves nothing";
+    EXPECT_TRUE(Ask(anna, loss).Ok()) << "the earlier match, still owed";
+    EXPECT_TRUE(Ask(anna, loss).Ok()) << "and its repeat";
+    EXPECT_EQ(GemsAndChips(anna), std::pair(-5, -200));
+    EXPECT_EQ(ErrorOf(Ask(anna, Function("VITTORIA_4104", R"({"Gemme":5,"Chips":800})", anyNumber))), NotAuthorized)
+        << "every match is settled";
+
+    // A leaver is charged once, by one who sat with him, for a match that ended by his abandonment.
+    const Caller leaver = SignUp("Leaver");
+    server::GameRecord left = Game(Duel);
+    left.seats = {{.player = anna.id, .outcome = WonByAbandonment, .stakes = 1},
+                  {.player = leaver.id, .outcome = Left}};
+    left.ending = server::GameEnding::Abandonment;
+    left.leavers = {leaver.id};
+    rooms.tables.back().master = anna.id;
+    rooms.tables.back().settings.Modalita = ModalitaGioco::Starter;
+    rooms.tables.back().settings.Impostazioni = StarterOptions();
+    rooms.tables.back().left = {leaver.id, leaver.id};
+    RunFunction charge = Function("CAUZIONE_ABBANDONO", R"({"Gemme":110})", anyNumber);
+    charge.Argument["Player_PlayFabId"] = WriteJson(leaver.id);
+    EXPECT_EQ(ErrorOf(Ask(anna, charge)), NotAuthorized) << "no match of his ended by abandonment";
+    Record(left);
+    EXPECT_TRUE(Ask(anna, charge).Ok());
+    EXPECT_TRUE(Ask(anna, charge).Ok());
+    EXPECT_EQ(server.Balance(leaver.id, GemmeCode), 10000 - 110) << "once, though he left the table twice";
+    EXPECT_TRUE(Ask(anna, byAbandonment).Ok());
+    EXPECT_EQ(GemsAndChips(anna), std::pair(-5, 700));
 }
 
 TEST_F(Functions, OtherAreasObserveCheckAndReplace)

@@ -3,6 +3,7 @@
 #include "core/records/rewards.h"
 #include "platform/wire/leaderboard_messages.h"
 #include "server_fixture.h"
+#include "support/expected_warning.h"
 
 namespace zarn::test {
 namespace {
@@ -188,6 +189,82 @@ TEST_F(Tournament, EachPaidReentryStartsOneNewSession)
     EXPECT_TRUE(reset());
     EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":3,"Giocate":0,"Vinte":0,"Punti":0}])");
     EXPECT_FALSE(reset());
+}
+
+TEST_F(Tournament, AReentryPaidAndNotYetUsedIsNotChargedAgain)
+{
+    const auto reenter = [&](const char* variante) {
+        const TableContext table{variante, "", "", 0};
+        return Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}, false, table}).Ok();
+    };
+    const auto gems = [&] { return server.Balance(anna.id, GemmeCode); };
+    const int start = gems();
+    ASSERT_TRUE(reenter("Monte") && reenter("Monte"));
+    EXPECT_EQ(gems(), start - 100) << "the second is the retry of a lost reply";
+    ASSERT_TRUE(reenter("Classica"));
+    EXPECT_EQ(gems(), start - 200) << "a credit serves its own variant";
+    ASSERT_TRUE(Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}).Ok());
+    ASSERT_TRUE(reenter("Monte"));
+    EXPECT_EQ(gems(), start - 300) << "the credit was used by the new session";
+    EXPECT_FALSE(reenter("Briscola"));
+    EXPECT_EQ(gems(), start - 300);
+}
+
+TEST_F(Tournament, ARefusedTournamentOrPrizeRouteSaysWhoAndWhereInTheLog)
+{
+    const Form noGame{{"PLAYFABID", anna.id}, {"GIOCATE", 1}, {"VINTE", 1}, {"PUNTI", 50}, {"IDTAVOLO", "T7"}};
+    const Form prize{{"APP", "ZARN"},
+                     {"TITOLO", "Hai ricevuto un regalo"},
+                     {"DESCRIZIONE", "Grazie per aver Giocato a:Monte Starter"},
+                     {"FROM", "TIMER"},
+                     {"TO", anna.id},
+                     {"RICOMPENSA", 50},
+                     {"TIPO", 0},
+                     {"VIDEO", 1}};
+    const struct {
+        std::function<HttpResponse()> request;
+        QString path;
+        QString table;
+    } cases[]{
+        {[&] { return Script(anna, "UpdateStatistica", noGame); }, "/ZARN/Api/Torneo/UpdateStatistica.php", "T7"},
+        {[&] {
+             return Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}});
+         },
+         "/ZARN/Api/Torneo/AzzeraStatistica.php", ""},
+        {[&] {
+             return Script(anna, "IncMontepremi", {{"CHIPS", 1000}});
+         },
+         "/ZARN/Api/Torneo/IncMontepremi.php", ""},
+        {[&] { return Post(anna, "/ZARN/Api/Ricompense/Add.php", prize); }, "/ZARN/Api/Ricompense/Add.php", ""},
+        {[&] {
+             return Post(anna, "/ZARN/Api/Ricompense/RitiraPremio.php", {{"ID", 12345}});
+         },
+         "/ZARN/Api/Ricompense/RitiraPremio.php", ""},
+        {[&] {
+             return Ask(anna, RunFunction{"RICOMPENSA_4104", {{"Gemme", 50}, {"Chips", 0}}});
+         },
+         "RICOMPENSA_4104", ""},
+        {[&] {
+             return Ask(anna, SetStatistics{{{"PUNTI_TORNEO_Monte_Daily", 10}}});
+         },
+         "SetStatistics", ""},
+        {[&] {
+             const json::object manche{{"Variante", "Monte"}, {"Punti", 0}, {"Team_PlayFabId", WriteJson(anna.id)}};
+             return Ask(anna, RunFunction{"PUBBLICA_PUNTI_TORNEO_4302", manche});
+         },
+         "PUBBLICA_PUNTI_TORNEO_4302", ""},
+    };
+    for (const auto& [request, path, table] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        LoggedLines log;
+        const HttpResponse response = request();
+        EXPECT_TRUE(!response.Ok() || response.body == "0") << response.body.toStdString();
+        const QStringList refusals = log.Take().filter("Refused ");
+        ASSERT_EQ(refusals.size(), 1) << refusals.join('\n').toStdString();
+        EXPECT_THAT(refusals[0].toStdString(), testing::HasSubstr(path.toStdString()));
+        EXPECT_THAT(refusals[0].toStdString(), testing::HasSubstr(anna.id.toStdString()));
+        EXPECT_EQ(refusals[0].contains(" at the table T7"), !table.isEmpty());
+    }
 }
 
 TEST_F(Tournament, ThePoolsTakeEachPaidFeeOnce)

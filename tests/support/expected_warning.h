@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace zarn::test {
 
@@ -20,6 +20,24 @@ private:
     QString text_;
     int seen_ = 0;
     ExpectedWarning* outer_;
+};
+
+/// While it lives, the information lines of the log are kept for the test to read.
+class LoggedLines {
+public:
+    LoggedLines();
+    ~LoggedLines();
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    /// Those written since it was made, or since the last Take.
+    QStringList Take() { return std::exchange(lines_, {}); }
+
+    static void Keep(const QString& line);
+
+private:
+    QStringList lines_;
+    LoggedLines* outer_;
 };
 
 } // namespace zarn::test

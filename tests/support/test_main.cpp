@@ -8,6 +8,7 @@ namespace zarn::test {
 namespace {
 
 ExpectedWarning* innermost = nullptr;
+LoggedLines* innermostLog = nullptr;
 
 } // namespace
 
@@ -29,6 +30,19 @@ bool ExpectedWarning::Take(const QString& message)
     return false;
 }
 
+LoggedLines::LoggedLines() : outer_(std::exchange(innermostLog, this)) {}
+
+LoggedLines::~LoggedLines()
+{
+    innermostLog = outer_;
+}
+
+void LoggedLines::Keep(const QString& line)
+{
+    for (LoggedLines* log = innermostLog; log; log = log->outer_)
+        log->lines_.append(line);
+}
+
 } // namespace zarn::test
 
 namespace {
@@ -36,9 +50,10 @@ namespace {
 /// A warning from Qt, from QML or from the game is a fault, so it fails the running test.
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        zarn::test::LoggedLines::Keep(message);
         std::cerr << message.toStdString() << '\n';
-    else if (!zarn::test::ExpectedWarning::Take(message))
+    } else if (!zarn::test::ExpectedWarning::Take(message))
         ADD_FAILURE() << "Warning: " << message.toStdString();
 }
 

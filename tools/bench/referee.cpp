@@ -55,7 +55,8 @@ json::object MeasureRefereeing()
                                .outbox = mail,
                                .executor = server::RunAtOnce,
                                .passwordCost = server::PasswordCost::Token});
-    server::GameReferee referee(services.games, room);
+    int dealt = 0;
+    server::GameReferee referee(services.games, room, dealt);
 
     int events = 0;
     QElapsedTimer timer;

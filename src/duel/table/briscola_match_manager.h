@@ -4,28 +4,13 @@
 #include "duel/duel.h"
 #include "duel/results/end_match_briscola.h"
 #include "duel/table/briscola_entry.h"
-#include "duel/table/briscola_salvagente_manager.h"
 #include "duel/table/briscola_tavolo.h"
 #include "match/stream/event_stream.h"
+#include "rules/duel/briscola_events.h"
+#include "rules/duel/briscola_salvagente.h"
 #include "shell/settings/impostazioni_manager.h"
 
 namespace zarn {
-namespace eventi {
-
-struct Forfait {
-    static constexpr auto Code = MatchEvent::Forfait;
-    int IDPLAYER = 0;
-};
-BOOST_DESCRIBE_STRUCT(Forfait, (), (IDPLAYER))
-
-/// Nothing at this table raises it, and it moves no turn: each turn follows from the take before it.
-struct NextPlayer {
-    static constexpr auto Code = MatchEvent::NextPlayer;
-    int IDPLAYER = 0;
-};
-BOOST_DESCRIBE_STRUCT(NextPlayer, (), (IDPLAYER))
-
-} // namespace eventi
 
 /// The scene of a two-player table, for as many legs and matches as its players stay. It starts each leg, hands the
 /// events to the BriscolaTavolo, and ends each match in one way only: by its result, a forfeit, a cancellation or an

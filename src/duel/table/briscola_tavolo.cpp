@@ -138,8 +138,7 @@ bool BriscolaTavolo::OnTiraCarta(int mano, Seat seat, DeckSlot slot)
 
 bool BriscolaTavolo::Prendi(Seat seat, int mano, int punti)
 {
-    if (phase_ != Phase::Playing || countPlayerEndTurno_ < 2 || mano != deal_->ManoAttuale() ||
-        seat != deal_->GiocatoreChePrende() || punti != deal_->PuntiMano())
+    if (phase_ != Phase::Playing || countPlayerEndTurno_ < 2 || !deal_->MayTake(seat, mano, punti))
         return false;
     deal_->Take();
     countPlayerEndTurno_ = 0;

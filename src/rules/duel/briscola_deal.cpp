@@ -21,6 +21,11 @@ bool BriscolaDeal::MayPlay(Seat seat, DeckSlot slot) const
            std::ranges::count(hands_[seat], slot) > 0;
 }
 
+bool BriscolaDeal::MayTake(Seat seat, int mano, int punti) const
+{
+    return trick_.size() == 2 && mano == manoAttuale_ && seat == GiocatoreChePrende() && punti == PuntiMano();
+}
+
 void BriscolaDeal::Play(DeckSlot slot)
 {
     std::erase(hands_[PlayerAt(trick_.size())], slot);

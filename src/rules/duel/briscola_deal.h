@@ -53,6 +53,8 @@ public:
     void OrderCards(Seat seat, int sortIndex);
 
     bool MayPlay(Seat seat, DeckSlot slot) const;
+    /// The seat may take the trick `mano`, whose two cards are down, for these points.
+    bool MayTake(Seat seat, int mano, int punti) const;
     void Play(DeckSlot slot);
     /// What a seat plays when its time is up: the first of its cards that are worth the least.
     DeckSlot SelezionaCarta(Seat seat) const;

@@ -1,0 +1,214 @@
+// The server's record of two-player matches, and false claims about their money made with real tickets.
+
+#include "duel_fixture.h"
+#include "server/services.h"
+
+namespace zarn::test {
+namespace {
+
+using server::GameEnding;
+using server::SeatOutcome;
+
+struct Forgery {
+    const char* what;
+    const Client* caller;
+    QString function;
+    json::object argument;
+    TableContext table;
+};
+
+struct DuelReferee : DuelFixture {
+    HttpResponse CallAs(const Client& caller, const QString& function, json::object argument, TableContext context)
+    {
+        const RunFunction call{.Name = function, .Argument = std::move(argument), .Table = std::move(context)};
+        HttpRequest request{"POST",
+                            QUrl(QString("http://zarn.test") + BackendPath + RunFunction::Operation),
+                            {},
+                            ToJson(call).toUtf8()};
+        request.headers[TicketHeader] = caller->backend.Ticket().toLatin1();
+        return world.Await(world.server.Handle(request));
+    }
+
+    std::vector<Amounts> Balances()
+    {
+        std::vector<Amounts> balances;
+        for (const Client& client : world.clients)
+            balances.push_back(world.ServerBalances(client));
+        return balances;
+    }
+
+    /// Each is refused with a 4xx, or answered as a repeat, and moves nobody's balance.
+    void ExpectNothingMoves(const std::vector<Forgery>& forgeries, bool refused = true)
+    {
+        for (const Forgery& forgery : forgeries) {
+            SCOPED_TRACE(forgery.what);
+            const std::vector<Amounts> before = Balances();
+            const HttpResponse response = CallAs(*forgery.caller, forgery.function, forgery.argument, forgery.table);
+            if (refused) {
+                EXPECT_GE(response.status, 400);
+                EXPECT_LT(response.status, 500);
+            } else {
+                EXPECT_TRUE(response.Ok());
+            }
+            EXPECT_EQ(Balances(), before);
+        }
+    }
+
+    std::vector<server::GameRecord> Matches() { return world.server.Get().ledger->GamesOf(anna.Id(), table); }
+
+    TableContext Context(int idMatch = 0) const { return {"Briscola", "Starter", table, idMatch}; }
+
+    json::object Charge(const Client& leaver) const
+    {
+        return {{"Player_PlayFabId", WriteJson(leaver.Id())}, {"Gemme", 110}};
+    }
+
+    /// Every event that a client applied, by code, in order.
+    void Follow(const Client& client)
+    {
+        QObject::connect(&MatchOf(client), &BriscolaMatchManager::applied,
+                         [this](const RoomEvent& event) { applied.push_back(event.code); });
+    }
+
+    std::vector<int> Recorded(const server::GameRecord& match)
+    {
+        std::vector<int> codes;
+        for (const auto& [seat, code, payload] : world.server.Get().games.EventsOf(match.table, match.game))
+            codes.push_back(code);
+        return codes;
+    }
+
+    QString table;
+    std::vector<int> applied;
+    const json::object win{{"Gemme", 5}, {"Chips", 900}};
+    const json::object loss{{"Gemme", 10}, {"Chips", 1100}};
+    const json::object byAbandonment{{"Gemme", 0}, {"Chips", 900}};
+};
+
+TEST_F(DuelReferee, ATwoLegMatchIsRecordedAsTheClientsPlayedItAndPaidOnce)
+{
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    Follow(anna);
+    LetBothPlay();
+    const auto after = [&](TipoManche manche) {
+        Await([&] {
+            return std::ranges::all_of(players, [&](const Client* client) {
+                return client->Popup<EndMatchBriscola>() && ResultOf(*client).Manche == manche;
+            });
+        });
+    };
+    // Both players go on to the return leg by themselves.
+    after(TipoManche::Andata);
+    ASSERT_EQ(Matches().size(), 1u);
+    EXPECT_EQ(Matches()[0].ending, GameEnding::Running) << "after the first leg";
+    after(TipoManche::Ritorno);
+    CloseAd(anna);
+    ExpectSettledAsShown();
+
+    const server::GameRecord match = Matches().at(0);
+    const RisultatoBriscola& annas = ResultOf(anna);
+    ASSERT_NE(annas.Esito, EsitoBriscola::Pareggio) << "this seed draws: the claims below need a winner";
+    ASSERT_EQ(match.ending, GameEnding::Result);
+    ASSERT_EQ(match.legs.size(), 2u);
+    EXPECT_EQ(match.legs[0].manche, TipoManche::Andata);
+    EXPECT_EQ(match.legs[1].manche, TipoManche::Ritorno);
+    const int annasSeat = match.SeatIndexOf(anna.Id());
+    EXPECT_EQ(match.legs[0].points.at(annasSeat), annas.Hero.Punti.Andata);
+    EXPECT_EQ(match.legs[1].points.at(annasSeat), annas.Hero.Punti.Totali);
+    EXPECT_EQ(match.seats.at(annasSeat).points, annas.Hero.Punti.Totali);
+    const bool annaWon = annas.Esito == EsitoBriscola::Vittoria;
+    EXPECT_EQ(match.seats.at(annasSeat).outcome, annaWon ? SeatOutcome::Won : SeatOutcome::Lost);
+    EXPECT_EQ(match.seats.at(1 - annasSeat).player, bruno.Id());
+    EXPECT_TRUE(match.entryPaid);
+    // Anna's client was followed from the first trick on: the deal, both shown deals and the start came before.
+    std::vector<int> opening{12, 13, 13, 14};
+    opening.insert(opening.end(), applied.begin(), applied.end());
+    EXPECT_EQ(Recorded(match), opening) << "the events of both legs, in the order applied";
+
+    Client& winner = annaWon ? anna : bruno;
+    Client& loser = annaWon ? bruno : anna;
+    const Client& visitor = world.AddPlayer("Curioso");
+    TableContext elsewhere = Context();
+    elsewhere.IdTavolo = "0123456789abcdef";
+    json::object more = win;
+    more["Chips"] = 901;
+    json::object less = win;
+    less["Chips"] = 899;
+    ExpectNothingMoves({
+        {"a win claimed by the loser", &loser, "VITTORIA_4104", win, Context()},
+        {"a win by abandonment where nobody left", &winner, "ABBANDONO_4104", byAbandonment, Context()},
+        {"another amount", &winner, "VITTORIA_4104", less, Context(match.idMatch)},
+        {"more than the configuration allows", &winner, "VITTORIA_4104", more, Context()},
+        {"a table never sat at", &winner, "VITTORIA_4104", win, elsewhere},
+        {"a visitor", &visitor, "VITTORIA_4104", win, Context()},
+        {"a charge of one who did not leave", &winner, "CAUZIONE_ABBANDONO", Charge(loser), Context()},
+    });
+    ExpectNothingMoves({{"the winner's settlement again", &winner, "VITTORIA_4104", win, Context()},
+                        {"the loser's again", &loser, "SCONFITTA_4302", loss, Context(7)}},
+                       false);
+}
+
+TEST_F(DuelReferee, ALeaverIsChargedOnceAndNeverAlsoForTheLossThatHisForfeitWasNot)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    // Bruno leaves in the middle of the deal, without a forfeit.
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() != nullptr; });
+    ExpectMoved(anna, WonByAbandonment);
+    ExpectMoved(bruno, {-110, 0});
+
+    const server::GameRecord match = Matches().at(0);
+    EXPECT_EQ(match.ending, GameEnding::Abandonment);
+    EXPECT_EQ(match.leavers, QStringList{bruno.Id()});
+    EXPECT_EQ(match.SeatOf(bruno.Id())->outcome, SeatOutcome::Left);
+    ExpectNothingMoves({
+        {"the loss of a match that he abandoned", &bruno, "SCONFITTA_4302", loss, Context()},
+        {"a win by the one who left", &bruno, "ABBANDONO_4104", byAbandonment, Context()},
+        {"a charge of the one who stayed", &bruno, "CAUZIONE_ABBANDONO", Charge(anna), Context()},
+    });
+    ExpectNothingMoves({{"the charge again", &anna, "CAUZIONE_ABBANDONO", Charge(bruno), Context()},
+                        {"the win again", &anna, "ABBANDONO_4104", byAbandonment, Context()}},
+                       false);
+}
+
+TEST_F(DuelReferee, AForfeitThatReachedTheServerIsALossAndNoAbandonment)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    world.Run(0.2);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    ExpectMoved(anna, Won);
+    ExpectMoved(bruno, Lost);
+
+    const server::GameRecord match = Matches().at(0);
+    EXPECT_EQ(match.ending, GameEnding::Result);
+    EXPECT_EQ(match.legs.at(0).forfeit, match.SeatIndexOf(bruno.Id()));
+    EXPECT_EQ(match.SeatOf(bruno.Id())->outcome, SeatOutcome::Lost);
+    EXPECT_EQ(match.SeatOf(bruno.Id())->points, 0);
+    ExpectNothingMoves({{"a charge on top of his loss", &anna, "CAUZIONE_ABBANDONO", Charge(bruno), Context()}});
+}
+
+TEST_F(DuelReferee, TwoLifebuoysRefundAndTheNextMatchIsARecordOfItsOwn)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    for (const Client* client : {&anna, &bruno}) {
+        MatchOf(*client).OnCLickSalvagente();
+        Confirm(*client);
+    }
+    Await([&] { return anna.Popup<BriscolaRimborsoManager>() && bruno.Popup<BriscolaRimborsoManager>(); });
+    ExpectMoved(anna, Nothing);
+    const server::GameRecord match = Matches().at(0);
+    EXPECT_EQ(match.ending, GameEnding::Refund);
+    EXPECT_EQ(match.legs.at(0).lifebuoys, (std::vector{0, 1}));
+    ExpectNothingMoves({{"a win of a refunded match", &anna, "VITTORIA_4104", win, Context()},
+                        {"a loss of it", &bruno, "SCONFITTA_4302", loss, Context()}});
+}
+
+} // namespace
+} // namespace zarn::test
