@@ -141,7 +141,7 @@ bool CountsForTournament(Call& call, const GameRecord& game)
 bool PoolFee(Call& call, VarianteGioco variante)
 {
     return call.db.Run("UPDATE tournament_fees SET pooled = 1 WHERE rowid = (SELECT rowid FROM tournament_fees "
-                       "WHERE player = ? AND variante = ? AND pooled = 0 ORDER BY rowid LIMIT 1)",
+                       "WHERE player = ? AND variante = ? AND pooled = 0 AND refunded = 0 ORDER BY rowid LIMIT 1)",
                        call.player, variante) == 1;
 }
 

@@ -26,6 +26,57 @@ std::optional<Claim> DepositOwed(const GameRecord& game, int seat)
     return charged ? std::optional(Claim{Saturated(-deposit), 0}) : std::nullopt;
 }
 
+/// What the first leaver of a game pays: the deposit and entry of the record's options, which a client wrote, within
+/// the configuration's.
+qint64 DepositOf(const AppTitle& title, const GameRecord& game)
+{
+    const ModalitaModel* mode = title.FindMode(game.variante, game.modalita);
+    const qint64 deposit = qint64(game.options.CauzioneGemme) + game.options.IngressoGemme;
+    return mode ? std::min(deposit, qint64(mode->Posta.CauzioneGemme) + mode->Posta.IngressoGemme) : 0;
+}
+
+/// The leaver is charged as soon as the room records the abandonment, whoever is still at the table to ask for it; the
+/// master's own call then finds it settled, and moves nothing.
+void ChargeLeaver(Call& call, const GameEnded& ended)
+{
+    const GameRecord& game = ended.game;
+    if (!IsFivePlayer(game.variante))
+        return;
+    for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
+        if (!DepositOwed(game, int(seat)))
+            continue;
+        const int gems = Saturated(-DepositOf(call.title, game));
+        if (call.db.Run("INSERT OR IGNORE INTO game_settlements VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table,
+                        game.game, int(seat), "deposit", "CAUZIONE_ABBANDONO", QString(), gems, 0, call.now) == 1)
+            MoveBalance(call.db, game.seats[seat].player, GemmeCode, gems);
+    }
+}
+
+/// Tells one who left a seat, or lost it, what the server made of his game: still running (he is to ask again), or
+/// how it ended and what it moved for his seat (his leaver's charge, or the loss of a game that ended before he left).
+void UscitaTavolo(FunctionCall& call)
+{
+    const Game game = GameOf(call);
+    RequireAllowed(IsFivePlayer(game.variante), "OPERAZIONE NON CONSENTITA");
+    std::vector<GameRecord> games = call.services.ledger->GamesOf(call.player, game.table, game.match);
+    std::erase_if(games, [&](const GameRecord& record) {
+        return record.variante != game.variante || record.modalita != game.modalita;
+    });
+    if (games.empty()) {
+        call.result = json::object{{"Esito", WriteJson(NameOf(GameEnding::Suspended))}, {"Gemme", 0}, {"Chips", 0}};
+        return;
+    }
+    // A seat that was left settles nothing itself: whatever moved for it, the server moved.
+    const GameRecord& last = games.back();
+    const Claim moved = call.db
+                            .One<Claim>("SELECT coalesce(sum(gems), 0), coalesce(sum(chips), 0) FROM "
+                                        "game_settlements WHERE table_id = ? AND game = ? AND seat = ?",
+                                        last.table, last.game, last.SeatIndexOf(call.player))
+                            .value_or(Claim{});
+    call.result =
+        json::object{{"Esito", WriteJson(NameOf(last.ending))}, {"Gemme", moved.gems}, {"Chips", moved.chips}};
+}
+
 void CauzioneAbbandono(FunctionCall& call)
 {
     const QString leaver = call.KnownPlayer("Player_PlayFabId");
@@ -68,6 +119,8 @@ void AddLeavers(Services& services)
 {
     services.db.Migrate("leavers", {Tables});
     services.functions.Add("CAUZIONE_ABBANDONO", CauzioneAbbandono);
+    services.functions.Add("USCITA_TAVOLO", UscitaTavolo);
+    services.hooks.gameEnded.Observe(ChargeLeaver);
 }
 
 } // namespace zarn::server

@@ -60,6 +60,10 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
             refusal = "PARTITA GIÀ SALDATA";
             continue;
         }
+        if (!HasConfiguredStakes(call.title, game)) {
+            refusal = "IMPORTO NON VALIDO";
+            continue;
+        }
         const std::optional<Claim> due = owed(game, seat);
         if (!due) {
             refusal = "ESITO NON VALIDO";
@@ -78,6 +82,18 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
         return std::nullopt;
     RequireRefereed(call, false, table, refusal);
     return std::nullopt;
+}
+
+bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game)
+{
+    const ModalitaModel* mode = title.FindMode(game.variante, game.modalita);
+    if (!mode)
+        return false;
+    const ImpostazioniPosta& posta = mode->Posta;
+    const OpzioniTavoloModel& options = game.options;
+    return std::tuple(options.IngressoGemme, options.IngressoChips, options.PostaChips, options.CauzioneGemme,
+                      options.CashBackGemme) == std::tuple(posta.IngressoGemme, posta.IngresssoChips, posta.PostaChips,
+                                                           posta.CauzioneGemme, posta.CashBackGemme);
 }
 
 int StakesChips(int postaChips, int stakes)

@@ -34,6 +34,10 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
                                     const QString& kind, const Claim& claim, const Owed& owed,
                                     const std::function<int(const GameRecord&)>& seatOf);
 
+/// Whether the money of the game's table is what its mode's configuration gives, as every honest client writes it.
+/// The options come from the client that made the table; no other table's game moves money or scores points.
+bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game);
+
 /// Amounts as the client computes them: in whole ints, with saturation.
 int StakesChips(int postaChips, int stakes);
 

@@ -84,7 +84,7 @@ void Sconfitta(FunctionCall& call)
 void SettleLosses(Call& call, const GameEnded& ended)
 {
     const GameRecord& game = ended.game;
-    if (game.ending != GameEnding::Result || !IsFivePlayer(game.variante))
+    if (game.ending != GameEnding::Result || !HasConfiguredStakes(call.title, game))
         return;
     for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
         const GameSeat& record = game.seats[seat];

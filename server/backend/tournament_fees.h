@@ -11,8 +11,8 @@ namespace zarn::server {
 /// fee of that game.
 bool CountsForTournament(Call& call, const GameRecord& game);
 
-/// Notes that a paid fee has gone into the prize pool. False when each of the player's fees in that variant is there
-/// already.
+/// Notes that a paid fee has gone into the prize pool. False when each of the player's fees in that variant that was
+/// kept, not given back, is there already.
 [[nodiscard]] bool PoolFee(Call& call, VarianteGioco variante);
 
 } // namespace zarn::server

@@ -22,15 +22,15 @@ void ScoreSettlement(Call& call, const Settlement& game)
     }
 }
 
+/// The two-player client posts nothing of its matches, so they count on no board.
 void ScoreWins(Call& call, const GamesCounted& games)
 {
-    if (games.won == 0)
+    if (games.won == 0 || !IsFivePlayer(games.variante))
         return;
     AddScore(call, BoardName::Wins, call.player, games.won);
     AddScore(call, BoardName::WeeklyWins, call.player, games.won);
     // No table pays tokens, so their board counts one for each game won.
-    if (IsFivePlayer(games.variante))
-        AddScore(call, BoardName::Tokens(games.variante, games.modalita), call.player, games.won);
+    AddScore(call, BoardName::Tokens(games.variante, games.modalita), call.player, games.won);
 }
 
 } // namespace

@@ -22,6 +22,12 @@ public:
 
     /// Null between matches.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
+    /// The player's seat has taken the fee step of the leg under way, or of a first leg whose return is still to come:
+    /// he may not take back the mark that tells the other client so.
+    bool HoldsDeposit(const RoomPlayer& player) const
+    {
+        return AtStake() && dirittoVersato_ && SeatOf(player.actor).has_value();
+    }
 
 private:
     enum class Phase { Waiting, Dealing, Playing, Stopped };

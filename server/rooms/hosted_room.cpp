@@ -125,7 +125,8 @@ void HostedRoom::ReplaceProperties(RoomPlayer& player, json::object properties) 
     // The others, and the referee, tell an abandonment from a suspension by this mark when the seat goes: taken back,
     // it would let a leaver of a paid game go unpaid and unpaying.
     const GameRecord* game = referee_.Running();
-    const bool paid = game && game->entryPaid && game->SeatOf(player.userId) && player.Flag(PlayerKey::Cauzione);
+    const bool paid = ((game && game->entryPaid && game->SeatOf(player.userId)) || duelReferee_.HoldsDeposit(player)) &&
+                      player.Flag(PlayerKey::Cauzione);
     player.ReplaceProperties(std::move(properties));
     if (paid)
         player.properties[PlayerKey::Cauzione] = true;

@@ -85,7 +85,8 @@ void Add(Call& call)
     const auto variante = EnumNamed<VarianteGioco>(game.section(u' ', 0, 0)).value_or(VarianteGioco::Null);
     const auto modalita = EnumNamed<ModalitaGioco>(game.section(u' ', 1)).value_or(ModalitaGioco::Null);
     const ModalitaModel* mode = call.title.FindMode(variante, modalita);
-    Require(mode && mode->Posta.PremioPartite > 0, "NESSUN PREMIO PER QUESTA MODALITÀ");
+    // Only the five-player table offers the prize for games played.
+    Require(mode && mode->Posta.PremioPartite > 0 && IsFivePlayer(variante), "NESSUN PREMIO PER QUESTA MODALITÀ");
     Require(call.fields.Int("TIPO") == int(EnumTipoPremio::Gemme) && call.fields.Flag("VIDEO"), "PREMIO NON VALIDO");
     const int gems = call.fields.Int("RICOMPENSA", 0, mode->Posta.PremioGemme);
 

@@ -173,6 +173,20 @@ TEST_F(DuelReferee, ALeaverIsChargedOnceAndNeverAlsoForTheLossThatHisForfeitWasN
                        false);
 }
 
+TEST_F(DuelReferee, ALeaverWhoTakesBackTheMarkOfHisPaidEntryIsChargedAllTheSame)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    bruno.Rooms().SetPlayerProperties({{PlayerKey::Cauzione, false}});
+    world.Run(1);
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() || anna.SceneName() == "Salotto"; });
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>()) << "Anna wins by his abandonment";
+    ExpectMoved(anna, WonByAbandonment);
+    ExpectMoved(bruno, {-110, 0});
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+}
+
 TEST_F(DuelReferee, AForfeitThatReachedTheServerIsALossAndNoAbandonment)
 {
     Start();
@@ -208,6 +222,24 @@ TEST_F(DuelReferee, TwoLifebuoysRefundAndTheNextMatchIsARecordOfItsOwn)
     EXPECT_EQ(match.legs.at(0).lifebuoys, (std::vector{0, 1}));
     ExpectNothingMoves({{"a win of a refunded match", &anna, "VITTORIA_4104", win, Context()},
                         {"a loss of it", &bruno, "SCONFITTA_4302", loss, Context()}});
+}
+
+TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    // Bruno's client forfeits and then keeps quiet about the loss.
+    bruno.http.Fail("/");
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    world.Run(3);
+    EXPECT_EQ(world.ServerBalances(bruno),
+              (Amounts{opening.Gemme + Lost.Gemme, opening.Chips + Lost.Chips, opening.Gettoni}));
+    ExpectMoved(anna, Won);
+
+    bruno.http.Heal();
+    ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
 }
 
 } // namespace

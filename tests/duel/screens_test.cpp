@@ -2,6 +2,7 @@
 #include "duel/lobby/briscola_tavoli_manager.h"
 #include "duel_fixture.h"
 #include "match/table/moderator_screens.h"
+#include "server/services.h"
 
 namespace zarn::test {
 namespace {
@@ -43,6 +44,50 @@ struct DuelScreens : DuelFixture {
 
     std::set<bool> shots;
 };
+
+TEST_F(DuelScreens, TheServerCountsTwoPlayerMatchesForTheStatisticsAndTheWaitingRoom)
+{
+    Start();
+    LetBothPlay();
+    AwaitEndScreens();
+    ExpectSettledAsShown();
+    const bool won = ResultOf(anna).Esito == EsitoBriscola::Vittoria;
+    const StatisticaPartite first{1, won ? 1 : 0};
+    EXPECT_EQ(anna->statistics.GetStatistica(VarianteGioco::Briscola, ModalitaGioco::Starter), first)
+        << "counted on the client as on the server";
+    // A season of matches that the room service refereed: 29 more, 17 of them won.
+    for (int match = 0; match < 29; ++match) {
+        server::GameRecord game{.table = "0000000000000001",
+                                .game = match + 1,
+                                .variante = VarianteGioco::Briscola,
+                                .modalita = ModalitaGioco::Starter,
+                                .everySeatTaken = true,
+                                .entryPaid = true};
+        game.seats = {{.player = anna.Id()}, {.player = bruno.Id()}};
+        world.server.Get().games.Dealt(game);
+        game.ending = server::GameEnding::Result;
+        game.seats[0].outcome = match < 17 ? server::SeatOutcome::Won : server::SeatOutcome::Lost;
+        game.seats[1].outcome = match < 17 ? server::SeatOutcome::Lost : server::SeatOutcome::Won;
+        world.server.Get().games.Ended(game);
+    }
+    world.SignInAgain(anna);
+    const StatisticaPartite season{30, first.Vittorie + 17};
+    EXPECT_EQ(anna->statistics.GetStatistica(VarianteGioco::Briscola, ModalitaGioco::Starter), season);
+
+    Window window(world, anna);
+    window.Click("OnClickMenu");
+    window.Click("OnClickStatistiche");
+    window.Click("OnClickVariante4");
+    const QString share = QString::number(100.0 * season.Vittorie / season.Iniziate, 'f', 2).replace(u'.', u',');
+    EXPECT_TRUE(window.Shows(share + "%"));
+    EXPECT_TRUE(window.Shows("Briscola"));
+    window.Screenshot("duel-statistics");
+
+    OpenCreation(anna).OnClickCreaTavoloLibero();
+    Reach(world, anna, "Salotto");
+    EXPECT_TRUE(window.Shows(QString("%1 su 30").arg(season.Vittorie)));
+    window.Screenshot("duel-waiting-room-wins");
+}
 
 TEST_F(DuelScreens, AMatchOfTwoLegsIsPlayedByClicksFromTheMenu)
 {

@@ -348,9 +348,7 @@ TEST_F(Tables, TheCarouselKeepsItsTurnAndOpensTheListOnItsMode)
     window.Click("OnClickStatistiche");
     window.Click("OnClickVariante1");
     EXPECT_TRUE(window.Shows("66,67%"));
-    // Nothing counts the two-player games, so they have no tab.
-    EXPECT_TRUE(window.IsVisible("OnClickVariante3"));
-    EXPECT_FALSE(window.IsVisible("OnClickVariante4"));
+    EXPECT_TRUE(window.IsVisible("OnClickVariante4")) << "the two-player game's tab";
     window.Screenshot("statistics");
 }
 

@@ -1,5 +1,6 @@
 // False claims about the money of a five-player game, made by players who hold a real ticket, against the real server.
 
+#include "core/records/boards.h"
 #include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
 
@@ -62,6 +63,11 @@ struct Referee : testing::Test {
     TableContext Context(const SeenGame& game, int idMatch) const
     {
         return {NameOf(table->settings.Variante), NameOf(table->settings.Modalita), game.table, idMatch};
+    }
+
+    const ImpostazioniPosta& StakesOfMode()
+    {
+        return Player(0)->title.FindMode(table->settings.Variante, table->settings.Modalita)->Posta;
     }
 
     test::World& World() { return table->world; }
@@ -156,6 +162,9 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
     const int leaver = notMaster(1) ? 1 : 2;
     const int master = int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return !notMaster(int(seat)); }));
     const int idMatch = Player(master).GetApp().match.IdMatch;
+    // The server charges the leaver when its room records him gone, whether or not the master asks.
+    Player(master).http.Fail("CAUZIONE_ABBANDONO");
+    table->failedCalls.set(std::size_t(master));
     table->Abandon(leaver);
     const GameReport report = table->PlayGame();
     ASSERT_THAT(report.violations, IsEmpty());
@@ -164,9 +173,18 @@ TEST_F(Referee, TheFirstLeaverOfAPaidGameIsChargedOnceAndClaimsNothing)
 
     const TableContext context = Context(report.seen, idMatch);
     const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    // What the server tells of the game to one who left it, or to anybody else who asks.
+    for (const auto& [seat, gems] : {std::pair{leaver, -deposit}, std::pair{master, 0}}) {
+        const auto reply = FromJson<FunctionReply>(CallAs(Player(seat), "USCITA_TAVOLO", {}, context).body);
+        ASSERT_TRUE(reply);
+        const auto uscita = Decode<Uscita>(reply->Result);
+        ASSERT_TRUE(uscita);
+        EXPECT_EQ(uscita->Esito, "Abandonment");
+        EXPECT_EQ(uscita->Gemme, gems) << seat;
+    }
     const json::object charge{{"Player_PlayFabId", WriteJson(Player(leaver).Id())}, {"Gemme", deposit}};
     const std::vector<Amounts> before = Balances();
-    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a repeat is answered";
+    EXPECT_TRUE(CallAs(Player(master), "CAUZIONE_ABBANDONO", charge, context).Ok()) << "a late call is answered";
     EXPECT_EQ(Balances(), before) << "and moves nothing";
 
     json::object less = charge;
@@ -237,6 +255,49 @@ TEST_F(Referee, ALeaverCannotTakeBackTheMarkOfHisDeposit)
     EXPECT_EQ(report.seen.ending, Ending::Abandonment);
     EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before.Gemme,
               -options.CauzioneGemme - options.IngressoGemme);
+}
+
+TEST_F(Referee, ATableWhoseStakesAreNotItsModesMovesNoMoney)
+{
+    // A changed client made the table: twice the mode's stakes and no entry. Honest clients play there by its terms.
+    Open({.prepare = [](SimulatedTable& made) {
+        made.settings.Impostazioni.PostaChips *= 2;
+        made.settings.Impostazioni.IngressoChips = 0;
+    }});
+    ASSERT_EQ(options.PostaChips, 2 * StakesOfMode().PostaChips);
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    const GameReport report = table->PlayGame();
+    ASSERT_EQ(report.seen.ending, Ending::Result);
+    EXPECT_EQ(Balances(), before) << "neither the winners' claims nor the losses";
+}
+
+TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)
+{
+    // Every client goes by twice the configured stakes, as a changed one that made the table would.
+    Open({.modalita = ModalitaGioco::TorneoTeam, .prepare = [](SimulatedTable& made) {
+              for (Client* player : made.players) {
+                  for (ModalitaModel& mode : (*player)->title.ListaVarianti[VarianteGioco::Classica].Modalita) {
+                      if (mode.Mode() == ModalitaGioco::TorneoTeam)
+                          mode.Posta.PostaChips *= 2;
+                  }
+              }
+          }});
+    ASSERT_EQ(options.PostaChips, 2 * World()
+                                          .server.Get()
+                                          .config.Title()
+                                          .FindMode(VarianteGioco::Classica, ModalitaGioco::TorneoTeam)
+                                          ->Posta.PostaChips);
+    const int played = Player(1)->title.TorneoTeam.Find(VarianteGioco::Classica)->MaxPartite - 1;
+    Player(1)->player.StatisticaTeam[VarianteGioco::Classica] = {.Iniziate = played, .Completate = played};
+    table->Script(Awake);
+    ASSERT_EQ(table->PlayGame().seen.ending, Ending::Result);
+    ASSERT_FALSE(Player(1).http.Sent("PUBBLICA_PUNTI_TORNEO_4302").empty());
+
+    const auto score = World().server.Get().db.One<int>(
+        "SELECT value FROM scores JOIN boards ON boards.id = scores.board WHERE boards.name = ? AND player = ?",
+        BoardName::DailyManche(VarianteGioco::Classica), Player(1).Id());
+    EXPECT_FALSE(score.has_value()) << *score;
 }
 
 } // namespace

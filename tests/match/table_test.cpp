@@ -1,6 +1,7 @@
 #include "community/chat/chat_manager.h"
 #include "core/dialogs/dialog_screens.h"
 #include "core/records/tournament_rules.h"
+#include "lobby/connection/riconnesione.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
 #include "platform/ui/canvas.h"
@@ -9,6 +10,8 @@
 #include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
+
+#include <QTemporaryDir>
 
 namespace zarn::test {
 namespace {
@@ -420,6 +423,75 @@ TEST_F(Table, TwoWhoLeaveAtOnceEndWithTheServersBalancesWhoeverIsCharged)
     Finish(Ending::Abandonment);
     for (const int leaver : leavers)
         EXPECT_EQ(World::Counters(Player(leaver)), World().ServerBalances(Player(leaver))) << leaver;
+}
+
+TEST_F(Table, ALeaverEndsWithTheServersBalancesHoweverLateTheMasterHearsOfIt)
+{
+    Open();
+    Reach(Fase::Asta);
+    const int master =
+        int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return Rooms(int(seat)).IsMasterClient(); }));
+    const int leaver = master == 0 ? 1 : 0;
+    const Amounts before = World().ServerBalances(Player(leaver));
+
+    // The master's slow link brings him the departure, and so his charge, long after the leave.
+    World::RoomLink(Player(master)).SetDelay(ToDuration(7));
+    table->Abandon(leaver);
+    Finish(Ending::Abandonment);
+    World::RoomLink(Player(master)).SetDelay(MemoryRoomConnector::UsualDelay);
+    World().Run(10);
+    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme,
+              before.Gemme - options.CauzioneGemme - options.IngressoGemme);
+    EXPECT_EQ(World::Counters(Player(leaver)), World().ServerBalances(Player(leaver)));
+}
+
+TEST_F(Table, AServerRestartedDuringAGameRefundsItAndEveryCounterEndsAtTheServersBalances)
+{
+    const QTemporaryDir data;
+    Open({.dataFolder = QDir(data.path())});
+    Reach(Fase::Asta);
+    Acting().UIButtonPunti(71);
+    Acting().UIButtonChiama();
+    World().Run(1);
+    const int idMatch = Player(0).GetApp().match.IdMatch;
+    const QString room = Rooms(0).CurrentRoom().name;
+    std::vector<Amounts> before;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        before.push_back(World().ServerBalances(Player(seat)));
+        EXPECT_NE(World::Counters(Player(seat)), before.back()) << "the entry is off the counters";
+    }
+
+    World().RestartServer();
+    // Each is offered to rejoin his table, which the restarted server no longer has.
+    const auto offered = [&] {
+        return std::ranges::all_of(World().clients, [](const Client& client) { return client.Popup<Riconnesione>(); });
+    };
+    ASSERT_TRUE(World().RunUntil(offered));
+    for (const Client& client : World().clients)
+        client.Popup<Riconnesione>()->OnckickRejoin();
+    const auto refunded = [&] {
+        return std::ranges::all_of(World().clients,
+                                   [](const Client& client) { return client.Popup<RimborsoManager>() != nullptr; });
+    };
+    ASSERT_TRUE(World().RunUntil(refunded, 120));
+    const auto game = World().server.Get().ledger->GamesOf(Player(0).Id(), room, idMatch);
+    ASSERT_EQ(game.size(), 1);
+    EXPECT_EQ(game.front().ending, server::GameEnding::Interrupted);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        SCOPED_TRACE(seat);
+        const auto conto = Player(seat).Popup<RimborsoManager>()->GetConto().toMap();
+        EXPECT_EQ(conto["Chips"].toInt(), options.IngressoChips);
+        EXPECT_EQ(conto["CauzioneGemme"].toInt(), options.CauzioneGemme);
+        EXPECT_EQ(conto["CashBackGemme"].toInt(), options.IngressoGemme);
+        EXPECT_THAT(Player(seat).dialogs, Contains("TEMPO SCADUTO: Hai perso il tuo posto al tavolo."));
+    }
+    Player(0).Popup<RimborsoManager>()->OnClickContinua();
+    World().Run(3);
+    EXPECT_FALSE(Player(0).Popup<RimborsoManager>());
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        EXPECT_EQ(World().ServerBalances(Player(seat)), before[seat]) << seat << ": nobody lost or won anything";
+        EXPECT_EQ(World::Counters(Player(seat)), before[seat]) << seat;
+    }
 }
 
 TEST_F(Table, AGameThatAPlayerLeavesBeforePayingIsSuspendedAndCostsNothing)

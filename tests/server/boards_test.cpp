@@ -10,7 +10,22 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Monte's Starter without entry, deposit or cash-back, so that a win of n stakes adds n thousand chips to the boards.
+constexpr int StakeChips = 1000;
+
 struct Boards : ServerFixture {
+    Boards()
+    {
+        server.EditTitleData("04302_IMPOSTAZIONI_MODALITA_MONTE", [](json::value& modes) {
+            for (json::value& mode : modes.at("Lista").as_array()) {
+                if (mode.at("Modalita") == "Starter")
+                    mode.at("Posta") = {{"IngressoGemme", 0},       {"IngresssoChips", 0}, {"CashBackGemme", 0},
+                                        {"PostaChips", StakeChips}, {"CauzioneGemme", 0},  {"PremioGemme", 50},
+                                        {"PremioPartite", 20}};
+            }
+        });
+    }
+
     template <class Request>
     QStringList Rows(const Caller& caller, const Request& request)
     {
@@ -25,9 +40,10 @@ struct Boards : ServerFixture {
     void Win(const Caller& player, int chips)
     {
         const TableContext table{"Monte", "Starter", "T1", 1};
+        ASSERT_EQ(chips % StakeChips, 0);
         OpzioniTavoloModel options;
-        options.PostaChips = chips;
-        Record(Game(table, player, server::SeatOutcome::Won, 1, 0, options));
+        options.PostaChips = StakeChips;
+        Record(Game(table, player, server::SeatOutcome::Won, chips / StakeChips, 0, options));
         ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());
         server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Monte};
         game.seats.push_back({.player = player.id, .outcome = server::SeatOutcome::Won});
@@ -40,18 +56,24 @@ struct Boards : ServerFixture {
         return Ask(player, RunFunction{"DIRITTO_MANCHE_4302", {{"Gemme", 500}, {"Variante", "Monte"}}}).Ok();
     }
 
-    /// A game of the team tournament, in which the player takes `chips`, with others seated beside him.
+    /// A game of the team tournament at its configured stakes, in which the player takes `chips`, with others seated
+    /// beside him.
     void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {})
     {
         server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
         game.modalita = ModalitaGioco::TorneoTeam;
-        game.options.PostaChips = std::abs(chips);
+        const ImpostazioniPosta& posta =
+            server.Get().config.Title().FindMode(VarianteGioco::Monte, ModalitaGioco::TorneoTeam)->Posta;
+        game.options.PostaChips = posta.PostaChips;
+        game.options.CauzioneGemme = posta.CauzioneGemme;
+        ASSERT_EQ(chips % posta.PostaChips, 0);
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = player.id,
                               .outcome = chips < 0 ? server::SeatOutcome::Lost : server::SeatOutcome::Won,
-                              .stakes = chips < 0 ? -1 : 1});
+                              .stakes = chips / posta.PostaChips});
         for (const Caller& other : others)
-            game.seats.push_back({.player = other.id, .outcome = server::SeatOutcome::Lost, .stakes = -1});
+            game.seats.push_back(
+                {.player = other.id, .outcome = server::SeatOutcome::Lost, .stakes = -chips / posta.PostaChips});
         game.ending = server::GameEnding::Result;
         Referee(game);
     }
@@ -164,15 +186,15 @@ TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
     server.AddTeam("Leoni", "", {anna.id, bruno.id});
     EXPECT_FALSE(Publish(bruno, anna, 100)) << "unpaid";
     ASSERT_TRUE(PayManche(bruno) && PayManche(carla) && PayManche(anna));
-    PlayTeamGame(bruno, -9000);
-    PlayTeamGame(carla, 100);
+    PlayTeamGame(bruno, -10000);
+    PlayTeamGame(carla, 2000);
     const QStringList before = Snapshot();
     EXPECT_FALSE(Publish(carla, anna, 100));
     EXPECT_FALSE(Publish(bruno, carla, 100));
     EXPECT_FALSE(Publish(bruno, anna, 480001));
     EXPECT_FALSE(Publish(bruno, anna, 100)) << "not what his games gave";
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_TRUE(Publish(bruno, anna, -9000));
+    EXPECT_TRUE(Publish(bruno, anna, -10000));
     EXPECT_FALSE(Publish(bruno, anna, 100));
 
     server.Get().db.Run("UPDATE teams SET state = 'blocked'");
@@ -184,17 +206,17 @@ TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
     server.AddTeam("Leoni", "", {anna.id, bruno.id});
     const Caller dario = SignUp("Dario");
     ASSERT_TRUE(PayManche(anna) && PayManche(bruno));
-    PlayTeamGame(anna, 400, {bruno, carla}) /* Carla never paid */;
-    PlayTeamGame(bruno, 300, {anna, dario}) /* nor Dario */;
+    PlayTeamGame(anna, 8000, {bruno, carla}) /* Carla never paid */;
+    PlayTeamGame(bruno, 6000, {anna, dario}) /* nor Dario */;
     ASSERT_TRUE(PayManche(dario));
-    PlayTeamGame(anna, 200, {bruno, dario});
-    EXPECT_FALSE(Publish(bruno, anna, -500)) << "all three games";
-    EXPECT_TRUE(Publish(bruno, anna, -200));
+    PlayTeamGame(anna, 4000, {bruno, dario});
+    EXPECT_FALSE(Publish(bruno, anna, -6000)) << "all three games";
+    EXPECT_TRUE(Publish(bruno, anna, -4000));
     // Bruno has published his manche, so he plays the next game with none paid.
-    PlayTeamGame(anna, 100, {bruno, dario});
-    EXPECT_FALSE(Publish(anna, anna, 700));
-    EXPECT_TRUE(Publish(anna, anna, 200));
-    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 200", "2 Bruno -200"));
+    PlayTeamGame(anna, 2000, {bruno, dario});
+    EXPECT_FALSE(Publish(anna, anna, 14000));
+    EXPECT_TRUE(Publish(anna, anna, 4000));
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 4000", "2 Bruno -4000"));
 }
 
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)
@@ -206,21 +228,21 @@ TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)
         PlayTeamGame(player, chips);
         return Publish(player, anna, chips);
     };
-    ASSERT_TRUE(manche(anna, 700));
-    ASSERT_TRUE(manche(bruno, 9000));
+    ASSERT_TRUE(manche(anna, 2000));
+    ASSERT_TRUE(manche(bruno, 10000));
     ASSERT_TRUE(PayManche(bruno));
-    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 700"));
-    PlayTeamGame(bruno, 2000);
-    ASSERT_TRUE(Publish(bruno, anna, 2000));
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 2000"));
+    PlayTeamGame(bruno, 4000);
+    ASSERT_TRUE(Publish(bruno, anna, 4000));
 
     JumpTo({2026, 3, 5});
-    ASSERT_TRUE(manche(bruno, 30));
+    ASSERT_TRUE(manche(bruno, 2000));
     const auto versions =
         Read<VersionsReply>(Ask(anna, GetStatisticVersions{"PUNTI_CHIPS_Monte_TORNEO_TEAM"})).Versions;
     EXPECT_THAT(Rows(anna, GetLeaderboard{"PUNTI_CHIPS_Monte_TORNEO_TEAM", 25, versions.at(0)}),
-                ElementsAre("1 Bruno 2000", "2 Anna 700"));
-    EXPECT_THAT(Top("Monte_TEAM_SETTIMANA"), ElementsAre("1 Anna 2730"));
-    EXPECT_THAT(Rows(anna, GetTeamMembersLeaderboard{}), ElementsAre("1 Bruno 2030", "2 Anna 700"));
+                ElementsAre("1 Bruno 4000", "2 Anna 2000"));
+    EXPECT_THAT(Top("Monte_TEAM_SETTIMANA"), ElementsAre("1 Anna 8000"));
+    EXPECT_THAT(Rows(anna, GetTeamMembersLeaderboard{}), ElementsAre("1 Bruno 6000", "2 Anna 2000"));
 
     JumpTo({2026, 3, 9});
     EXPECT_THAT(Rewards(bruno), ElementsAre(12500));

@@ -167,6 +167,44 @@ TEST_F(Counts, TheGamesPlayedPrizeComesWithTheTwentiethRecordedGame)
     EXPECT_EQ(std::ranges::count(Rewards(anna()), 50), 1) << "beside the objectives of twenty won games";
 }
 
+TEST_F(Counts, TwoPlayerMatchesCountUnderTheirOwnVariantAndForNoBoardObjectiveOrPrize)
+{
+    for (int match = 1; match <= 20; ++match) {
+        GameRecord game{.table = "D1",
+                        .game = match,
+                        .idMatch = 1,
+                        .variante = VarianteGioco::Briscola,
+                        .modalita = ModalitaGioco::Starter,
+                        .everySeatTaken = true,
+                        .entryPaid = true};
+        game.seats = {{.player = anna().id, .points = 70}, {.player = players[1].id, .points = 50}};
+        server.Get().games.Dealt(game);
+        game.ending = match == 20 ? GameEnding::Abandonment : GameEnding::Result;
+        const bool drawn = match == 19;
+        game.seats[0].outcome = match == 20 ? SeatOutcome::WonByAbandonment
+                                : drawn     ? SeatOutcome::Drawn
+                                            : SeatOutcome::Won;
+        game.seats[1].outcome = match == 20 ? SeatOutcome::Left : drawn ? SeatOutcome::Drawn : SeatOutcome::Lost;
+        server.Get().games.Ended(game);
+    }
+    EXPECT_EQ(CountsOf(anna()), R"([{"Variante":"Briscola","Modalita":"Starter","Iniziate":20,"Vittorie":19}])");
+    EXPECT_EQ(CountsOf(players[1]), R"([{"Variante":"Briscola","Modalita":"Starter","Iniziate":20,"Vittorie":0}])");
+    EXPECT_EQ(Wins(BoardName::Wins), 0);
+    EXPECT_EQ(Wins(BoardName::WeeklyWins), 0);
+    EXPECT_THAT(Rewards(anna()), testing::IsEmpty()) << "no objective counts a two-player match";
+    const auto claim = Post(anna(), "/ZARN/Api/Ricompense/Add.php",
+                            {{"APP", "ZARN"},
+                             {"TITOLO", "Hai ricevuto un regalo"},
+                             {"DESCRIZIONE", "Grazie per aver Giocato a:Briscola Starter"},
+                             {"FROM", "TIMER"},
+                             {"TO", anna().id},
+                             {"RICOMPENSA", 50},
+                             {"TIPO", 0},
+                             {"VIDEO", 1}});
+    EXPECT_GE(claim.status, 400) << "the two-player client earns no games-played prize";
+    EXPECT_THAT(Rewards(anna()), testing::IsEmpty());
+}
+
 struct TournamentGames : Counts {
     TournamentGames()
     {

@@ -53,9 +53,8 @@ protected:
     /// Games as the rooms would have recorded them, with `players` in the seats: each won one stake and one cash-back.
     void RecordWonGames(int count, const std::vector<QString>& players)
     {
-        OpzioniTavoloModel options;
-        options.PostaChips = ChipsPerWin;
-        options.CashBackGemme = GemsPerWin;
+        // A stake less the entry, and one cash-back, at the configured Starter table.
+        const OpzioniTavoloModel options = StarterOptions();
         server::Database db(data.filePath("zarn.sqlite"));
         db.Transaction([&] {
             for (int game = 1; game <= count; ++game) {

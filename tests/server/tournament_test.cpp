@@ -282,5 +282,26 @@ TEST_F(Tournament, ThePoolsTakeEachPaidFeeOnce)
     EXPECT_EQ(Own(anna, "GetMontepremi"), R"([{"Settimana":1000,"Mese":2000,"Stagione":2000}])");
 }
 
+TEST_F(Tournament, AFeeThatCameBackDoesNotGoIntoThePool)
+{
+    server::GameRecord game{.table = "T1",
+                            .game = 1,
+                            .idMatch = 1,
+                            .variante = VarianteGioco::Monte,
+                            .modalita = ModalitaGioco::Torneo,
+                            .everySeatTaken = true};
+    for (const Caller& seated : Seated())
+        game.seats.push_back({.player = seated.id, .role = TipoGiocatore::Avversario});
+    server.Get().games.Dealt(game);
+    const TableContext table{"Monte", "Torneo", "T1", 1};
+    ASSERT_TRUE(Ask(anna, RunFunction{"VERSA_DIRITTO_TORNEO_4104", {{"Chips", 1000}}, true, table}).Ok());
+    // Called off before the auction: the fee comes back, and then the client asks to pool it.
+    game.ending = server::GameEnding::Suspended;
+    server.Get().games.Ended(game);
+    ASSERT_TRUE(Ask(anna, RunFunction{"SALVAGENTE_TORNEO_4104", {{"Chips", 1000}}, true, table}).Ok());
+    EXPECT_FALSE(Script(anna, "IncMontepremi", {{"CHIPS", 1000}}).Ok());
+    EXPECT_EQ(Own(anna, "GetMontepremi"), R"([{"Settimana":0,"Mese":0,"Stagione":0}])");
+}
+
 } // namespace
 } // namespace zarn::test

@@ -273,6 +273,38 @@ Future<bool> CloudManager::MoveAtTable(RunFunction call, const MatchRef& match, 
     return Move(call, NewEvent(titolo, recorded, match), change);
 }
 
+Future<Uscita> CloudManager::SettleLeave(const MatchRef& match, const Amounts& taken)
+{
+    // A reading of the balances on its way may have been taken before the charge.
+    ++movesStarted_;
+    ++leavesUnsettled_;
+    Future<Uscita> settled;
+    AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, settled);
+    return settled;
+}
+
+void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled)
+{
+    core_.backend.Call(call).Then(this, [this, call, taken, settled](const BackendResult<FunctionReply>& reply) {
+        const std::optional<Uscita> uscita = reply ? Decode<Uscita>(reply->Result) : std::nullopt;
+        const bool lost = !reply && reply.error.Code == BackendErrorCode::ConnectionError;
+        if (lost || (uscita && uscita->Esito == u"Running")) {
+            After(LeaveAskSeconds, [this, call, taken, settled] { AskLeave(call, taken, settled); });
+            return;
+        }
+        ++movesStarted_;
+        --leavesUnsettled_;
+        if (uscita) {
+            core_.currencies.Gemme.Incrementa(Saturated(qint64(taken.Gemme) + uscita->Gemme));
+            core_.currencies.Chips.Incrementa(Saturated(qint64(taken.Chips) + uscita->Chips));
+        } else {
+            // Refused: the balances tell, once the player is away from the tables.
+            unsure_ = true;
+        }
+        settled.Resolve(uscita.value_or(Uscita{}));
+    });
+}
+
 void CloudManager::ReadBalancesAfterLeaving()
 {
     unsure_ = true;
@@ -303,12 +335,13 @@ void CloudManager::ReconcileBalances()
 
 void CloudManager::ReadBalances()
 {
-    if (!unsure_ || movesOnTheirWay_ > 0)
+    if (!unsure_ || movesOnTheirWay_ > 0 || leavesUnsettled_ > 0)
         return;
     core_.backend.Call(GetInventory{})
         .Then(this, [this, started = movesStarted_](const BackendResult<InventoryReply>& inventory) {
             VirtualCurrencyGroupManager& counters = core_.currencies;
-            if (!inventory || movesOnTheirWay_ > 0 || movesStarted_ != started || counters.Changing())
+            if (!inventory || movesOnTheirWay_ > 0 || leavesUnsettled_ > 0 || movesStarted_ != started ||
+                counters.Changing())
                 return;
             const auto balance = [&](const VirtualCurrencyManager& counter) {
                 const auto found = inventory->VirtualCurrency.find(counter.Code);

@@ -12,6 +12,17 @@ namespace zarn {
 
 struct Core;
 
+/// What the server made of a seat that was left or lost.
+struct Uscita {
+    /// How the game ended at the server: "Abandonment", "Suspended", "Interrupted" (a restart broke it off and it is
+    /// refunded), "Refund" or "Result".
+    QString Esito;
+    /// What the server moved for the seat: the leaver's charge, or the loss of a game that ended before the leave.
+    int Gemme = 0;
+    int Chips = 0;
+};
+BOOST_DESCRIBE_STRUCT(Uscita, (), (Esito, Gemme, Chips))
+
 /// The game backend's named server functions and the writes of the player's own records. Each outcome tells whether
 /// the call succeeded. Nothing is shown to the player and nothing is retried; a call finishes even when the screen
 /// that made it has closed.
@@ -64,9 +75,13 @@ public:
     /// backend's balances. Called when the player is away from the tables: with no movement on its way and no counter
     /// running, they are read again from the backend.
     void ReconcileBalances();
-    /// A seat has been left or lost. What it costs is settled by others (the table's master, or the server for a game
-    /// that it called off), and the player does not hear of it: once that has had time to happen, the counters are
-    /// read again from the backend.
+    /// A five-player seat has been left or lost, with `taken` (its entry and deposit) off the counters. The server
+    /// charges the leave when its room records it, and answers what it cost once it has: until then it is asked again
+    /// every LeaveAskSeconds. The counters then give back what was taken and move as the server moved the seat.
+    Future<Uscita> SettleLeave(const MatchRef& match, const Amounts& taken);
+    static constexpr double LeaveAskSeconds = 2;
+    /// A two-player seat has been left or lost. What it costs is settled by others, and the player does not hear of
+    /// it: once that has had time to happen, the counters are read again from the backend.
     void ReadBalancesAfterLeaving();
     /// From the leave to the reading of the balances.
     static constexpr double LeaveSettlingSeconds = 5;
@@ -100,6 +115,7 @@ private:
     Future<bool> Succeeds(const Request& request);
 
     Step ReadOnceSettled(unsigned started);
+    void AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled);
 
     Core& core_;
     Step leaving_;
@@ -107,6 +123,8 @@ private:
     /// Movements started, so that a reading of the balances that one has crossed is dropped.
     unsigned movesStarted_ = 0;
     bool unsure_ = false;
+    /// Leaves whose cost the server has not yet told: a reading of the balances would come before it.
+    int leavesUnsettled_ = 0;
 };
 
 } // namespace zarn

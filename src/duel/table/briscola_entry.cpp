@@ -23,11 +23,13 @@ void BriscolaEntry::Rimborsa(const MatchRef& match)
 
 void BriscolaEntry::Settle(const MatchRef& match, EsitoBriscola esito)
 {
+    if (esito == EsitoBriscola::Aperto || !atStake_)
+        return;
+    Count(match, esito == EsitoBriscola::Vittoria);
     // The game backend hears nothing of a draw, so the counters go back to what it has.
     if (esito == EsitoBriscola::Pareggio)
         return Rimborsa(match);
-    if (esito == EsitoBriscola::Aperto || !std::exchange(atStake_, false))
-        return;
+    atStake_ = false;
     if (esito == EsitoBriscola::Vittoria) {
         cloud_.Vittoria(match, options_.CauzioneGemme, options_.IngressoGemme, options_.CashBackGemme,
                         options_.PostaChips, options_.IngressoChips);
@@ -40,6 +42,7 @@ void BriscolaEntry::Settle(const MatchRef& match, EsitoBriscola esito)
 void BriscolaEntry::WinByAbandonment(const MatchRef& match)
 {
     if (std::exchange(atStake_, false)) {
+        Count(match, true);
         cloud_.VittoriaAbbandono(match, options_.CauzioneGemme, options_.IngressoGemme, options_.PostaChips,
                                  options_.IngressoChips);
     }
@@ -47,8 +50,10 @@ void BriscolaEntry::WinByAbandonment(const MatchRef& match)
 
 void BriscolaEntry::Abandon(const MatchRef& match)
 {
-    if (std::exchange(atStake_, false))
-        cloud_.Rimborso(match, 0, 0, options_.IngressoChips);
+    if (!std::exchange(atStake_, false))
+        return;
+    Count(match, false);
+    cloud_.Rimborso(match, 0, 0, options_.IngressoChips);
 }
 
 } // namespace zarn

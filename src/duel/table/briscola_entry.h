@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/cloud/cloud_manager.h"
+#include "core/player/statistiche_manager.h"
 #include "core/records/room_records.h"
 #include "rules/duel/briscola_score.h"
 
 namespace zarn {
 
-/// The local player's money in one match. It is taken once and settled once: with nothing at stake, nothing moves.
+/// The local player's money in one match. It is taken once and settled once: with nothing at stake, nothing moves. A
+/// match settled by its result or an abandonment counts as started, and won by a win, as the server counts it.
 class BriscolaEntry {
 public:
-    BriscolaEntry(CloudManager& cloud, OpzioniTavoloModel options) : cloud_(cloud), options_(std::move(options)) {}
+    BriscolaEntry(CloudManager& cloud, StatisticheManager& statistics, OpzioniTavoloModel options)
+        : cloud_(cloud), statistics_(statistics), options_(std::move(options))
+    {}
 
     bool AtStake() const { return atStake_; }
     /// The entry fee and the deposit.
@@ -23,7 +27,10 @@ public:
     void Abandon(const MatchRef& match);
 
 private:
+    void Count(const MatchRef& match, bool won) { statistics_.Add(match.Variante, match.Modalita, {1, won ? 1 : 0}); }
+
     CloudManager& cloud_;
+    StatisticheManager& statistics_;
     OpzioniTavoloModel options_;
     bool atStake_ = false;
 };

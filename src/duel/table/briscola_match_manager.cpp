@@ -30,7 +30,7 @@ BriscolaMatchManager::BriscolaMatchManager(Duel& duel)
     : Screen(duel.core.navigator), duel_(duel), core_(duel.core), rooms_(duel.lobby.rooms), room_(rooms_.CurrentRoom()),
       table_(SettingsOf(room_.properties)), players_(SeatedIn(room_)),
       myId_(SeatOf(rooms_.LocalActor()).value_or(Seat(0))), tavolo_(this, core_, myId_, table_.Impostazioni.IsScoperta),
-      score_(table_.Impostazioni.Veloce), entry_(core_.cloud, table_.Impostazioni)
+      score_(table_.Impostazioni.Veloce), entry_(core_.cloud, core_.statistics, table_.Impostazioni)
 {}
 
 void BriscolaMatchManager::Start()

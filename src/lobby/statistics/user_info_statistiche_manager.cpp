@@ -20,9 +20,8 @@ UserInfoStatistic LineOf(ModalitaGioco modalita, StatisticaPartite games)
 void UserInfoStatisticheManager::OnClickVariante(int variante)
 {
     using enum ModalitaGioco;
-    // Only the five-player games are counted.
     const auto chosen = EnumNumbered<VarianteGioco>(variante);
-    if (chosen && IsFivePlayer(*chosen))
+    if (chosen && std::ranges::count(AllVariants, *chosen) > 0)
         variante_ = *chosen;
     std::vector<UserInfoStatistic> lines;
     for (const ModalitaGioco modalita : {Ospite, Starter, Hard, Battle})

@@ -5,7 +5,7 @@
 
 namespace zarn {
 
-/// The player's own games and wins in one five-player variant, mode by mode.
+/// The player's own games and wins in one variant, mode by mode.
 class UserInfoStatisticheManager : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER

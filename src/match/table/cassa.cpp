@@ -1,6 +1,7 @@
 #include "match/table/cassa.h"
 
 #include "core/records/tournament_rules.h"
+#include "match/ending/outcome_panels.h"
 #include "rules/match/risultato.h"
 
 namespace zarn {
@@ -114,12 +115,27 @@ Conto Cassa::Rimborso()
 
 void Cassa::Lascia()
 {
+    if (!DirittoVersato())
+        return;
     // The backend charges a leaver in gems only, so the chips of the entry never leave his balance.
-    if (DirittoVersato() && !Is(Torneo) && opzioni_.IngressoChips > 0)
+    if (!Is(Torneo) && opzioni_.IngressoChips > 0)
         core_.currencies.Chips.Incrementa(opzioni_.IngressoChips);
-    // Whether the gems are charged, and by whom, is for the others to settle.
-    if (DirittoVersato())
-        core_.cloud.ReadBalancesAfterLeaving();
+    // The gems are what the server's record of the game says that the leave cost. A game that a restart of the server
+    // broke off is refunded, and shown as any refund is.
+    const Amounts taken{.Gemme = Is(Torneo) ? 0 : Saturated(qint64(opzioni_.IngressoGemme) + opzioni_.CauzioneGemme)};
+    const Conto rimborso = Is(Torneo) ? Conto{.Chips = GetDirittoTorneo(core_.title.Torneo, room_.Variante)}
+                                      : Conto{.Chips = opzioni_.IngressoChips,
+                                              .CauzioneGemme = opzioni_.CauzioneGemme,
+                                              .CashBackGemme = opzioni_.IngressoGemme};
+    Navigator& navigator = core_.navigator;
+    core_.cloud.SettleLeave(Ref(), taken).Then(&core_.cloud, [&navigator, rimborso](const Uscita& uscita) {
+        if (uscita.Esito != u"Interrupted")
+            return;
+        navigator.Open<RimborsoManager>({rimborso, [&navigator] {
+                                             if (auto* panel = navigator.Popup<RimborsoManager>())
+                                                 panel->Close();
+                                         }});
+    });
 }
 
 int Cassa::ChipsOf(int poste) const

@@ -45,7 +45,7 @@ Seat TakerOf(const Partita& partita, const Mano& mano)
 } // namespace
 
 SimulatedTable::SimulatedTable(const Setup& setup)
-    : world(setup.seed), players(AddPlayers(world, SeatCount)),
+    : world(setup.seed, setup.dataFolder), players(AddPlayers(world, SeatCount)),
       settings(TableOf(*players[0], setup.variante, setup.startAsta, setup.mani, setup.modalita)), seeds_(setup.seed)
 {
     settings.Impostazioni.GiocaChiamante = setup.giocaChiamante;
@@ -108,10 +108,10 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
         leftByChoice.reset();
         return report;
     }
-    // A leaver's client reads his balances once the others have had time to charge him.
+    // A leaver's client hears what his leave cost at its next question to the server.
     const bool anyLeft = std::ranges::any_of(
         games_, [](const std::deque<SeenGame>& games) { return games.front().ending == Ending::Left; });
-    world.Run(SettlingSeconds + (anyLeft ? CloudManager::LeaveSettlingSeconds : 0));
+    world.Run(SettlingSeconds + (anyLeft ? CloudManager::LeaveAskSeconds + 1 : 0));
 
     std::vector<SeenGame> seen;
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {

@@ -55,6 +55,8 @@ public:
         ModalitaGioco modalita = ModalitaGioco::Starter;
         bool giocaChiamante = false;
         std::uint64_t seed = 1;
+        /// Keeps the server's database there, so that it can be restarted.
+        std::optional<QDir> dataFolder;
         /// Runs before the players sit down.
         std::function<void(SimulatedTable&)> prepare;
     };

@@ -5,14 +5,16 @@
 
 namespace zarn::test {
 
-World::World(std::uint64_t seed)
-    : clock(QDateTime(QDate(2026, 6, 10), QTime(12, 0), Qt::UTC)), server(clock, seed), seeds_(~seed)
+World::World(std::uint64_t seed, std::optional<QDir> dataFolder)
+    : clock(QDateTime(QDate(2026, 6, 10), QTime(12, 0), Qt::UTC)), server(clock, seed, std::move(dataFolder)),
+      seeds_(~seed)
 {}
 
 Client& World::AddClient()
 {
     const auto handle = [this](const HttpRequest& request) { return server.Handle(request); };
-    return clients.emplace_back(clock, handle, std::make_unique<MemoryRoomConnector>(clock, server.Get().rooms),
+    const auto rooms = [this]() -> server::RoomService& { return server.Get().rooms; };
+    return clients.emplace_back(clock, handle, std::make_unique<MemoryRoomConnector>(clock, rooms),
                                 QUrl("http://zarn.test"), seeds_.Next());
 }
 
@@ -38,6 +40,13 @@ void World::SignInAgain(Client& client)
 {
     client.Restart();
     SignIn(client);
+}
+
+void World::RestartServer()
+{
+    for (const Client& client : clients)
+        RoomLink(client).DropService();
+    server.Restart();
 }
 
 bool World::RunUntil(const std::function<bool()>& condition, double limitSeconds)

@@ -12,7 +12,8 @@ namespace zarn::test {
 class World {
 public:
     /// The clock starts on Wednesday 10 June 2026, at noon.
-    explicit World(std::uint64_t seed = 1);
+    /// With a data folder the server keeps its database there, and can be restarted.
+    explicit World(std::uint64_t seed = 1, std::optional<QDir> dataFolder = std::nullopt);
 
     /// A new phone, at the consent scene.
     Client& AddClient();
@@ -21,6 +22,9 @@ public:
     Client& AddPlayer(const QString& nickName, const std::function<void(const QString& id)>& prepare = {});
     /// Restarts the client and signs in again with its device's account.
     void SignInAgain(Client& client);
+
+    /// The server stops as in a crash, every room connection with it, and starts again on its data folder.
+    void RestartServer();
 
     void Run(double seconds) { clock.RunFor(ToDuration(seconds)); }
     /// False when `limitSeconds` pass first.

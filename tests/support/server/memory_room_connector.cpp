@@ -8,7 +8,7 @@ namespace zarn::test {
 
 struct MemoryRoomConnector::Conditions {
     Scheduler& scheduler;
-    server::RoomService& service;
+    std::function<server::RoomService&()> service;
     std::function<Duration()> delay = [] { return UsualDelay; };
     bool stalled = false;
     bool reachable = true;
@@ -23,7 +23,7 @@ public:
     void Open()
     {
         if (conditions_->reachable)
-            session_.emplace(conditions_->service, *this);
+            session_.emplace(conditions_->service(), *this);
         else
             Close();
     }
@@ -54,6 +54,12 @@ public:
             DeliverToService(std::nullopt);
             DeliverToClient(std::nullopt);
         });
+    }
+
+    void DropService()
+    {
+        session_.reset();
+        Cut();
     }
 
     void Resume()
@@ -136,8 +142,8 @@ private:
     std::shared_ptr<Pipe> pipe_;
 };
 
-MemoryRoomConnector::MemoryRoomConnector(Scheduler& scheduler, server::RoomService& service)
-    : conditions_(std::make_shared<Conditions>(Conditions{scheduler, service}))
+MemoryRoomConnector::MemoryRoomConnector(Scheduler& scheduler, std::function<server::RoomService&()> service)
+    : conditions_(std::make_shared<Conditions>(Conditions{scheduler, std::move(service)}))
 {}
 
 std::unique_ptr<MessageLink> MemoryRoomConnector::Open(const QString&, MessageLink::Listener& listener)
@@ -169,6 +175,12 @@ void MemoryRoomConnector::Cut()
 {
     for (const auto& pipe : pipes_)
         pipe->Cut();
+}
+
+void MemoryRoomConnector::DropService()
+{
+    for (const auto& pipe : pipes_)
+        pipe->DropService();
 }
 
 void MemoryRoomConnector::SetReachable(bool reachable)

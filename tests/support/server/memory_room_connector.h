@@ -11,7 +11,11 @@ class MemoryRoomConnector final : public RoomConnector {
 public:
     static constexpr Duration UsualDelay = std::chrono::milliseconds(2);
 
-    MemoryRoomConnector(Scheduler& scheduler, server::RoomService& service);
+    MemoryRoomConnector(Scheduler& scheduler, server::RoomService& service)
+        : MemoryRoomConnector(scheduler, [&service]() -> server::RoomService& { return service; })
+    {}
+    /// Each link goes to the service that `service` answers as it opens, so that a restarted server is reached.
+    MemoryRoomConnector(Scheduler& scheduler, std::function<server::RoomService&()> service);
 
     std::unique_ptr<MessageLink> Open(const QString& server, MessageLink::Listener& listener) override;
 
@@ -22,6 +26,9 @@ public:
     void SetStalled(bool stalled);
     /// Breaks the open links. What is on its way is lost, and both ends notice at once.
     void Cut();
+    /// Drops the service's end of every link at once, as a crash of the server does, so that the service can go;
+    /// the device notices afterwards.
+    void DropService();
     /// While unreachable, no new link opens.
     void SetReachable(bool reachable);
 

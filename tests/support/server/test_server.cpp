@@ -44,51 +44,67 @@ constexpr double HashSeconds = 0.1;
 
 } // namespace
 
-TestServer::TestServer(VirtualScheduler& scheduler, std::uint64_t seed)
-    : random_(seed), services_(scheduler, random_,
-                               {.outbox = *this,
-                                .executor =
-                                    [this](const std::function<void()>& work, std::function<void()> done) {
-                                        work();
-                                        services_.After(HashSeconds, std::move(done));
-                                    },
-                                .passwordCost = server::PasswordCost::Token})
-{}
+TestServer::TestServer(VirtualScheduler& scheduler, std::uint64_t seed, std::optional<QDir> dataFolder)
+    : scheduler_(scheduler), random_(seed), dataFolder_(std::move(dataFolder))
+{
+    Start();
+}
+
+void TestServer::Start()
+{
+    services_.emplace(scheduler_, random_,
+                      server::Options{.dataFolder = dataFolder_,
+                                      .outbox = *this,
+                                      .executor =
+                                          [this](const std::function<void()>& work, std::function<void()> done) {
+                                              work();
+                                              services_->After(HashSeconds, std::move(done));
+                                          },
+                                      .passwordCost = server::PasswordCost::Token});
+}
+
+void TestServer::Restart()
+{
+    if (!dataFolder_)
+        throw std::logic_error("a server in memory cannot restart");
+    services_.reset();
+    Start();
+}
 
 int TestServer::Balance(const QString& playerId, const QString& code)
 {
-    return server::BalanceOf(services_.db, playerId, code);
+    return server::BalanceOf(services_->db, playerId, code);
 }
 
 void TestServer::SetBalance(const QString& playerId, const QString& code, int amount)
 {
-    server::MoveBalance(services_.db, playerId, code, qint64(amount) - Balance(playerId, code));
+    server::MoveBalance(services_->db, playerId, code, qint64(amount) - Balance(playerId, code));
 }
 
 void TestServer::SetUserData(const QString& playerId, const QString& key, const QString& value)
 {
-    server::WriteUserData(services_.db, playerId, key, value);
+    server::WriteUserData(services_->db, playerId, key, value);
 }
 
 void TestServer::EditTitleData(const QString& key, const std::function<void(json::value&)>& edit)
 {
-    json::value document = ParseJson(services_.config.Document(key).toUtf8()).value();
+    json::value document = ParseJson(services_->config.Document(key).toUtf8()).value();
     edit(document);
-    services_.config.SetDocument(key, ToJson(document));
+    services_->config.SetDocument(key, ToJson(document));
 }
 
 void TestServer::RemoveTitleData(const QString& key)
 {
-    services_.config.SetDocument(key, std::nullopt);
+    services_->config.SetDocument(key, std::nullopt);
 }
 
 QString TestServer::AddPasswordAccount(const QString& username, const QString& password, const QString& displayName,
                                        const QString& email)
 {
     QString player;
-    services_.Transact([&](server::Call& call) {
+    services_->Transact([&](server::Call& call) {
         player = server::CreatePlayer(call);
-        server::SetCredentials(call.db, player, username, services_.passwords.HashNow(password), email);
+        server::SetCredentials(call.db, player, username, services_->passwords.HashNow(password), email);
         if (!displayName.isEmpty())
             server::Rename(call, player, displayName);
     });
@@ -97,12 +113,12 @@ QString TestServer::AddPasswordAccount(const QString& username, const QString& p
 
 void TestServer::Ban(const QString& playerId, const QString& reason, const std::optional<QDateTime>& until)
 {
-    server::Ban(services_.db, playerId, reason, until);
+    server::Ban(services_->db, playerId, reason, until);
 }
 
 void TestServer::AddTeam(const QString& name, const QString& motto, const QStringList& members)
 {
-    services_.Transact([&](server::Call& call) {
+    services_->Transact([&](server::Call& call) {
         call.db.Run("INSERT INTO teams (founder, name, motto, state) VALUES (?, ?, ?, 'approved')", members.front(),
                     name, motto);
         for (const QString& member : members)

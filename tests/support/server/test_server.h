@@ -7,12 +7,16 @@ namespace zarn::test {
 /// The real server code with the default configuration, on a database in memory and the virtual clock.
 class TestServer : private server::Outbox {
 public:
-    TestServer(VirtualScheduler& scheduler, std::uint64_t seed);
+    /// With a data folder the database is a file there, and the server can be restarted.
+    TestServer(VirtualScheduler& scheduler, std::uint64_t seed, std::optional<QDir> dataFolder = std::nullopt);
 
     /// Answers at once, unless a password has to be hashed.
-    Future<HttpResponse> Handle(const HttpRequest& request) { return services_.Handle(request); }
-    server::Services& Get() { return services_; }
-    server::AdminResult Admin(const QStringList& words) { return services_.Admin(words); }
+    Future<HttpResponse> Handle(const HttpRequest& request) { return services_->Handle(request); }
+    server::Services& Get() { return *services_; }
+    server::AdminResult Admin(const QStringList& words) { return services_->Admin(words); }
+    /// Stops the server as a crash does, and starts it again on the same data folder. Whoever holds a room session
+    /// must have dropped it first.
+    void Restart();
 
     int Balance(const QString& playerId, const QString& code);
     void SetBalance(const QString& playerId, const QString& code, int amount);
@@ -35,10 +39,13 @@ public:
 
 private:
     void Send(const server::Message& message) override { sent_.push_back(message); }
+    void Start();
 
     std::vector<server::Message> sent_;
+    VirtualScheduler& scheduler_;
     SeededRandom random_;
-    server::Services services_;
+    std::optional<QDir> dataFolder_;
+    std::optional<server::Services> services_;
 };
 
 } // namespace zarn::test

@@ -20,10 +20,9 @@ PopupFrame {
     iconName: "bar_chart"
     panelWidth: 960
 
-    // The server counts the five-player games only, so there are no two-player counts to show.
     TabStrip {
         objectName: "OnClickVariante"
-        captions: Names.variants.slice(0, 4).map(name => Names.of(name))
+        captions: Names.variants.map(name => Names.of(name))
         itemIndex: popup.controller.variante
         onChosen: index => popup.controller.OnClickVariante(index)
     }
