@@ -89,10 +89,33 @@ void SalvagenteTorneo(FunctionCall& call)
         MoveBalance(call.db, call.player, ChipsCode, *paid);
 }
 
-/// A game that the server's restart broke off gives back its fees, whether or not the clients ask.
-void RefundInterruptedGame(Call& call, const GameEnded& ended)
+/// A client that pays no fee would make the game count for nobody, his own loss included: once the auction opens, the
+/// server takes every seat's fee itself, and the clients' own payments are repeats.
+void TakeTournamentFees(Call& call, const GamePaid& paid)
 {
-    if (ended.game.ending != GameEnding::Interrupted || ended.game.modalita != ModalitaGioco::Torneo)
+    const GameRecord& game = paid.game;
+    const VarianteTorneo* torneo = call.title.Torneo.Find(game.variante);
+    if (game.modalita != ModalitaGioco::Torneo || !IsFivePlayer(game.variante) || !game.everySeatTaken || !torneo)
+        return;
+    const int fee = torneo->MoltiplicatoreDirittoChips;
+    for (const GameSeat& seat : game.seats) {
+        // A record may outlive the account of one of its players.
+        if (!call.db.Exists("SELECT 1 FROM players WHERE id = ?", seat.player) ||
+            call.db.Run("INSERT OR IGNORE INTO tournament_fees (table_id, game, player, variante, chips) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        game.table, game.game, seat.player, game.variante, fee) == 0)
+            continue;
+        // The room's transaction records the game too, so the balance stops at its floor.
+        MoveBalance(call.db, seat.player, ChipsCode,
+                    std::max(-qint64(fee), qint64(MinInt) - BalanceOf(call.db, seat.player, ChipsCode)));
+    }
+}
+
+/// A game that was called off, or that the server's restart broke off, gives back its fees, whether or not the clients
+/// ask.
+void RefundCalledOffGame(Call& call, const GameEnded& ended)
+{
+    if (!IsCalledOff(ended.game.ending) || ended.game.modalita != ModalitaGioco::Torneo)
         return;
     for (const auto& [player, chips] : call.db.All<PaidFee>(
              "UPDATE tournament_fees SET refunded = 1 WHERE table_id = ? AND game = ? AND refunded = 0 "
@@ -148,11 +171,12 @@ bool PoolFee(Call& call, VarianteGioco variante)
 void AddEntryFees(Services& services)
 {
     services.db.Migrate("entry_fees", {Tables, FeesOfGames});
-    services.functions.Add("VERSA_DIRITTO_TORNEO_4104", VersaDirittoTorneo);
-    services.functions.Add("SALVAGENTE_TORNEO_4104", SalvagenteTorneo);
+    services.functions.Add("VERSA_DIRITTO_TORNEO_4104", FunctionRefusalsLogged<VersaDirittoTorneo>);
+    services.functions.Add("SALVAGENTE_TORNEO_4104", FunctionRefusalsLogged<SalvagenteTorneo>);
     services.functions.Add("DIRITTO_MANCHE_4302", DirittoManche);
     services.functions.Add("PUBBLICA_PUNTI_TORNEO_4302", PubblicaPuntiTorneo);
-    services.hooks.gameEnded.Observe(RefundInterruptedGame);
+    services.hooks.gamePaid.Observe(TakeTournamentFees);
+    services.hooks.gameEnded.Observe(RefundCalledOffGame);
 }
 
 } // namespace zarn::server

@@ -276,6 +276,9 @@ void GameBook::Paid(const GameRecord& game)
 {
     services_.Transact([&](Call& call) {
         call.db.Run("UPDATE games SET entry_paid = 1 WHERE table_id = ? AND game = ?", game.table, game.game);
+        GameRecord paid = game;
+        paid.entryPaid = true;
+        call.services.hooks.gamePaid.Notify(call, {paid});
     });
 }
 

@@ -118,7 +118,7 @@ TableRecord TableLeftBy(const Call& call, const QString& leaver, const QString& 
 void AddLeavers(Services& services)
 {
     services.db.Migrate("leavers", {Tables});
-    services.functions.Add("CAUZIONE_ABBANDONO", CauzioneAbbandono);
+    services.functions.Add("CAUZIONE_ABBANDONO", FunctionRefusalsLogged<CauzioneAbbandono>);
     services.functions.Add("USCITA_TAVOLO", UscitaTavolo);
     services.hooks.gameEnded.Observe(ChargeLeaver);
 }

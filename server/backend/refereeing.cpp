@@ -15,13 +15,9 @@ BOOST_DESCRIBE_STRUCT(Settled, (), (function, gems, chips))
 
 } // namespace
 
-void RequireRefereed(const Call& call, bool valid, const QString& table, const QString& message)
+void RequireRefereed(const Call&, bool valid, const QString&, const QString& message)
 {
-    if (valid)
-        return;
-    qInfo("Refused %s to %s at the table %s: %s", qUtf8Printable(call.url.path()), qUtf8Printable(call.player),
-          qUtf8Printable(table), qUtf8Printable(message));
-    RequireAllowed(false, message);
+    RequireAllowed(valid, message);
 }
 
 std::vector<GameRecord> EndedGamesOf(const Call& call, const QString& player, const Game& game)

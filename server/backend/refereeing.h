@@ -17,7 +17,8 @@ struct Claim {
 };
 BOOST_DESCRIBE_STRUCT(Claim, (), (gems, chips))
 
-/// Refuses with 403 unless `valid`, and says in the log who asked and at which table.
+/// Refuses with 403 unless `valid`. The functions that call it are registered with FunctionRefusalsLogged, which says
+/// in the log who asked and at which table, as it does for their other refusals.
 void RequireRefereed(const Call& call, bool valid, const QString& table, const QString& message);
 
 /// The ended games of the call's table and match into which `player` was dealt, oldest first. Of a two-player table,

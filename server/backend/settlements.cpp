@@ -129,10 +129,10 @@ void VittoriaAbbandonoTorneo(FunctionCall& call)
 void AddSettlements(Services& services)
 {
     services.db.Migrate("settlements", {Tables});
-    services.functions.Add("VITTORIA_4104", Vittoria);
-    services.functions.Add("SCONFITTA_4302", Sconfitta);
-    services.functions.Add("ABBANDONO_4104", Abbandono);
-    services.functions.Add("VITTORIA_ABBANDONO_TORNEO_4104", VittoriaAbbandonoTorneo);
+    services.functions.Add("VITTORIA_4104", FunctionRefusalsLogged<Vittoria>);
+    services.functions.Add("SCONFITTA_4302", FunctionRefusalsLogged<Sconfitta>);
+    services.functions.Add("ABBANDONO_4104", FunctionRefusalsLogged<Abbandono>);
+    services.functions.Add("VITTORIA_ABBANDONO_TORNEO_4104", FunctionRefusalsLogged<VittoriaAbbandonoTorneo>);
     services.hooks.gameEnded.Observe(SettleLosses);
 }
 

@@ -48,6 +48,12 @@ struct GameDealt {
     const GameRecord& game;
 };
 
+/// The auction of a recorded game has opened, or a two-player match's first leg has started: every seat's entry is
+/// due. Once for each game; as GameDealt, nobody calls.
+struct GamePaid {
+    const GameRecord& game;
+};
+
 /// A recorded game has ended, once for each game: also one that a restart of the server interrupted. As GameDealt,
 /// nobody calls.
 struct GameEnded {
@@ -60,6 +66,7 @@ struct Hooks {
     /// The calling player has posted one of the backend's statistics.
     Hook<StatisticValue> statisticPosted;
     Hook<GameDealt> gameDealt;
+    Hook<GamePaid> gamePaid;
     Hook<GameEnded> gameEnded;
 };
 

@@ -53,7 +53,8 @@ bool Signer::Verify(const QString& text, const QString& signature) const
 {
     const QByteArray given = QByteArray::fromHex(signature.toLatin1());
     const QByteArray bytes = text.toUtf8();
-    return given.size() == crypto_auth_BYTES && signature.size() == 2 * crypto_auth_BYTES &&
+    // Only the form that Sign writes: the same bytes in other letters would make another receipt of one payment.
+    return given.size() == crypto_auth_BYTES && given.toHex() == signature.toLatin1() &&
            crypto_auth_verify(reinterpret_cast<const uchar*>(given.constData()),
                               reinterpret_cast<const uchar*>(bytes.constData()), quint64(bytes.size()),
                               reinterpret_cast<const uchar*>(key_.constData())) == 0;

@@ -89,8 +89,9 @@ bool DuelReferee::Take(const RoomEvent& event, Seat seat)
     } else if constexpr (std::is_same_v<Event, eventi::EndDividiCarte>) {
         return !std::exchange(conCarte_[seat], true);
     } else if constexpr (std::is_same_v<Event, eventi::StartVariante>) {
-        // The master raises it once both clients have shown the deal.
-        if (!event.fromMaster || phase_ != Phase::Dealing || !conCarte_[Seat(0)] || !conCarte_[Seat(1)])
+        // The master raises it once both clients have shown the deal. The other client takes it only once its own
+        // deal has been shown, which it says at once; the master's own word is his to keep.
+        if (!event.fromMaster || phase_ != Phase::Dealing || !conCarte_[Opponent(seat)])
             return false;
         phase_ = Phase::Playing;
         dirittoVersato_ = true;

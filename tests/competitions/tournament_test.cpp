@@ -175,6 +175,37 @@ TEST_F(TournamentScreen, AReentryWhoseReplyWasLostIsNotPaidAgain)
     EXPECT_EQ(World::Counters(anna).Gemme, 9900);
 }
 
+TEST_F(TournamentScreen, AReentryWhoseSessionOpenedUnseenLeavesNoCreditOnTheDevice)
+{
+    HasPlayed(10, 1234);
+    Window window(world, anna);
+    window.Click("OnClickTorneo");
+    window.Click("OnClik", 1);
+    anna.http.LoseReply("AzzeraStatistica.php");
+    window.Click("OnClickRientra");
+    world.Run(3);
+    anna.http.Heal();
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
+
+    // Pressed again, the session that the lost reply opened shows, and nothing is paid.
+    window.Click("OnClickRientra");
+    world.Run(3);
+    EXPECT_EQ(window.Text("Partite", 1), "0/10");
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9900);
+
+    // Once that session is used up, the next one is paid for and opens.
+    HasPlayed(10, 500);
+    window.PressEscape();
+    world.Run(1);
+    window.Click("OnClickTorneo");
+    window.Click("OnClik", 1);
+    window.Click("OnClickRientra");
+    world.Run(3);
+    EXPECT_EQ(window.Text("Partite", 1), "0/10");
+    EXPECT_EQ(world.ServerBalances(anna).Gemme, 9800);
+    EXPECT_EQ(World::Counters(anna).Gemme, 9800);
+}
+
 TEST_F(TournamentScreen, AReentryPaidBeforeARestartOpensItsSessionWithNoNewPayment)
 {
     HasPlayed(10, 1234);

@@ -1,8 +1,10 @@
 // False claims about the money of a five-player game, made by players who hold a real ticket, against the real server.
 
 #include "core/records/boards.h"
+#include "core/records/tournament_rules.h"
 #include "rules/match/risultato.h"
 #include "support/client/simulated_table.h"
+#include "support/expected_warning.h"
 
 namespace zarn::test {
 namespace {
@@ -47,16 +49,24 @@ struct Referee : testing::Test {
         return balances;
     }
 
-    /// Each is refused with a 4xx and moves nobody's balance.
+    /// Each is refused with a 4xx, moves nobody's balance, and leaves one line in the log that names the caller and
+    /// the table.
     void ExpectRefused(const std::vector<Forgery>& forgeries)
     {
         for (const Forgery& forgery : forgeries) {
             SCOPED_TRACE(forgery.what);
             const std::vector<Amounts> before = Balances();
+            LoggedLines log;
             const HttpResponse response = CallAs(*forgery.caller, forgery.function, forgery.argument, forgery.table);
             EXPECT_GE(response.status, 400);
             EXPECT_LT(response.status, 500);
             EXPECT_EQ(Balances(), before);
+            const QStringList refusals = log.Take().filter("Refused ");
+            EXPECT_EQ(refusals.size(), 1) << refusals.join('\n').toStdString();
+            for (const QString& refusal : refusals) {
+                EXPECT_THAT(refusal.toStdString(), testing::HasSubstr(forgery.caller->Id().toStdString()));
+                EXPECT_THAT(refusal.toStdString(), testing::HasSubstr(forgery.table.IdTavolo.toStdString()));
+            }
         }
     }
 
@@ -118,6 +128,7 @@ TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
     twoPlayerElsewhere.Variante = twoPlayer.Variante;
     TableContext otherMatch = context;
     otherMatch.IdMatch = idMatch + 1;
+    const int fee = Player(0)->title.Torneo.Find(table->settings.Variante)->MoltiplicatoreDirittoChips;
 
     // He leaves after the result: a departure, but no abandonment.
     Player(loser).Rooms().LeaveRoom();
@@ -137,6 +148,22 @@ TEST_F(Referee, AResultIsPaidOnceAsTheServerFoundItAndToNobodyElse)
          "CAUZIONE_ABBANDONO",
          {{"Player_PlayFabId", WriteJson(Player(loser).Id())},
           {"Gemme", options.CauzioneGemme + options.IngressoGemme}},
+         context},
+        {"a charge of one who never sat there",
+         &Player(master),
+         "CAUZIONE_ABBANDONO",
+         {{"Player_PlayFabId", WriteJson(visitor.Id())}, {"Gemme", options.CauzioneGemme + options.IngressoGemme}},
+         context},
+        {"more than any game pays", &Player(winner), "VITTORIA_4104", {{"Gemme", 0}, {"Chips", 100000000}}, context},
+        {"a tournament fee of a game of another mode",
+         &Player(winner),
+         "VERSA_DIRITTO_TORNEO_4104",
+         {{"Chips", fee}},
+         context},
+        {"a tournament refund of a game of another mode",
+         &Player(winner),
+         "SALVAGENTE_TORNEO_4104",
+         {{"Chips", fee}},
          context},
     });
 
@@ -298,6 +325,28 @@ TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)
         "SELECT value FROM scores JOIN boards ON boards.id = scores.board WHERE boards.name = ? AND player = ?",
         BoardName::DailyManche(VarianteGioco::Classica), Player(1).Id());
     EXPECT_FALSE(score.has_value()) << *score;
+}
+
+TEST_F(Referee, ATournamentFeeIsTakenFromEverySeatThoughOneClientNeverPaysIt)
+{
+    Open({.modalita = ModalitaGioco::Torneo});
+    // A changed client pays no fee, so that a game that goes badly for him would count for nobody.
+    Player(2).http.Fail("/");
+    table->failedCalls.set(2);
+    const int fee = GetDirittoTorneo(Player(0)->title.Torneo, table->settings.Variante);
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    ASSERT_EQ(table->PlayGame().seen.ending, Ending::Result);
+
+    EXPECT_EQ(World().ServerBalances(Player(2)).Chips, before[2].Chips - fee);
+    for (const int seat : {0, 1, 3, 4}) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(World().ServerBalances(Player(seat)).Chips, before[std::size_t(seat)].Chips - fee) << "once";
+        EXPECT_EQ(World().server.Get().db.One<int>("SELECT played FROM tournament_sessions WHERE player = ?",
+                                                   Player(seat).Id()),
+                  1)
+            << "the game counts for the others";
+    }
 }
 
 } // namespace

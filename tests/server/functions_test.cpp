@@ -148,12 +148,15 @@ TEST_F(Functions, OnlyAReceiptThatTheServerIssuedIsGrantedAndOnlyOnce)
     QString otherSignature = handful;
     otherSignature.replace(handful.size() - 4, 4, handful.right(4) == "0000" ? "1111" : "0000");
     const QStringList parts = handful.split(u'.');
+    // The same signature in capitals is the same bytes, so it must not pass for another receipt.
+    const QString capitals = parts[0] + "." + parts[1] + "." + parts[2] + "." + parts[3].toUpper();
     const std::vector<std::pair<int, QString>> forged{
         {80000, "order-1"},
         {80000, "trial." + parts[1] + "." + parts[2]},
         {80000, otherProduct},
         {1000, otherSignature},
         {1000, parts[0] + "." + parts[1] + ".00" + parts[2].mid(2) + "." + parts[3]},
+        {1000, capitals},
         {80000, handful},
         {1000, treasure},
         {1000, ""},

@@ -287,6 +287,40 @@ TEST_F(SocialScreens, AnAcceptedFriendIsInTheListsOfBoth)
     }
 }
 
+TEST_F(SocialScreens, ARequesterFindsHisAcceptedFriendInTheTableListsAndAmongTheFriendsOnline)
+{
+    for (Client* requester : {&anna, &carla})
+        world.Await((*requester)->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    ToMenu(massimo);
+    {
+        Window other(world, massimo);
+        other.Click("Social");
+        other.Click("OnClickAccetta");
+        world.Run(2);
+        other.Click("OnClickAccetta");
+        world.Run(2);
+    }
+    massimo->navigator.LoadScene("Menu");
+    world.Run(1);
+    Window friendWindow(world, massimo);
+    friendWindow.Click("OnClickChips");
+    friendWindow.Click("VarianteClassica");
+
+    // Both requesters were online all along, with the lists that they read before.
+    {
+        Window window(world, anna);
+        window.Click("OnClickChips");
+        window.Click("VarianteClassica");
+        world.Run(2);
+        EXPECT_TRUE(anna->player.IsMyFriend(massimo.Id())) << "a friends-only table of his would stay closed";
+    }
+    Window window(world, carla);
+    window.Click("OnClickTorneo");
+    window.Click("OnClickAmiciOnLine");
+    world.Run(2);
+    EXPECT_TRUE(window.Shows(massimo->player.DisplayName));
+}
+
 TEST_F(SocialScreens, AFriendsRowGoesOnlyOnceTheServerFunctionHasRemovedHim)
 {
     Befriend(anna, carla);

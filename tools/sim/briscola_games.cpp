@@ -4,6 +4,8 @@
 #include "core/dialogs/dialog_screens.h"
 #include "duel/results/briscola_notices.h"
 #include "rules/stakes.h"
+#include "server/services.h"
+#include "sim/false_claims.h"
 #include "sim/faults.h"
 #include "support/client/briscola_player.h"
 #include "support/client/hostile.h"
@@ -40,6 +42,8 @@ private:
     };
     Balances BalancesOf(std::size_t seat);
     json::object Account(std::size_t seat, const Balances& before, bool broken, SimulatedGame& game);
+    /// The server's record of the match just ended must be the match that the honest clients played.
+    void CheckRecord(bool result, bool broken, SimulatedGame& game);
     static Step Disturb(Owner&, SimulatedDuel& duel, Fault fault);
     static Step Expel(Owner&, SimulatedDuel& duel);
 
@@ -49,6 +53,7 @@ private:
     std::deque<test::BriscolaPlayer> scripted_;
     std::array<json::array, 2> events_;
     ZarnRoomProperty table_;
+    QString tableId_;
     FaultRates rates_{random_};
     bool faults_ = false;
     std::optional<std::size_t> hostileSeat_;
@@ -56,6 +61,8 @@ private:
     /// During the current match.
     std::bitset<2> failedCalls_;
     std::bitset<2> gone_;
+    /// The number of the last match whose record was checked.
+    int recorded_ = 0;
 };
 
 SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), world_(sitting.seed)
@@ -71,6 +78,7 @@ SimulatedDuel::SimulatedDuel(const Sitting& sitting) : random_(sitting.seed), wo
                                         ModalitaGioco(random_.Between(0, int(ModalitaGioco::Battle)))};
     test::StartBriscola(world_, *players_[0], *players_[1], options);
     table_ = SettingsOf(players_[0]->Rooms().CurrentRoom().properties);
+    tableId_ = players_[0]->Rooms().CurrentRoom().name;
 
     // Some tables are quick to call for a lifebuoy, so that forfeits cross cancellations as well as each other.
     const bool lifebuoys = random_.Fraction() < 0.3;
@@ -154,7 +162,15 @@ json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bo
 {
     const test::Client& client = *players_[seat];
     const auto* end = client.Popup<EndMatchBriscola>();
-    const EsitoBriscola esito = end ? end->Risultato().Esito : EsitoBriscola::Aperto;
+    EsitoBriscola esito = end ? end->Risultato().Esito : EsitoBriscola::Aperto;
+    // A hostile seat is paid and charged by the match that the honest one played, whatever its own client showed.
+    const bool hostile = hostileSeat_ == seat;
+    if (hostile) {
+        const auto* other = players_[1 - seat]->Popup<EndMatchBriscola>();
+        constexpr std::array opposite{EsitoBriscola::Aperto, EsitoBriscola::Sconfitta, EsitoBriscola::Vittoria,
+                                      EsitoBriscola::Pareggio};
+        esito = other ? opposite.at(std::size_t(other->Risultato().Esito)) : EsitoBriscola::Aperto;
+    }
     const OpzioniTavoloModel& options = table_.Impostazioni;
     const Amounts server = world_.ServerBalances(client) - before.server;
     const Amounts counters = test::World::Counters(client) - before.counters;
@@ -165,7 +181,9 @@ json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bo
     else if (esito == EsitoBriscola::Sconfitta)
         due = {-options.IngressoGemme, -options.PostaChips - options.IngressoChips};
     const Amounts moved{server.Gemme, server.Chips};
-    if (!broken && !failedCalls_[seat] && moved != due) {
+    // The server takes a loss itself; a win is paid when it is asked for, which a hostile client may not do.
+    const bool unclaimed = hostile && esito == EsitoBriscola::Vittoria && moved == Amounts{};
+    if (!broken && !failedCalls_[seat] && moved != due && !unclaimed) {
         game.violations.append(QString("seat %1: the server moved %2 gems and %3 chips, where %4 and %5 are due")
                                    .arg(seat)
                                    .arg(moved.Gemme)
@@ -196,6 +214,59 @@ json::object SimulatedDuel::Account(std::size_t seat, const Balances& before, bo
             {"chips", counters.Chips},
             {"serverGems", server.Gemme},
             {"serverChips", server.Chips}};
+}
+
+void SimulatedDuel::CheckRecord(bool result, bool broken, SimulatedGame& game)
+{
+    // A table that breaks up before its deal has had no match.
+    const std::size_t honest = hostileSeat_ == 0U ? 1 : 0;
+    const std::vector<server::GameRecord> matches =
+        world_.server.Get().ledger->GamesOf(players_[honest]->Id(), tableId_);
+    if (matches.empty() || matches.back().game <= recorded_) {
+        if (result)
+            game.violations.append("the server has no record of the match");
+        return;
+    }
+    const server::GameRecord& match = matches.back();
+    recorded_ = match.game;
+    if (match.ending == server::GameEnding::Running) {
+        game.violations.append("the server's record of the match has not ended");
+        return;
+    }
+    if (!result) {
+        // One seat left, was refunded or lost his seat: no result, whatever else the record says.
+        if (match.ending == server::GameEnding::Result && !broken)
+            game.violations.append("the server's record has a result that the clients did not reach");
+        if (players_[honest]->Popup<AbbandonoBriscolaManager>() && match.ending != server::GameEnding::Abandonment)
+            game.violations.append(
+                QString("the server's record of an abandonment ended as %1").arg(zarn::NameOf(match.ending)));
+        return;
+    }
+    if (match.ending != server::GameEnding::Result)
+        game.violations.append(QString("the server's record of a result ended as %1").arg(zarn::NameOf(match.ending)));
+    // A hostile client may have played a match of its own: the record is the one that the honest client played.
+    for (std::size_t seat = 0; seat < players_.size(); ++seat) {
+        if (hostileSeat_ == seat)
+            continue;
+        const int recorded = match.SeatIndexOf(players_[seat]->Id());
+        const RisultatoBriscola& seen = players_[seat]->Popup<EndMatchBriscola>()->Risultato();
+        constexpr std::array outcomes{server::SeatOutcome::None, server::SeatOutcome::Won, server::SeatOutcome::Lost,
+                                      server::SeatOutcome::Drawn};
+        if (recorded < 0 || match.seats.at(std::size_t(recorded)).points != seen.Hero.Punti.Totali.value_or(-1) ||
+            match.seats.at(std::size_t(recorded)).outcome != outcomes.at(std::size_t(seen.Esito)))
+            game.violations.append(
+                QString("seat %1: the server's record has another player, total or outcome").arg(seat));
+    }
+    if (hostile_)
+        return;
+    json::array events;
+    for (const auto& [seat, code, payload] : world_.server.Get().games.EventsOf(match.table, match.game))
+        events.push_back(json::object{
+            {"code", code}, {"seat", seat}, {"payload", ParseJson(payload.toUtf8()).value_or(json::object())}});
+    if (events != events_[honest])
+        game.violations.append(QString("the server recorded %1 events, the clients applied %2")
+                                   .arg(events.size())
+                                   .arg(events_[honest].size()));
 }
 
 bool SimulatedDuel::PlayMatch(SittingReport& report)
@@ -264,6 +335,10 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
                                            .arg(QString::fromUtf8(SerializeJson(event))));
         }
     }
+    CheckRecord(result, broken, game);
+    // The hostile player also asks the backend for what the match did not give him.
+    if (hostileSeat_)
+        game.violations += MakeFalseClaims(world_, players_, tableId_, int(*hostileSeat_), report.tally);
     for (QString& violation : game.violations)
         violation.prepend(prefix);
 

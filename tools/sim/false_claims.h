@@ -11,4 +11,9 @@ namespace zarn::tools {
 QStringList MakeFalseClaims(test::SimulatedTable& table, const test::SeenGame& game, int claimant,
                             std::map<QString, int>& tally);
 
+/// The same after a match of a two-player table, whose other claims are a five-player settlement of it and a second
+/// settlement with the same amounts, which is answered as the first was and must move nothing.
+QStringList MakeFalseClaims(test::World& world, const std::vector<test::Client*>& players, const QString& tableId,
+                            int claimant, std::map<QString, int>& tally);
+
 } // namespace zarn::tools

@@ -34,6 +34,14 @@ void AmiciOnLineManager::Start()
         lobby_.connection.Connect();
     else
         AskPresence();
+    // A friend who accepted this player's request since the list was read is asked about too.
+    lobby_.core.web.LoadAmici().Then(this, [this](bool loaded) {
+        if (!loaded)
+            return;
+        friends_ = lobby_.core.player.Amici;
+        if (lobby_.rooms.IsConnected())
+            AskPresence();
+    });
 }
 
 void AmiciOnLineManager::AskPresence()

@@ -11,13 +11,16 @@ Future<bool> StartNewSession(Core& core, VarianteGioco variante)
 {
     return PostTorneo(core, "AzzeraStatistica.php", variante)
         .Then(&core.web, [&core, variante](const HttpResponse& response) {
-            if (!response.Ok())
+            // With no credit at the server, a reset whose reply was lost has opened the session already: the device
+            // forgets its credit, and the screen shows the session as it stands.
+            const bool noCredit = response.status == 403 && response.ErrorText() == "RIENTRO NON PAGATO";
+            if (!response.Ok() && !noCredit)
                 return false;
             core.player.RientriPagati.erase(variante);
             core.player.SaveRientriPagati();
             if (core.navigator.Scene<VarianteTorneoManager>() && !core.navigator.Popup<Matchmaking>())
                 core.navigator.LoadScene(VarianteTorneoManager::Name);
-            return true;
+            return response.Ok();
         });
 }
 

@@ -62,6 +62,8 @@ void TableList::Start()
         lobby.connection.Connect();
     });
     AggiornaListaTavoliView();
+    // A request that this player sent may have been accepted since the list was read, and a friends-only table asks.
+    core.web.LoadAmici();
 }
 
 void TableList::AggiornaListaTavoliView()
