@@ -36,7 +36,7 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
                                     const std::function<int(const GameRecord&)>& seatOf);
 
 /// Whether the money of the game's table is what its mode's configuration gives, as every honest client writes it.
-/// The options come from the client that made the table; no other table's game moves money or scores points.
+/// The options come from the client that made the table; no other table's game settles money or adds to a manche.
 bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game);
 
 /// Amounts as the client computes them: in whole ints, with saturation.

@@ -132,6 +132,25 @@ void HostedRoom::ReplaceProperties(RoomPlayer& player, json::object properties) 
         player.properties[PlayerKey::Cauzione] = true;
 }
 
+void HostedRoom::MarkDeposit(int actor, int code)
+{
+    // Bids and plays come only after the opening of the auction, at which every honest client marks its deposit paid
+    // before it sends anything else: a seat that bids without the mark would leave as one that never paid.
+    using enum MatchEvent;
+    static constexpr std::array Acts{
+        Chiamo,           ConfermaPaloChiamaDue, Passo,         Pezzente,    ScalaChiamata, TiraCarta,
+        ConfermaCompagno, ConfermaCompagnoMonte, RaccogliCarte, ShowCalamano};
+    const GameRecord* game = referee_.Running();
+    RoomPlayer* player = room_.Player(actor);
+    if (!player || player->Flag(PlayerKey::Cauzione) || std::ranges::count(Acts, MatchEvent(code)) == 0)
+        return;
+    const bool fivePlayers = game && game->entryPaid && game->SeatOf(player->userId);
+    if (!fivePlayers && !duelReferee_.HoldsDeposit(*player))
+        return;
+    player->properties[PlayerKey::Cauzione] = true;
+    Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player->properties}));
+}
+
 void HostedRoom::Leave(int actor)
 {
     expiries_.erase(actor);
@@ -180,6 +199,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
         return false;
     referee_.Relayed(event, cached);
     duelReferee_.Relayed(event, cached);
+    MarkDeposit(actor, event.code);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
               raise.receivers == Receivers::Others ? actor : 0);

@@ -55,6 +55,8 @@ private:
     void Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial);
     /// Gives the player his new properties, but the mark of a deposit paid for the game under way.
     void ReplaceProperties(RoomPlayer& player, json::object properties) const;
+    /// Marks the deposit of a seat that bids or plays in the game under way paid, if its client did not.
+    void MarkDeposit(int actor, int code);
     void AnnounceDeparture(int actor, bool inactive);
     void Broadcast(const QByteArray& message, int exceptActor = 0) const;
     void Publish() const;

@@ -242,5 +242,23 @@ TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
     ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
 }
 
+TEST_F(DuelReferee, ALeaverWhoNeverMarkedHisPaidEntryIsChargedOnceHeHasPlayed)
+{
+    // Bruno's client never tells the table that it took the fee step.
+    World::RoomLink(bruno).DropFromDevice(
+        [](const QByteArray& message) { return message.contains(QByteArray("\"") + PlayerKey::Cauzione + "\":true"); });
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    LetBothPlay();
+    AwaitTrick(1);
+    brunoPlays.reset();
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() || anna.SceneName() == "Salotto"; });
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>()) << "Anna wins by his abandonment";
+    ExpectMoved(anna, WonByAbandonment);
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+    EXPECT_EQ(world.ServerBalances(bruno).Gemme, opening.Gemme - 110);
+}
+
 } // namespace
 } // namespace zarn::test

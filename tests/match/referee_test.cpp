@@ -349,5 +349,33 @@ TEST_F(Referee, ATournamentFeeIsTakenFromEverySeatThoughOneClientNeverPaysIt)
     }
 }
 
+TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedOnceHeHasBid)
+{
+    Open();
+    const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    // A changed client never tells the table that it paid, so that its departure would look like one before the
+    // entries.
+    World::RoomLink(Player(leaver)).DropFromDevice([](const QByteArray& message) {
+        return message.contains(QByteArray("\"") + PlayerKey::Cauzione + "\":true");
+    });
+    const Amounts before = World().ServerBalances(Player(leaver));
+    table->Script(Awake);
+    // Once he has taken part in the auction, he goes.
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(leaver);
+        if (!seat)
+            return false;
+        const Partita& partita = seat->Tavolo().partita;
+        return partita.fase != Fase::Attesa && partita.fase != Fase::Distribuzione && partita.fase != Fase::Finita &&
+               (partita[Seat(leaver)].passo || partita.chiamante == Seat(leaver));
+    }));
+    World().Run(0.05);
+    table->Abandon(leaver);
+    const GameReport report = table->PlayGame();
+    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before.Gemme,
+              -options.CauzioneGemme - options.IngressoGemme);
+}
+
 } // namespace
 } // namespace zarn::test

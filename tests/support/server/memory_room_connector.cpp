@@ -12,6 +12,7 @@ struct MemoryRoomConnector::Conditions {
     std::function<Duration()> delay = [] { return UsualDelay; };
     bool stalled = false;
     bool reachable = true;
+    std::function<bool(const QByteArray&)> dropsFromDevice;
 };
 
 class MemoryRoomConnector::Pipe final : public server::RoomPeer, public std::enable_shared_from_this<Pipe> {
@@ -39,7 +40,11 @@ public:
 
     void Close() override { Push(toClient_, std::nullopt); }
 
-    void SendToService(const QByteArray& message) { Push(toService_, message); }
+    void SendToService(const QByteArray& message)
+    {
+        if (!conditions_->dropsFromDevice || !conditions_->dropsFromDevice(message))
+            Push(toService_, message);
+    }
 
     void CloseFromClient()
     {
@@ -162,6 +167,11 @@ void MemoryRoomConnector::SetDelay(std::function<Duration()> delay)
 void MemoryRoomConnector::SetDelay(Duration delay)
 {
     SetDelay([delay] { return delay; });
+}
+
+void MemoryRoomConnector::DropFromDevice(std::function<bool(const QByteArray&)> drops)
+{
+    conditions_->dropsFromDevice = std::move(drops);
 }
 
 void MemoryRoomConnector::SetStalled(bool stalled)

@@ -31,6 +31,9 @@ public:
     void DropService();
     /// While unreachable, no new link opens.
     void SetReachable(bool reachable);
+    /// Messages from the device for which `drops` holds never reach the service, as if a changed client never sent
+    /// them.
+    void DropFromDevice(std::function<bool(const QByteArray&)> drops);
 
 private:
     struct Conditions;
