@@ -1,6 +1,7 @@
 #include "server/backend/leavers.h"
 
 #include "server/backend/refereeing.h"
+#include "server/backend/tournament_fees.h"
 #include "server/backend/wallet.h"
 #include "server/services.h"
 
@@ -53,7 +54,8 @@ void ChargeLeaver(Call& call, const GameEnded& ended)
 }
 
 /// Tells one who left a seat, or lost it, what the server made of his game: still running (he is to ask again), or
-/// how it ended and what it moved for his seat (his leaver's charge, or the loss of a game that ended before he left).
+/// how it ended and what it moved for his seat (his leaver's charge, the loss of a game that ended before he left, or
+/// the tournament fee of a game called off, which comes back unasked).
 void UscitaTavolo(FunctionCall& call)
 {
     const Game game = GameOf(call);
@@ -73,8 +75,9 @@ void UscitaTavolo(FunctionCall& call)
                                         "game_settlements WHERE table_id = ? AND game = ? AND seat = ?",
                                         last.table, last.game, last.SeatIndexOf(call.player))
                             .value_or(Claim{});
+    const qint64 chips = qint64(moved.chips) + FeeGivenBack(call, last, call.player);
     call.result =
-        json::object{{"Esito", WriteJson(NameOf(last.ending))}, {"Gemme", moved.gems}, {"Chips", moved.chips}};
+        json::object{{"Esito", WriteJson(NameOf(last.ending))}, {"Gemme", moved.gems}, {"Chips", Saturated(chips)}};
 }
 
 void CauzioneAbbandono(FunctionCall& call)

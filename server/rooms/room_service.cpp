@@ -37,6 +37,12 @@ void RoomService::DismissBanned()
     scheduler_.Post(BanSweepInterval, life_, [this] { DismissBanned(); });
 }
 
+void RoomService::TellFriendsChanged(const QString& playerId)
+{
+    for (auto [entry, end] = online_.equal_range(playerId); entry != end; ++entry)
+        entry->second->Send(room_protocol::FriendsChanged{});
+}
+
 std::vector<TableRecord> RoomService::TablesOf(const QString& playerId) const
 {
     std::vector<TableRecord> tables;

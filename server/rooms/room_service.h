@@ -46,6 +46,8 @@ public:
     ~RoomService() override;
 
     std::vector<TableRecord> TablesOf(const QString& playerId) const override;
+    /// Tells the player's open connections that his list of friends has changed, so that it is read again at once.
+    void TellFriendsChanged(const QString& playerId);
     /// Where the referees of rooms created from now on report their games.
     void Record(GameRecorder& recorder) { recorder_ = &recorder; }
 

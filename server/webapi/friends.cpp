@@ -52,7 +52,11 @@ void AddAmico(Call& call)
     RequireAllowed(call.player == player || call.player == other, "OPERAZIONE NON CONSENTITA");
     Require(player != other, "NON PUOI AGGIUNGERE TE STESSO");
     RequireAllowed(MayBefriend(call, call.player == player ? other : player), "NESSUNA RICHIESTA DI AMICIZIA");
-    call.db.Run("INSERT OR IGNORE INTO friendships (player, friend) VALUES (?, ?)", player, other);
+    const bool added =
+        call.db.Run("INSERT OR IGNORE INTO friendships (player, friend) VALUES (?, ?)", player, other) == 1;
+    // The one who asked, or whom a moderator befriended, may be online: his lists must show the friend at once.
+    if (added && player != call.player)
+        call.services.rooms.TellFriendsChanged(player);
     // Once both rows stand there is nothing left to ask, either way: two players who asked each other at once would
     // otherwise keep the request that was not the one accepted.
     if (HasFriend(call.db, other, player))

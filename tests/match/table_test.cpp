@@ -724,6 +724,36 @@ TEST_F(Table, ATournamentLeaverLosesPointsAndWinsNothing)
     Window(World(), Player(1)).Screenshot("abandonment-tournament");
 }
 
+TEST_F(Table, ATournamentGameBrokenOffByARestartGivesEveryCounterItsFeeBack)
+{
+    const QTemporaryDir data;
+    Open({.modalita = ModalitaGioco::Torneo, .dataFolder = QDir(data.path())});
+    Reach(Fase::Asta);
+    World().Run(1);
+    std::vector<Amounts> before;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        before.push_back(World().ServerBalances(Player(seat)));
+
+    World().RestartServer();
+    const auto offered = [&] {
+        return std::ranges::all_of(World().clients, [](const Client& client) { return client.Popup<Riconnesione>(); });
+    };
+    ASSERT_TRUE(World().RunUntil(offered));
+    for (const Client& client : World().clients)
+        client.Popup<Riconnesione>()->OnckickRejoin();
+    const auto refunded = [&] {
+        return std::ranges::all_of(World().clients,
+                                   [](const Client& client) { return client.Popup<RimborsoManager>() != nullptr; });
+    };
+    ASSERT_TRUE(World().RunUntil(refunded, 120));
+    World().Run(3);
+    const int fee = GetDirittoTorneo(Player(0)->title.Torneo, Classica);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        EXPECT_EQ(World().ServerBalances(Player(seat)).Chips, before[seat].Chips + fee) << seat;
+        EXPECT_EQ(World::Counters(Player(seat)), World().ServerBalances(Player(seat))) << seat;
+    }
+}
+
 TEST_F(Table, ATeamGameAddsItsChipsToTheMancheAndTheLastPublishesIt)
 {
     Open({.modalita = ModalitaGioco::TorneoTeam});

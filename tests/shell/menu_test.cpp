@@ -39,27 +39,33 @@ TEST_F(Menu, ShowsThePlayerAndLeadsOutOnlyAfterAConfirmation)
 TEST_F(Menu, TheSecondTapOfAQuickDoubleTapOnBackDoesNotReachTheMenu)
 {
     Window window(world, client);
-    window.Click("OnClickAmici");
-    window.Settle();
-    const QQuickItem* back = window.Find("Back");
-    ASSERT_TRUE(back);
-    // The menu's avatar stands where the back arrow did.
-    const QPoint spot = back->mapToScene(back->boundingRect().center()).toPoint();
-    const auto tap = [&] {
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, spot, window.Get().mapToGlobal(spot), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
-            QCoreApplication::sendEvent(&window.Get(), &event);
-        }
-    };
-    tap();
-    tap();
-    world.Run(1);
-    EXPECT_EQ(client.SceneName(), "Menu");
-    EXPECT_TRUE(client->navigator.Popups().empty());
-    window.Settle();
-    window.Click("OnCLickAvatar");
-    EXPECT_FALSE(client->navigator.Popups().empty()) << "a tap once the menu is shown opens the account";
+    // Either at once, or after a menu that took longer than the pause to come up on the screen.
+    for (const double comingUp : {0.0, 0.5}) {
+        SCOPED_TRACE(comingUp);
+        window.Click("OnClickAmici");
+        window.Settle();
+        const QQuickItem* back = window.Find("Back");
+        ASSERT_TRUE(back);
+        // The menu's avatar stands where the back arrow did.
+        const QPoint spot = back->mapToScene(back->boundingRect().center()).toPoint();
+        const auto tap = [&] {
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, spot, window.Get().mapToGlobal(spot), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+                QCoreApplication::sendEvent(&window.Get(), &event);
+            }
+        };
+        tap();
+        window.RunAnimations(comingUp);
+        tap();
+        world.Run(1);
+        EXPECT_EQ(client.SceneName(), "Menu");
+        EXPECT_TRUE(client->navigator.Popups().empty());
+        window.Settle();
+        window.Click("OnCLickAvatar");
+        EXPECT_FALSE(client->navigator.Popups().empty()) << "a tap once the menu is shown opens the account";
+        window.PressEscape();
+    }
 }
 
 TEST_F(Menu, EveryOpeningResetsTheSelectionAndRecordsTheLoginButKeepsTheMusicGoing)

@@ -287,6 +287,29 @@ TEST_F(SocialScreens, AnAcceptedFriendIsInTheListsOfBoth)
     }
 }
 
+TEST_F(SocialScreens, AnAcceptedFriendReachesTheRequesterAtOnceWhileHeIsOnline)
+{
+    world.Await(anna->web.InviaRichiestaAmicizia(massimo->player.Ref()));
+    Window window(world, anna);
+    window.Click("OnClickChips");
+    window.Click("VarianteClassica");
+
+    ToMenu(massimo);
+    Window other(world, massimo);
+    other.Click("Social");
+    other.Click("OnClickAccetta");
+    world.Run(1);
+    EXPECT_TRUE(anna->player.IsMyFriend(massimo.Id())) << "without opening Amici";
+    ToMenu(massimo);
+    world.Run(2);
+    other.Click("OnClickChips");
+    other.Click("VarianteClassica");
+    window.Click("OnClickAmiciOnLine");
+    world.Run(2);
+    EXPECT_TRUE(window.IsVisible("friendOnline"));
+    EXPECT_TRUE(window.Shows(massimo->player.DisplayName));
+}
+
 TEST_F(SocialScreens, ARequesterFindsHisAcceptedFriendInTheTableListsAndAmongTheFriendsOnline)
 {
     for (Client* requester : {&anna, &carla})

@@ -17,6 +17,8 @@ ConnectManager::ConnectManager(Core& core, RoomClient& rooms)
     Listen(rooms, &RoomClient::RoomListUpdated, &ConnectManager::OnRoomListUpdate);
     Listen(rooms, &RoomClient::Disconnected, &ConnectManager::OnDisconnected);
     Listen(rooms, &RoomClient::MasterClientSwitched, &ConnectManager::OnMasterClientSwitched);
+    // Friends-only tables and friends online follow the list, which somebody else may have changed.
+    Listen(rooms, &RoomClient::FriendsChanged, [this] { core_.web.LoadAmici(); });
 }
 
 void ConnectManager::Connect()

@@ -237,10 +237,17 @@ struct Password {
 };
 BOOST_DESCRIBE_STRUCT(Password, (), (room, password))
 
+/// The player's list of friends has changed on the server, for instance when somebody accepted his request.
+struct FriendsChanged {
+    static constexpr char Type[] = "FriendsChanged";
+};
+BOOST_DESCRIBE_STRUCT(FriendsChanged, (), ())
+
 using ClientMessage = std::variant<Hello, Ping, JoinLobby, Create, Join, JoinRandom, Rejoin, Leave, Raise, ClearCache,
                                    SetPlayer, ChangeRoom, FindFriends, AskPassword>;
-using ServiceMessage = std::variant<Welcome, Pong, Goodbye, LobbyJoined, RoomList, Joined, JoinRefused, Left,
-                                    PlayerEntered, PlayerLeft, PlayerChanged, Event, Friends, Password, ChangeRoom>;
+using ServiceMessage =
+    std::variant<Welcome, Pong, Goodbye, LobbyJoined, RoomList, Joined, JoinRefused, Left, PlayerEntered, PlayerLeft,
+                 PlayerChanged, Event, Friends, Password, ChangeRoom, FriendsChanged>;
 
 QByteArray EncodeClientMessage(const ClientMessage& message);
 QByteArray EncodeServiceMessage(const ServiceMessage& message);

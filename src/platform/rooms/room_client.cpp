@@ -380,6 +380,12 @@ void RoomClient::Handle(wire::Friends& message)
 }
 
 template <>
+void RoomClient::Handle(wire::FriendsChanged&)
+{
+    emit FriendsChanged();
+}
+
+template <>
 void RoomClient::Handle(wire::Password& message)
 {
     emit PasswordRevealed(message.room, message.password);

@@ -123,6 +123,8 @@ signals:
     void JoinedLobby();
     void RoomListUpdated(const std::vector<zarn::RoomInfo>& changes);
     void FriendListUpdated(const std::vector<zarn::FriendPresence>& friends);
+    /// The player's list of friends has changed on the server.
+    void FriendsChanged();
     void PasswordRevealed(const QString& roomName, const QString& password);
 
     /// Also for a room that this client created or rejoined.

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickWindow>
 
 namespace zarn {
 namespace {
@@ -39,7 +40,8 @@ void ScreenHost::Show(Screen* screen)
         return;
     // A screen that has just come up ignores presses for a moment: the second tap of a double tap on the screen
     // before would act on whatever stands under the finger here.
-    arriving_.start();
+    arriving_.stop();
+    awaitingFrame_ = true;
 
     QQmlEngine& engine = *qmlEngine(this);
     QQmlComponent& component = ComponentOf(engine, screen->View());
@@ -59,6 +61,7 @@ void ScreenHost::Show(Screen* screen)
     TakeImplicitSize();
     connect(view_, &QQuickItem::implicitWidthChanged, this, &ScreenHost::TakeImplicitSize);
     connect(view_, &QQuickItem::implicitHeightChanged, this, &ScreenHost::TakeImplicitSize);
+    AwaitFirstFrame();
 }
 
 void ScreenHost::geometryChange(const QRectF& next, const QRectF& previous)
@@ -68,10 +71,36 @@ void ScreenHost::geometryChange(const QRectF& next, const QRectF& previous)
         view_->setSize(size());
 }
 
+void ScreenHost::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        AwaitFirstFrame();
+}
+
+void ScreenHost::AwaitFirstFrame()
+{
+    disconnect(firstFrame_);
+    if (!awaitingFrame_ || !window())
+        return;
+    // Queued, so that the pause starts outside the drawing of the frame, on whichever thread that was.
+    firstFrame_ = connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [this, view = view_] {
+            // A frame of a view shown before this one may still be on its way.
+            if (view != view_)
+                return;
+            disconnect(firstFrame_);
+            awaitingFrame_ = false;
+            arriving_.start();
+        },
+        Qt::QueuedConnection);
+}
+
 bool ScreenHost::childMouseEventFilter(QQuickItem* item, QEvent* event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
-    if (press && arriving_.state() == QAbstractAnimation::Running)
+    if (press && (awaitingFrame_ || arriving_.state() == QAbstractAnimation::Running))
         return true;
     return QQuickItem::childMouseEventFilter(item, event);
 }

@@ -24,15 +24,21 @@ signals:
 
 protected:
     void geometryChange(const QRectF& next, const QRectF& previous) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
     void TakeImplicitSize();
+    /// Starts the pause with the first frame that shows the view, however long the view took to build.
+    void AwaitFirstFrame();
 
     QPointer<Screen> screen_;
     QPointer<QQuickItem> view_;
-    /// Runs from the moment the view is shown; until then a press belongs to the screen that was there before.
+    /// Runs from the first frame that shows the view; until it ends a press belongs to the screen that was there
+    /// before.
     QPauseAnimation arriving_;
+    bool awaitingFrame_ = false;
+    QMetaObject::Connection firstFrame_;
 };
 
 /// Shows the navigator's scene with its popups above it.

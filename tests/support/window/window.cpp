@@ -213,10 +213,10 @@ bool Window::ShowsWhole(const QString& text)
 void Window::Settle(double seconds)
 {
     ProcessEvents();
-    for (int left = int(seconds * 1000); left > 0; left -= TickMilliseconds) {
-        animations_->Advance(std::min(left, TickMilliseconds));
-        ProcessEvents();
-    }
+    // What has changed is drawn before time moves on, as the screen would show it.
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Get(), &frame);
+    RunAnimations(seconds);
     // Twice, because a layout's new size changes the layouts inside it.
     for (int pass = 0; pass < 2; ++pass) {
         const std::vector<QQuickItem*> visible = VisibleItems(*Get().contentItem());
@@ -224,6 +224,15 @@ void Window::Settle(double seconds)
             if (item)
                 item->ensurePolished();
         }
+    }
+}
+
+void Window::RunAnimations(double seconds)
+{
+    ProcessEvents();
+    for (int left = int(seconds * 1000); left > 0; left -= TickMilliseconds) {
+        animations_->Advance(std::min(left, TickMilliseconds));
+        ProcessEvents();
     }
 }
 

@@ -39,8 +39,10 @@ public:
     /// Whether a visible text contains `text` and none of those that do is cut short.
     bool ShowsWhole(const QString& text);
 
-    /// Lets animations run for `seconds`, and lays everything out.
+    /// Draws a frame, lets animations run for `seconds`, and lays everything out.
     void Settle(double seconds = 1);
+    /// Lets animations run for `seconds` with no frame drawn, as while a scene is slow to come up.
+    void RunAnimations(double seconds);
     QImage Grab();
     /// Draws the window, and when ZARN_SCREENSHOTS names a folder saves it there in the three screen shapes.
     void Screenshot(const QString& name);
