@@ -27,26 +27,19 @@ std::optional<Claim> DepositOwed(const GameRecord& game, int seat)
     return charged ? std::optional(Claim{Saturated(-deposit), 0}) : std::nullopt;
 }
 
-/// What the first leaver of a game pays: the deposit and entry of the record's options, which a client wrote, within
-/// the configuration's.
-qint64 DepositOf(const AppTitle& title, const GameRecord& game)
-{
-    const ModalitaModel* mode = title.FindMode(game.variante, game.modalita);
-    const qint64 deposit = qint64(game.options.CauzioneGemme) + game.options.IngressoGemme;
-    return mode ? std::min(deposit, qint64(mode->Posta.CauzioneGemme) + mode->Posta.IngressoGemme) : 0;
-}
-
 /// The leaver is charged as soon as the room records the abandonment, whoever is still at the table to ask for it; the
 /// master's own call then finds it settled, and moves nothing.
 void ChargeLeaver(Call& call, const GameEnded& ended)
 {
     const GameRecord& game = ended.game;
-    if (!IsFivePlayer(game.variante))
+    // The master's call for a game whose table wrote other amounts than the configuration's is refused too.
+    if (!HasConfiguredStakes(call.title, game))
         return;
     for (std::size_t seat = 0; seat < game.seats.size(); ++seat) {
-        if (!DepositOwed(game, int(seat)))
+        const std::optional<Claim> owed = DepositOwed(game, int(seat));
+        if (!owed)
             continue;
-        const int gems = Saturated(-DepositOf(call.title, game));
+        const int gems = owed->gems;
         if (call.db.Run("INSERT OR IGNORE INTO game_settlements VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", game.table,
                         game.game, int(seat), "deposit", "CAUZIONE_ABBANDONO", QString(), gems, 0, call.now) == 1)
             MoveBalance(call.db, game.seats[seat].player, GemmeCode, gems);
@@ -59,8 +52,10 @@ void ChargeLeaver(Call& call, const GameEnded& ended)
 void UscitaTavolo(FunctionCall& call)
 {
     const Game game = GameOf(call);
-    RequireAllowed(IsFivePlayer(game.variante), "OPERAZIONE NON CONSENTITA");
-    std::vector<GameRecord> games = call.services.ledger->GamesOf(call.player, game.table, game.match);
+    // A two-player client sends the same match number for every match of a table: its seat is in the newest.
+    std::vector<GameRecord> games = IsFivePlayer(game.variante)
+                                        ? call.services.ledger->GamesOf(call.player, game.table, game.match)
+                                        : call.services.ledger->GamesOf(call.player, game.table);
     std::erase_if(games, [&](const GameRecord& record) {
         return record.variante != game.variante || record.modalita != game.modalita;
     });

@@ -415,7 +415,7 @@ TEST_F(DuelMatch, APlayerWhoLosesHisSeatAfterAForfeitEndsWithTheServersBalances)
     anna.Popup<Riconnesione>()->OnckickRejoin();
     world.Run(2);
     ASSERT_TRUE(anna.Popup<TimeOutManager>());
-    world.Run(CloudManager::LeaveSettlingSeconds + 3);
+    world.Run(CloudManager::LeaveAskSeconds + 3);
     // Bruno charged the abandonment, and nothing more is taken.
     ExpectMoved(anna, {-110, 0});
     anna.Popup<TimeOutManager>()->OnClickClose();
@@ -431,6 +431,20 @@ TEST_F(DuelMatch, LeavingAfterTheFirstLegIsAnAbandonment)
     ExpectMoved(anna, WonByAbandonment);
     EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>());
     ExpectMoved(bruno, {-110, 0});
+}
+
+TEST_F(DuelMatch, ALeaverEndsWithTheServersBalancesHoweverLateTheOpponentHearsOfIt)
+{
+    PlayFirstLeg();
+    // Anna's slow link brings her the departure, and so her charge of it, long after Bruno has gone.
+    World::RoomLink(anna).SetDelay(ToDuration(7));
+    bruno.Popup<EndMatchBriscola>()->OnClickEsci();
+    Confirm(bruno);
+    world.Run(10);
+    World::RoomLink(anna).SetDelay(MemoryRoomConnector::UsualDelay);
+    world.Run(10);
+    ExpectMoved(bruno, {-110, 0});
+    ExpectMoved(anna, WonByAbandonment);
 }
 
 TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)

@@ -297,11 +297,11 @@ bool SimulatedDuel::PlayMatch(SittingReport& report)
         game.violations.append(prefix + "the match did not end on both clients");
         return false;
     }
-    // A client that has left or lost its seat reads its balances once the opponent has had time to charge it.
+    // A client that has left or lost its seat hears what its leave cost at its next question to the server.
     const bool anyLeft = std::ranges::any_of(players_, [](const test::Client* client) {
         return client->SceneName() != "Briscola" || client->Popup<TimeOutManager>();
     });
-    world_.Run(4 + (anyLeft ? CloudManager::LeaveSettlingSeconds : 0));
+    world_.Run(4 + (anyLeft ? CloudManager::LeaveAskSeconds + 1 : 0));
     report.virtualSeconds = ToSeconds(world_.clock.Now());
 
     const bool veloce = table_.Impostazioni.Veloce;

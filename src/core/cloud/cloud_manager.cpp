@@ -305,32 +305,9 @@ void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, const
     });
 }
 
-void CloudManager::ReadBalancesAfterLeaving()
-{
-    unsure_ = true;
-    leaving_.Stop();
-    leaving_ = ReadOnceSettled(movesStarted_);
-}
-
-Step CloudManager::ReadOnceSettled(unsigned started)
-{
-    co_await Seconds(LeaveSettlingSeconds);
-    // A movement since the leave, such as the entry of the next table, would be undone by the reading: the next menu
-    // reads them instead. A counter that is still running is waited for.
-    while (unsure_ && movesStarted_ == started) {
-        if (movesOnTheirWay_ == 0 && !core_.currencies.Changing()) {
-            ReadBalances();
-            co_return;
-        }
-        co_await Seconds(1);
-    }
-}
-
 void CloudManager::ReconcileBalances()
 {
-    // Right after a leave the menu's reading would come before what the leave costs.
-    if (!leaving_.IsRunning())
-        ReadBalances();
+    ReadBalances();
 }
 
 void CloudManager::ReadBalances()

@@ -75,16 +75,11 @@ public:
     /// backend's balances. Called when the player is away from the tables: with no movement on its way and no counter
     /// running, they are read again from the backend.
     void ReconcileBalances();
-    /// A five-player seat has been left or lost, with `taken` (its entry and deposit) off the counters. The server
+    /// A seat has been left or lost, with `taken` (its entry and deposit) off the counters. The server
     /// charges the leave when its room records it, and answers what it cost once it has: until then it is asked again
     /// every LeaveAskSeconds. The counters then give back what was taken and move as the server moved the seat.
     Future<Uscita> SettleLeave(const MatchRef& match, const Amounts& taken);
     static constexpr double LeaveAskSeconds = 2;
-    /// A two-player seat has been left or lost. What it costs is settled by others, and the player does not hear of
-    /// it: once that has had time to happen, the counters are read again from the backend.
-    void ReadBalancesAfterLeaving();
-    /// From the leave to the reading of the balances.
-    static constexpr double LeaveSettlingSeconds = 5;
     /// The backend call of a movement that is then booked; a reading of the balances must not cross it.
     Future<BackendResult<FunctionReply>> Moving(const RunFunction& call);
     Future<BackendResult<EmptyReply>> Moving(const AddVirtualCurrency& call);
@@ -114,11 +109,9 @@ private:
     template <class Request>
     Future<bool> Succeeds(const Request& request);
 
-    Step ReadOnceSettled(unsigned started);
     void AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled);
 
     Core& core_;
-    Step leaving_;
     int movesOnTheirWay_ = 0;
     /// Movements started, so that a reading of the balances that one has crossed is dropped.
     unsigned movesStarted_ = 0;

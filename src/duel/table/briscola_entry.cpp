@@ -54,6 +54,7 @@ void BriscolaEntry::Abandon(const MatchRef& match)
         return;
     Count(match, false);
     cloud_.Rimborso(match, 0, 0, options_.IngressoChips);
+    cloud_.SettleLeave(match, {.Gemme = Diritto().Gemme});
 }
 
 } // namespace zarn

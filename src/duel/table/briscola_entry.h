@@ -23,7 +23,8 @@ public:
     void Rimborsa(const MatchRef& match);
     void Settle(const MatchRef& match, EsitoBriscola esito);
     void WinByAbandonment(const MatchRef& match);
-    /// A leaver is charged his gems and no chips, so those go back on his counter.
+    /// A leaver is charged his gems and no chips, so those go back on his counter; the gems follow what the server's
+    /// record of the match says that the leave cost.
     void Abandon(const MatchRef& match);
 
 private:

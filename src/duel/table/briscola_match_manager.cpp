@@ -59,7 +59,6 @@ void BriscolaMatchManager::Start()
 
 void BriscolaMatchManager::Leave()
 {
-    const bool atStake = entry_.AtStake();
     // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
     if (leg_.forfaitSent)
         entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
@@ -68,9 +67,6 @@ void BriscolaMatchManager::Leave()
         entry_.Rimborsa(Ref());
     else
         entry_.Abandon(Ref());
-    // Whether the opponent charges a leaver, or heard his forfeit before his seat was lost, is settled without him.
-    if (atStake)
-        core_.cloud.ReadBalancesAfterLeaving();
 }
 
 void BriscolaMatchManager::ListenToRoom()
