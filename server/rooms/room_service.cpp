@@ -40,7 +40,7 @@ void RoomService::DismissBanned()
 void RoomService::TellFriendsChanged(const QString& playerId)
 {
     for (auto [entry, end] = online_.equal_range(playerId); entry != end; ++entry)
-        entry->second->Send(room_protocol::FriendsChanged{});
+        entry->second->Send(room_protocol::Friends{.changed = true});
 }
 
 std::vector<TableRecord> RoomService::TablesOf(const QString& playerId) const

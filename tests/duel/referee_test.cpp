@@ -1,7 +1,10 @@
 // The server's record of two-player matches, and false claims about their money made with real tickets.
 
 #include "duel_fixture.h"
+#include "lobby/connection/riconnesione.h"
+
 #include "server/services.h"
+#include <QTemporaryDir>
 
 namespace zarn::test {
 namespace {
@@ -173,6 +176,40 @@ TEST_F(DuelReferee, ALeaverIsChargedOnceAndNeverAlsoForTheLossThatHisForfeitWasN
                        false);
 }
 
+TEST_F(DuelReferee, TheServerChargesALeaverItselfAndTellsHimWhatHisLeaveCost)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    // Anna's calls get nowhere: she can neither charge him nor settle her own win.
+    anna.http.Fail("/");
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() != nullptr; });
+    // Sooner than any timed reading of the balances could.
+    world.Run(CloudManager::LeaveAskSeconds);
+    const Amounts charged{opening.Gemme - 110, opening.Chips, opening.Gettoni};
+    EXPECT_EQ(world.ServerBalances(bruno), charged);
+    EXPECT_EQ(World::Counters(bruno), charged);
+
+    anna.http.Heal();
+    ExpectNothingMoves(
+        {{"the master's own charge, when it comes", &anna, "CAUZIONE_ABBANDONO", Charge(bruno), Context()}}, false);
+}
+
+TEST_F(DuelReferee, AForfeiterWhoLeavesAtOnceHearsOfHisLossFromTheServer)
+{
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    world.Run(0.2);
+    bruno->navigator.LoadScene("Menu");
+    world.Run(CloudManager::LeaveAskSeconds);
+    const Amounts lost{opening.Gemme + Lost.Gemme, opening.Chips + Lost.Chips, opening.Gettoni};
+    EXPECT_EQ(world.ServerBalances(bruno), lost);
+    EXPECT_EQ(World::Counters(bruno), lost);
+    ExpectMoved(anna, Won);
+}
+
 TEST_F(DuelReferee, ALeaverWhoTakesBackTheMarkOfHisPaidEntryIsChargedAllTheSame)
 {
     Start();
@@ -240,6 +277,42 @@ TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
 
     bruno.http.Heal();
     ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
+}
+
+TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)
+{
+    const QTemporaryDir data;
+    World world(1, QDir(data.path()));
+    const std::vector<Client*> players = AddPlayers(world, 2);
+    const Amounts opening = world.ServerBalances(*players[0]);
+    StartBriscola(world, *players[0], *players[1]);
+    const auto playing = [&](const Client* client) {
+        auto* match = client->Scene<BriscolaMatchManager>();
+        return match && match->Tavolo()->ManoAttuale() == 0;
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return std::ranges::all_of(players, playing); }, 60));
+    const QString table = players[0]->Rooms().CurrentRoom().name;
+    world.Run(3);
+    EXPECT_NE(World::Counters(*players[0]), opening) << "the entry is off the counters";
+
+    world.RestartServer();
+    // Each is offered to rejoin his table, which the restarted server no longer has.
+    const auto offered = [&] {
+        return std::ranges::all_of(players, [](const Client* client) { return client->Popup<Riconnesione>(); });
+    };
+    ASSERT_TRUE(world.RunUntil(offered, 60));
+    for (const Client* client : players)
+        client->Popup<Riconnesione>()->OnckickRejoin();
+    world.Run(CloudManager::LeaveAskSeconds + 10);
+
+    const std::vector<server::GameRecord> matches = world.server.Get().ledger->GamesOf(players[0]->Id(), table);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].ending, GameEnding::Interrupted);
+    EXPECT_EQ(matches[0].legs.at(0).ending, GameEnding::Interrupted);
+    for (const Client* client : players) {
+        EXPECT_EQ(world.ServerBalances(*client), opening) << "nobody lost or won anything";
+        EXPECT_EQ(World::Counters(*client), opening);
+    }
 }
 
 TEST_F(DuelReferee, ALeaverWhoNeverMarkedHisPaidEntryIsChargedOnceHeHasPlayed)

@@ -80,8 +80,9 @@ class SocketRig final : public RoomRig {
 
 class Tap::Link final : public MessageLink, private MessageLink::Listener {
 public:
-    Link(RoomConnector& connector, const QString& server, MessageLink::Listener& listener)
-        : listener_(listener), real_(connector.Open(server, *this))
+    Link(RoomConnector& connector, const QString& server, MessageLink::Listener& listener,
+         std::vector<QByteArray>& heard)
+        : listener_(listener), heard_(heard), real_(connector.Open(server, *this))
     {}
 
     void Send(const QByteArray& message) override
@@ -102,8 +103,10 @@ public:
 private:
     void OnMessage(const QByteArray& message) override
     {
-        if (!muted_)
-            listener_.OnMessage(message);
+        if (muted_)
+            return;
+        heard_.push_back(message);
+        listener_.OnMessage(message);
     }
 
     void OnClosed() override
@@ -113,13 +116,14 @@ private:
     }
 
     MessageLink::Listener& listener_;
+    std::vector<QByteArray>& heard_;
     std::unique_ptr<MessageLink> real_;
     bool muted_ = false;
 };
 
 std::unique_ptr<MessageLink> Tap::Open(const QString& server, MessageLink::Listener& listener)
 {
-    auto link = std::make_unique<Link>(real_, server, listener);
+    auto link = std::make_unique<Link>(real_, server, listener, heard);
     link_ = link.get();
     return link;
 }

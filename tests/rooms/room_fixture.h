@@ -22,6 +22,9 @@ public:
     void Mute();
     void Cut();
 
+    /// Every message that the service sent through this tap, as it came.
+    std::vector<QByteArray> heard;
+
 private:
     class Link;
 

@@ -402,6 +402,44 @@ TEST_P(Rooms, AskingForFriendsCountsAgainstTheTrafficLimit)
     EXPECT_EQ(anna.notes.back(), "TooMuchTraffic");
 }
 
+/// The released client's own reading of a list of friends: a message of any other type or shape ends its connection.
+struct ReleasedFriends {
+    std::vector<FriendPresence> friends;
+};
+BOOST_DESCRIBE_STRUCT(ReleasedFriends, (), (friends))
+
+// The backend tells the room service of its own process, which the socket rig runs apart: the in-memory link alone.
+using InProcess = RoomFixture;
+INSTANTIATE_TEST_SUITE_P(Over, InProcess, testing::Values(LinkKind::Memory),
+                         [](const auto& info) { return NameOf(info.param).toStdString(); });
+
+TEST_P(InProcess, TheNoticeOfAChangedListOfFriendsIsReadByAClientOfTheLastRelease)
+{
+    Guest& anna = InLobby("anna");
+    int changes = 0;
+    QObject::connect(&anna, &RoomClient::FriendsChanged, [&changes] { ++changes; });
+    const std::size_t before = anna.tap->heard.size();
+    int answers = 0;
+    QObject::connect(&anna, &RoomClient::FriendListUpdated, [&answers] { ++answers; });
+    Backend().rooms.TellFriendsChanged(anna.id);
+    ASSERT_TRUE(Until([&] { return changes == 1; }));
+    // An answer about friends, which carries the same message, is read as before.
+    anna.FindFriends({anna.id});
+    ASSERT_TRUE(Until([&] { return answers == 1; }));
+    EXPECT_EQ(changes, 1);
+
+    const QStringList released{"Welcome",       "Pong",        "Goodbye", "LobbyJoined",   "RoomList",
+                               "Joined",        "JoinRefused", "Left",    "PlayerEntered", "PlayerLeft",
+                               "PlayerChanged", "Event",       "Friends", "Password",      "ChangeRoom"};
+    for (std::size_t index = before; index < anna.tap->heard.size(); ++index) {
+        const json::array envelope = ParseJson(anna.tap->heard[index]).value().as_array();
+        const QString type = QString::fromUtf8(envelope.at(0).as_string().c_str());
+        ASSERT_TRUE(released.contains(type)) << type.toStdString();
+        EXPECT_TRUE(type != u"Friends" || DecodeWhole<ReleasedFriends>(envelope.at(1)).has_value());
+    }
+    EXPECT_TRUE(anna.IsConnected());
+}
+
 TEST(RoomService, AsksTheBackendAboutOnlineFriendsAloneAndAboutThePowersOnce)
 {
     VirtualScheduler clock(QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC));

@@ -224,11 +224,15 @@ struct Event {
 };
 BOOST_DESCRIBE_STRUCT(Event, (), (serial, event))
 
+/// The presence of the friends asked about; or, with `changed` and no friends, the notice that the player's list of
+/// friends has changed on the server, for instance when somebody accepted his request. The notice comes as this
+/// message, which clients of earlier releases read as an empty answer and pass over.
 struct Friends {
     static constexpr char Type[] = "Friends";
     std::vector<FriendPresence> friends;
+    bool changed = false;
 };
-BOOST_DESCRIBE_STRUCT(Friends, (), (friends))
+BOOST_DESCRIBE_STRUCT(Friends, (), (friends, changed))
 
 struct Password {
     static constexpr char Type[] = "Password";
@@ -237,17 +241,10 @@ struct Password {
 };
 BOOST_DESCRIBE_STRUCT(Password, (), (room, password))
 
-/// The player's list of friends has changed on the server, for instance when somebody accepted his request.
-struct FriendsChanged {
-    static constexpr char Type[] = "FriendsChanged";
-};
-BOOST_DESCRIBE_STRUCT(FriendsChanged, (), ())
-
 using ClientMessage = std::variant<Hello, Ping, JoinLobby, Create, Join, JoinRandom, Rejoin, Leave, Raise, ClearCache,
                                    SetPlayer, ChangeRoom, FindFriends, AskPassword>;
-using ServiceMessage =
-    std::variant<Welcome, Pong, Goodbye, LobbyJoined, RoomList, Joined, JoinRefused, Left, PlayerEntered, PlayerLeft,
-                 PlayerChanged, Event, Friends, Password, ChangeRoom, FriendsChanged>;
+using ServiceMessage = std::variant<Welcome, Pong, Goodbye, LobbyJoined, RoomList, Joined, JoinRefused, Left,
+                                    PlayerEntered, PlayerLeft, PlayerChanged, Event, Friends, Password, ChangeRoom>;
 
 QByteArray EncodeClientMessage(const ClientMessage& message);
 QByteArray EncodeServiceMessage(const ServiceMessage& message);

@@ -376,13 +376,10 @@ void RoomClient::Handle(wire::RoomList& message)
 template <>
 void RoomClient::Handle(wire::Friends& message)
 {
-    emit FriendListUpdated(message.friends);
-}
-
-template <>
-void RoomClient::Handle(wire::FriendsChanged&)
-{
-    emit FriendsChanged();
+    if (message.changed)
+        emit FriendsChanged();
+    else
+        emit FriendListUpdated(message.friends);
 }
 
 template <>
