@@ -6,6 +6,7 @@
 #include "match/table/match_manager.h"
 #include "match/table/moderator_screens.h"
 #include "match/table/player_menu.h"
+#include "rules/match/risultato.h"
 
 namespace zarn {
 
@@ -13,7 +14,7 @@ Match::Match(Core& core, Economy& economy, Lobby& lobby) : core(core), economy(e
 {
     lobby.connection.Listen(core.navigator, &Navigator::opened, [this, &navigator = core.navigator] {
         if (navigator.SceneName() != u"Game" && navigator.SceneName() != u"EndMatch")
-            Partite.clear();
+            ForgetGames();
     });
 
     ScreenCatalog screens(core.navigator, "Match");
@@ -30,6 +31,33 @@ Match::Match(Core& core, Economy& economy, Lobby& lobby) : core(core), economy(e
     screens.AddPopup<FineSessioneManager>("SessionEndPopup", core.navigator);
     screens.AddPopup<ScoreManager>("ScoreSheetPopup", *this);
     screens.AddPopup<DettaglioCarteMannager>("CardRecapPopup", *this);
+}
+
+SeatOfGame SeatOf(const PartitaFinita& game, Seat seat)
+{
+    const RoomPlayer& player = game.players.at(std::size_t(seat));
+    const Giocatore& giocatore = game.partita[seat];
+    return {.Seat = int(seat),
+            .PlayFabId = player.userId,
+            .Name = player.nickName,
+            .Avatar = AvatarOf(player),
+            .Ruolo = IsCompagni(giocatore.ruolo) ? giocatore.ruolo : TipoGiocatore::Avversario,
+            .PuntiPresi = giocatore.punti,
+            .Poste = Poste(game.partita, seat)};
+}
+
+void Match::Record(PartitaFinita game)
+{
+    GiocoSegnato& line = Segnati.emplace_back(GiocoSegnato{game.partita.chiamataAttuale, {}});
+    for (const Seat seat : AllSeats)
+        line.seats.push_back(SeatOf(game, seat));
+    Ultima = std::move(game);
+}
+
+void Match::ForgetGames()
+{
+    Ultima.reset();
+    Segnati.clear();
 }
 
 void Match::LeaveTable(ModalitaGioco modalita)

@@ -16,6 +16,28 @@ struct PartitaFinita {
     AbusoChatList chat;
 };
 
+/// A seat of a finished game.
+struct SeatOfGame {
+    int Seat = 0;
+    QString PlayFabId;
+    QString Name;
+    AvatarImageUrl Avatar;
+    /// Never None: whoever was not revealed is an opponent.
+    TipoGiocatore Ruolo = TipoGiocatore::Avversario;
+    int PuntiPresi = 0;
+    /// The stakes that he won or lost.
+    int Poste = 0;
+};
+BOOST_DESCRIBE_STRUCT(SeatOfGame, (), (Seat, PlayFabId, Name, Avatar, Ruolo, PuntiPresi, Poste))
+
+SeatOfGame SeatOf(const PartitaFinita& game, Seat seat);
+
+/// What the score sheet keeps of a game: its call and its seats.
+struct GiocoSegnato {
+    int chiamata = 0;
+    std::vector<SeatOfGame> seats;
+};
+
 /// The long-lived objects of the five-player table.
 struct Match {
     Match(Core& core, Economy& economy, Lobby& lobby);
@@ -31,8 +53,15 @@ struct Match {
     std::optional<Seat> DealerId;
     int IdMatch = 0;
 
+    /// Keeps a game that has reached its result whole only until the next one does, and its line of the score sheet
+    /// for the rest of the session: a long session at one table would otherwise hold every game's hands and players.
+    void Record(PartitaFinita game);
+    void ForgetGames();
+
+    /// The last game played at this table, for the end-of-match scene and the card recap.
+    std::optional<PartitaFinita> Ultima;
     /// The games played in a row at this table, oldest first.
-    std::vector<PartitaFinita> Partite;
+    std::vector<GiocoSegnato> Segnati;
 };
 
 } // namespace zarn

@@ -4,6 +4,7 @@
 #include "lobby/connection/riconnesione.h"
 #include "match/ending/fine_partita_manager.h"
 #include "match/ending/outcome_panels.h"
+#include "match/ending/score_screens.h"
 #include "platform/ui/canvas.h"
 #include "rules/match/asta.h"
 #include "rules/match/gioco.h"
@@ -85,6 +86,39 @@ TEST_F(Table, EveryVariantAndHandSizePlaysSoundGamesInARow)
                 EXPECT_EQ(player->GetApp().match.IdMatch, 3);
         }
     }
+}
+
+TEST_F(Table, TheScoreSheetListsEveryGameAtTheTableWhileOnlyTheLastIsKeptWhole)
+{
+    Open();
+    table->Script({.naps = 0.05});
+    std::vector<Partita> played;
+    for (int game = 0; game < 3; ++game)
+        played.push_back(Finish(Ending::Result).seen.partita);
+    World().Run(3);
+
+    Match& match = Player(0).GetApp().match;
+    ASSERT_EQ(match.Segnati.size(), played.size());
+    for (std::size_t game = 0; game < played.size(); ++game) {
+        EXPECT_EQ(match.Segnati[game].chiamata, played[game].chiamataAttuale) << game;
+        for (const Seat seat : AllSeats)
+            EXPECT_EQ(match.Segnati[game].seats.at(std::size_t(seat)).PuntiPresi, played[game][seat].punti) << game;
+    }
+    ASSERT_TRUE(match.Ultima);
+    EXPECT_EQ(match.Ultima->partita.dealer, played.back().dealer);
+    EXPECT_EQ(match.Ultima->partita.CarteDi(Seat{2}), played.back().CarteDi(Seat{2}));
+
+    // Newest first, under the totals.
+    const ScoreManager sheet(match);
+    const QVariantList rows = sheet.property("rows").toList();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].toMap()["Id"], 3);
+    EXPECT_EQ(rows[0].toMap()["Chiamata"], played.back().chiamataAttuale);
+    EXPECT_EQ(rows[2].toMap()["Chiamata"], played.front().chiamataAttuale);
+    int total = 0;
+    for (const GiocoSegnato& game : match.Segnati)
+        total += game.seats[1].Poste;
+    EXPECT_EQ(sheet.property("header").toList()[1].toMap()["Poste"], total);
 }
 
 TEST_F(Table, AResultSettlesGemsStatisticsAndThePrizeForGamesPlayed)

@@ -4,6 +4,7 @@
 #include "match/ending/outcome_panels.h"
 #include "match/table/player_menu.h"
 #include "rules/match/compagno.h"
+#include "rules/match/gioco.h"
 #include "support/client/simulated_table.h"
 #include "support/window/window.h"
 
@@ -322,6 +323,45 @@ TEST_F(TableControls, APanelIsMadeTheFirstTimeThatItIsWantedAndSpringsUpAllTheSa
     // Once made, it stays for the next time.
     window.Click("UIButtonChiama");
     EXPECT_EQ(panels().at("AuctionPanel"), std::vector{&auction});
+}
+
+TEST_F(TableControls, ACardGetsItsPressAreaTheFirstTimeThatItCanBePlayedAndKeepsIt)
+{
+    // Every press area of a card in the window, shown or not.
+    const auto areas = [&] {
+        std::vector<QQuickItem*> found;
+        std::vector<QQuickItem*> items{window.Get().contentItem()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (item->objectName() == "OnClickCard")
+                found.push_back(item);
+            std::ranges::copy(item->childItems(), std::back_inserter(items));
+        }
+        return found;
+    };
+    window.Settle(0);
+    EXPECT_TRUE(areas().empty());
+
+    MatchManager& match = *table.At(0);
+    while (!HasFailure() && !match.Turn()->Playing()) {
+        ASSERT_TRUE(table.world.RunUntil([&] { return match.Turn()->Bidding() || match.Turn()->Playing(); }));
+        if (match.Turn()->Bidding())
+            window.Click("OnClickPassa");
+    }
+    // The table shows the turn at its next frame.
+    table.world.Run(0.25);
+    window.Settle(0);
+    const std::size_t playable = CarteGiocabili(match.Tavolo().partita, match.Tavolo().me).size();
+    ASSERT_GT(playable, 0U);
+    EXPECT_EQ(areas().size(), playable);
+    EXPECT_EQ(window.FindAll("OnClickCard").size(), playable);
+
+    window.Click("OnClickCard");
+    EXPECT_TRUE(table.world.RunUntil([&] { return match.Tavolo().partita.CarteDi(match.Tavolo().me).size() == 7; }));
+    window.Settle(0);
+    EXPECT_TRUE(window.FindAll("OnClickCard").empty());
+    EXPECT_EQ(areas().size(), playable);
 }
 
 TEST_F(TableControls, TheSortButtonBringsTheLastSuitFirstAndComesRoundInFourPresses)

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sqlite3.h>
 
 namespace zarn::tools {
 namespace {
@@ -151,11 +152,13 @@ json::object MeasureScenes(const BenchOptions& options)
     table.SignInAndSitDown();
 
     std::vector<double> residentMiB;
+    std::vector<double> databaseMiB;
     for (const auto start = steady_clock::now(); residentMiB.size() < games && SecondsSince(start) < longestSeconds;) {
         table.Reach("Game");
         table.world.Run(10);
         AwaitFrame(*table.window->Get());
         residentMiB.push_back(MemoryMiB(QCoreApplication::applicationPid(), "VmRSS"));
+        databaseMiB.push_back(double(sqlite3_memory_used()) / (1 << 20));
         table.Reach("EndMatch");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -170,6 +173,7 @@ json::object MeasureScenes(const BenchOptions& options)
             {"sceneChangesMs", WriteJson(slowestMs)},
             {"residentMiB", std::ranges::max(residentMiB)},
             {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[residentMiB.size() / 10])},
+            {"databaseGrowthMiB", Rounded(databaseMiB.back() - databaseMiB[databaseMiB.size() / 10])},
             {"games", residentMiB.size()}};
 }
 

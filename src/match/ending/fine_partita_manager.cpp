@@ -27,7 +27,7 @@ BOOST_DESCRIBE_STRUCT(EndMatchPlayer, (SeatOfGame), (Mine, Pronto, Inactive, Gon
 
 FinePartitaManager::FinePartitaManager(Match& match)
     : Screen(match.core.navigator), match_(match), core_(match.core), rooms_(match.lobby.rooms),
-      game_(match.Partite.back()), table_{.Variante = game_.ref.Variante,
+      game_(match.Ultima.value()), table_{.Variante = game_.ref.Variante,
                                           .Modalita = game_.ref.Modalita,
                                           .Impostazioni = game_.partita.opzioni}
 {}

@@ -21,28 +21,11 @@ BOOST_DESCRIBE_STRUCT(RiepilogoCartePlayer, (SeatOfGame), (Giocate, InMano))
 
 } // namespace
 
-SeatOfGame SeatOf(const PartitaFinita& game, Seat seat)
-{
-    const RoomPlayer& player = game.players.at(std::size_t(seat));
-    const Giocatore& giocatore = game.partita[seat];
-    return {.Seat = int(seat),
-            .PlayFabId = player.userId,
-            .Name = player.nickName,
-            .Avatar = AvatarOf(player),
-            .Ruolo = IsCompagni(giocatore.ruolo) ? giocatore.ruolo : TipoGiocatore::Avversario,
-            .PuntiPresi = giocatore.punti,
-            .Poste = Poste(game.partita, seat)};
-}
-
 ScoreManager::ScoreManager(Match& match) : Screen(match.core.navigator)
 {
     std::vector<DataPartita> rows;
-    for (const PartitaFinita& game : match.Partite) {
-        DataPartita row{int(rows.size()) + 1, game.partita.chiamataAttuale};
-        for (const Seat seat : AllSeats)
-            row.Players.push_back(SeatOf(game, seat));
-        rows.insert(rows.begin(), row);
-    }
+    for (const GiocoSegnato& game : match.Segnati)
+        rows.insert(rows.begin(), {int(rows.size()) + 1, game.chiamata, game.seats});
     std::vector<SeatOfGame> header = rows.at(0).Players;
     for (SeatOfGame& total : header) {
         total.Poste = 0;
@@ -51,12 +34,12 @@ ScoreManager::ScoreManager(Match& match) : Screen(match.core.navigator)
     }
     header_ = ToVariant(header);
     rows_ = ToVariant(rows);
-    mySeat_ = int(match.Partite.back().localSeat);
+    mySeat_ = int(match.Ultima.value().localSeat);
 }
 
 DettaglioCarteMannager::DettaglioCarteMannager(Match& match) : Screen(match.core.navigator)
 {
-    const PartitaFinita& game = match.Partite.back();
+    const PartitaFinita& game = match.Ultima.value();
     const Partita& partita = game.partita;
     std::vector<RiepilogoCartePlayer> rows;
     for (const Seat seat : AllSeats) {

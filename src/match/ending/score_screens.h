@@ -4,22 +4,6 @@
 
 namespace zarn {
 
-/// A seat of a finished game.
-struct SeatOfGame {
-    int Seat = 0;
-    QString PlayFabId;
-    QString Name;
-    AvatarImageUrl Avatar;
-    /// Never None: whoever was not revealed is an opponent.
-    TipoGiocatore Ruolo = TipoGiocatore::Avversario;
-    int PuntiPresi = 0;
-    /// The stakes that he won or lost.
-    int Poste = 0;
-};
-BOOST_DESCRIBE_STRUCT(SeatOfGame, (), (Seat, PlayFabId, Name, Avatar, Ruolo, PuntiPresi, Poste))
-
-SeatOfGame SeatOf(const PartitaFinita& game, Seat seat);
-
 /// The games played in a row at this table, newest first, under each seat's total.
 class ScoreManager : public Screen {
     Q_OBJECT

@@ -427,7 +427,7 @@ void MatchManager::ShowRisultato()
     const Conto conto = cassa_.Risultato(partita_, tavolo_.me);
     navigator.Open<RisultatoManager>(
         {conto, partita_, cassa_.Settled(), Owned([this] {
-             match_.Partite.push_back({partita_, cassa_.Ref(), tavolo_.players, tavolo_.me, Chat()->ChatList()});
+             match_.Record({partita_, cassa_.Ref(), tavolo_.players, tavolo_.me, Chat()->ChatList()});
              navigator.LoadScene("EndMatch");
          }),
          partita_.chiamante ? tavolo_.PlayerAt(*partita_.chiamante).nickName : QString()});

@@ -44,4 +44,15 @@ void Ui::Preload(const QStringList& prefixes)
     }
 }
 
+void Ui::LoadAhead(const QList<QUrl>& views)
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine)
+        return;
+    for (const QUrl& view : views) {
+        if (!loadedAhead_.contains(view))
+            loadedAhead_[view] = new QQmlComponent(engine, view, QQmlComponent::Asynchronous, engine);
+    }
+}
+
 } // namespace zarn

@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSizeF>
 
@@ -34,6 +35,9 @@ public:
     /// Decodes in the background the pictures whose names start with one of the prefixes, for a scene that is soon to
     /// follow.
     Q_INVOKABLE void Preload(const QStringList& prefixes);
+    /// Loads and compiles views on the engine's loader thread, for a scene that is soon to follow, so that it opens
+    /// with its types ready.
+    Q_INVOKABLE void LoadAhead(const QList<QUrl>& views);
     Q_INVOKABLE QString Number(double value) const { return Grouped(qint64(value)); }
     /// With a "+" before a gain.
     Q_INVOKABLE QString Signed(double value) const { return (value > 0 ? "+" : "") + Number(value); }
@@ -43,6 +47,8 @@ private:
     QDir assets_{ShareFolder().filePath("client")};
     QCache<QString, QImage> art_{24 << 20}; // costs are in bytes
     std::map<QString, std::future<QImage>> preloading_;
+    /// Kept, since the engine drops compiled types that nothing holds.
+    std::map<QUrl, QQmlComponent*> loadedAhead_;
 };
 
 } // namespace zarn

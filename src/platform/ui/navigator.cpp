@@ -32,6 +32,20 @@ void Navigator::LoadScene(const QString& name)
     Present(*scene_);
 }
 
+QList<QUrl> Navigator::ViewsOf(const QString& scene) const
+{
+    QList<QUrl> views;
+    if (const auto source = sceneTemplates_.constFind(scene); source != sceneTemplates_.cend())
+        views.append(source->view);
+    for (const auto& [slot, widgets] : widgetTemplates_.asKeyValueRange()) {
+        if (slot.startsWith(scene + u'/')) {
+            for (const auto& [order, widget] : widgets)
+                views.append(widget.view);
+        }
+    }
+    return views;
+}
+
 Screen* Navigator::OpenPopup(const QString& path, const std::any& arguments)
 {
     const auto source = popupTemplates_.constFind(path);

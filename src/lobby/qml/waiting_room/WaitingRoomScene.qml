@@ -13,8 +13,11 @@ SceneFrame {
     readonly property bool fivePlayers: controller.table.Variante !== "Briscola"
     readonly property CountdownProgress start: CountdownProgress { countdown: scene.controller.startCountdown }
 
-    // What the table shows, decoded while the players gather.
-    Component.onCompleted: Ui.Preload(["cloth", "lifebuoy", "role_"])
+    // What the table shows, decoded and compiled while the players gather.
+    Component.onCompleted: {
+        Ui.Preload(["cloth", "lifebuoy", "role_"])
+        Ui.LoadAhead(Navigator.ViewsOf(scene.fivePlayers ? "Game" : "Briscola"))
+    }
 
     screen: controller
     title: Names.of(controller.table.Variante) + " · " + Names.of(controller.table.Modalita)

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zarn.Match
-import Zarn.Shell
 
 // The forty cards. Each keeps its deck slot for the whole game and flies from place to place.
 Item {
@@ -28,10 +27,9 @@ Item {
             highlighted: entry.Playable || entry.Winning
             dimmed: inHand && cards.turn.playing && !entry.Playable
 
-            Pressable {
-                objectName: "OnClickCard"
+            CardPressArea {
                 anchors.fill: parent
-                visible: card.entry.Playable
+                playable: card.entry.Playable
                 onClicked: cards.turn.OnClickCard(card.index)
             }
 

@@ -8,9 +8,10 @@ WelcomeFrame {
 
     required property LoadManager controller
 
-    // What the menu and the choice of a game show, decoded while the player signs in.
+    // What the menu and the choice of a game show, decoded and compiled while the player signs in.
     Component.onCompleted: {
         Ui.Preload(["tile_", "mode_", "variant_", "medal_", "token", "chip", "gem", "gift", "trophy"])
+        Ui.LoadAhead(Navigator.ViewsOf("Menu"))
     }
 
     aside: [
