@@ -310,6 +310,14 @@ TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheS
                                    [](const Client* client) { return client->Popup<BriscolaRimborsoManager>(); });
     };
     ASSERT_TRUE(world.RunUntil(refunded, 60));
+    {
+        // On top of the notice that the seat is lost, whole, and promising no way back to a table that is gone.
+        Window window(world, *players[0]);
+        window.Settle();
+        EXPECT_TRUE(window.ShowsWhole("Ingresso e cauzione ti sono stati restituiti."));
+        EXPECT_FALSE(window.Shows("Si torna al salotto"));
+        window.Screenshot("duel-restart-refund");
+    }
     for (const Client* client : players) {
         auto* refund = client->Popup<BriscolaRimborsoManager>();
         EXPECT_EQ(std::pair(refund->Gemme(), refund->Chips()), std::pair(110, 100));

@@ -30,9 +30,11 @@ private:
     Countdown countdown_{this};
 };
 
-/// The match was cancelled. Both players stay at the table, in its waiting room.
+/// The match was cancelled. Both players stay at the table, in its waiting room, unless it goes on elsewhere.
 class BriscolaRimborsoManager : public BriscolaNotice {
     Q_OBJECT
+    ZARN_CONTROLLER
+    Q_PROPERTY(bool toSalotto READ ToSalotto CONSTANT)
 
 public:
     static constexpr char Path[] = "Briscola/prefabRimborso";
@@ -46,6 +48,7 @@ public:
         : BriscolaNotice(navigator, arguments.refund, 10), goOn_(std::move(arguments.goOn))
     {}
 
+    bool ToSalotto() const { return !goOn_; }
     void Back() override { goOn_ ? goOn_() : navigator.LoadScene("Salotto"); }
 
 private:

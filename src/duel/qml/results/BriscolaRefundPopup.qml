@@ -7,7 +7,7 @@ import Zarn.Shell
 OutcomeFrame {
     id: popup
 
-    required property BriscolaNotice controller
+    required property BriscolaRimborsoManager controller
 
     countdown: controller.countdown
     headline: "Partita annullata"
@@ -15,6 +15,10 @@ OutcomeFrame {
     tint: Qt.darker(Theme.sea, 1.3)
     onContinued: controller.Back()
 
-    Paragraph { Layout.fillWidth: true; text: "Ingresso e cauzione ti sono stati restituiti. Si torna al salotto." }
+    Paragraph {
+        Layout.fillWidth: true
+        text: "Ingresso e cauzione ti sono stati restituiti."
+              + (popup.controller.toSalotto ? " Si torna al salotto." : "")
+    }
     BriscolaAmounts { notice: popup.controller }
 }
