@@ -479,6 +479,32 @@ TEST_F(Table, ALeaverEndsWithTheServersBalancesHoweverLateTheMasterHearsOfIt)
     EXPECT_EQ(World::Counters(Player(leaver)), World().ServerBalances(Player(leaver)));
 }
 
+TEST_F(Table, ALeaverWhoSignsInAgainBeforeHisLeaveIsSettledEndsWithTheServersBalances)
+{
+    Open();
+    Reach(Fase::Asta);
+    Acting().UIButtonPunti(71);
+    Acting().UIButtonChiama();
+    World().Run(1);
+    const int master =
+        int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return Rooms(int(seat)).IsMasterClient(); }));
+    const int leaver = master == 0 ? 1 : 0;
+    const Amounts before = World().ServerBalances(Player(leaver));
+
+    // His departure is held up on its way, so the room keeps his seat while he signs in again and reads his balances.
+    World::RoomLink(Player(leaver)).SetStalled(true);
+    table->Abandon(leaver);
+    World().Run(1);
+    Player(leaver)->navigator.LoadScene("Loading");
+    World().SignIn(Player(leaver));
+    World::RoomLink(Player(leaver)).SetStalled(false);
+    Finish(Ending::Abandonment);
+    World().Run(10);
+    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme,
+              before.Gemme - options.CauzioneGemme - options.IngressoGemme);
+    EXPECT_EQ(World::Counters(Player(leaver)), World().ServerBalances(Player(leaver)));
+}
+
 TEST_F(Table, AServerRestartedDuringAGameRefundsItAndEveryCounterEndsAtTheServersBalances)
 {
     const QTemporaryDir data;

@@ -279,27 +279,33 @@ Future<Uscita> CloudManager::SettleLeave(const MatchRef& match, const Amounts& t
     ++movesStarted_;
     ++leavesUnsettled_;
     Future<Uscita> settled;
-    AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, settled);
+    AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, settled, core_.currencies.Initializations());
     return settled;
 }
 
-void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled)
+void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled,
+                            unsigned initializations)
 {
-    core_.backend.Call(call).Then(this, [this, call, taken, settled](const BackendResult<FunctionReply>& reply) {
+    core_.backend.Call(call).Then(this, [this, call, taken, settled,
+                                         initializations](const BackendResult<FunctionReply>& reply) {
         const std::optional<Uscita> uscita = reply ? Decode<Uscita>(reply->Result) : std::nullopt;
         const bool lost = !reply && reply.error.Code == BackendErrorCode::ConnectionError;
         if (lost || (uscita && uscita->Esito == u"Running")) {
-            After(LeaveAskSeconds, [this, call, taken, settled] { AskLeave(call, taken, settled); });
+            After(LeaveAskSeconds,
+                  [this, call, taken, settled, initializations] { AskLeave(call, taken, settled, initializations); });
             return;
         }
         ++movesStarted_;
         --leavesUnsettled_;
-        if (uscita) {
+        if (uscita && core_.currencies.Initializations() == initializations) {
             core_.currencies.Gemme.Incrementa(Saturated(qint64(taken.Gemme) + uscita->Gemme));
             core_.currencies.Chips.Incrementa(Saturated(qint64(taken.Chips) + uscita->Chips));
         } else {
-            // Refused: the balances tell, once the player is away from the tables.
+            // Refused, or a sign-in set the counters from balances meanwhile, which may or may not hold the charge:
+            // the balances tell, once the player is away from the tables.
             unsure_ = true;
+            if (core_.navigator.SceneName() == u"Menu")
+                ReadBalances();
         }
         settled.Resolve(uscita.value_or(Uscita{}));
     });

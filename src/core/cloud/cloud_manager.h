@@ -109,7 +109,8 @@ private:
     template <class Request>
     Future<bool> Succeeds(const Request& request);
 
-    void AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled);
+    void AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled,
+                  unsigned initializations);
 
     Core& core_;
     int movesOnTheirWay_ = 0;

@@ -59,6 +59,7 @@ void VirtualCurrencyGroupManager::Inizializza(int gemme, int chips, int gettoni)
     Gemme.SetValue(gemme);
     Chips.SetValue(chips);
     Gettoni.SetValue(gettoni);
+    ++initializations_;
 }
 
 bool VirtualCurrencyGroupManager::GemmeoChipsSufficienti(qint64 gemme, qint64 chips, bool withMessage) const

@@ -60,6 +60,8 @@ public:
     VirtualCurrencyGroupManager(GameBackend& backend, const Sounds& sounds, Dialogs& dialogs);
 
     void Inizializza(int gemme, int chips, int gettoni);
+    /// How often the counters were set from the backend's balances, so that a movement begun before can tell.
+    unsigned Initializations() const { return initializations_; }
 
     /// Whether both stored amounts reach the given ones; when not, and `withMessage` is set, the player is told.
     bool GemmeoChipsSufficienti(qint64 gemme, qint64 chips, bool withMessage = true) const;
@@ -71,6 +73,7 @@ public:
 
 private:
     Dialogs& dialogs_;
+    unsigned initializations_ = 0;
 };
 
 } // namespace zarn

@@ -22,6 +22,8 @@ public:
     Client& AddPlayer(const QString& nickName, const std::function<void(const QString& id)>& prepare = {});
     /// Restarts the client and signs in again with its device's account.
     void SignInAgain(Client& client);
+    /// Signs in from the sign-in scene, which the client shows now or soon.
+    void SignIn(Client& client);
 
     /// The server stops as in a crash, every room connection with it, and starts again on its data folder.
     void RestartServer();
@@ -55,8 +57,6 @@ public:
     std::deque<Client> clients;
 
 private:
-    void SignIn(Client& client);
-
     SeededRandom seeds_;
 };
 
