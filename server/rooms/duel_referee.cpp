@@ -31,23 +31,12 @@ void DuelReferee::Relayed(const RoomEvent& event, bool cached)
         return StartLeg();
 
     // The clients' own filter: only cached events in the stream's range, each sender's numbers one after another.
-    if (sittingOver_ || !cached || event.code < int(MatchEvent::StartChackeEvent))
+    if (sittingOver_)
         return;
-    const auto count = Decode<int>(event.payload, EventCountKey);
-    if (!count)
-        return;
-    const auto last = counts_.find(event.sender);
-    if (*count != (last == counts_.end() ? 0 : last->second + 1))
-        return;
-    counts_[event.sender] = *count;
-
-    const std::optional<Seat> seat = SeatOf(event.sender);
+    const std::optional<Seat> seat = Accept(event, cached);
     if (!seat || !Dispatch(event, *seat))
         return;
-    if (running_)
-        recorder_.Relayed(record_, relayed_++, int(*seat), event);
-    else
-        early_.emplace_back(*seat, event);
+    Keep(*seat, event, running_);
     if (due_)
         End(*std::exchange(due_, std::nullopt));
 }
@@ -186,12 +175,6 @@ bool DuelReferee::Dispatch(const RoomEvent& event, Seat seat)
     }
 }
 
-std::optional<Seat> DuelReferee::SeatOf(int actor) const
-{
-    const auto player = std::ranges::find(seats_, actor, &RoomPlayer::actor);
-    return player == seats_.end() ? std::nullopt : std::optional(Seat(player - seats_.begin()));
-}
-
 void DuelReferee::StartLeg()
 {
     // A leg is opened only between deals, as the master's clients do it.
@@ -207,8 +190,7 @@ void DuelReferee::StartLeg()
         sittingOver_ = false;
     }
     punti_ = score_->NextManche();
-    counts_.clear();
-    early_.clear();
+    Restart();
     phase_ = Phase::Waiting;
     deal_.reset();
     conCarte_ = {};
@@ -219,24 +201,7 @@ void DuelReferee::StartLeg()
 void DuelReferee::Deal()
 {
     const ZarnRoomProperty settings = SettingsOf(room_.properties);
-    record_ = {.table = room_.name,
-               .game = ++games_,
-               .idMatch = RoomProperty<int>(room_.properties, EnumRoomPropery::IdMatch).value_or(0),
-               .variante = settings.Variante,
-               .modalita = settings.Modalita,
-               .options = settings.Impostazioni};
-    QStringList accounts;
-    for (const RoomPlayer& player : seats_) {
-        record_.seats.push_back({.player = player.userId});
-        accounts.append(player.userId);
-    }
-    accounts.removeDuplicates();
-    record_.everySeatTaken = accounts.size() == int(DuelSeats) && !accounts.contains(QString());
-    running_ = true;
-    relayed_ = 0;
-    recorder_.Dealt(record_);
-    for (const auto& [seat, event] : std::exchange(early_, {}))
-        recorder_.Relayed(record_, relayed_++, int(seat), event);
+    Open(settings.Variante, settings.Modalita, settings.Impostazioni);
 }
 
 void DuelReferee::EndLeg(GameEnding ending)

@@ -9,11 +9,10 @@ namespace zarn::server {
 /// Follows the matches of one two-player room as its clients do: each leg's cached events in the order relayed, with
 /// the clients' filter on their numbers and the same rules, so that it knows how each match ended without asking
 /// anybody. A match is one record, from its first deal to its result, forfeit, cancellation or abandonment.
-class DuelReferee {
+class DuelReferee : RefereeStream {
 public:
     /// `games` numbers the games of the room, which it shares with the room's five-player referee.
-    DuelReferee(GameRecorder& recorder, const Room& room, int& games) : recorder_(recorder), room_(room), games_(games)
-    {}
+    DuelReferee(GameRecorder& recorder, const Room& room, int& games) : RefereeStream(recorder, room, games) {}
 
     /// Every event that the room relays, before it is sent on.
     void Relayed(const RoomEvent& event, bool cached);
@@ -35,7 +34,6 @@ private:
     template <class Event>
     bool Take(const RoomEvent& event, Seat seat);
     bool Dispatch(const RoomEvent& event, Seat seat);
-    std::optional<Seat> SeatOf(int actor) const;
     /// The match can still be cut short: its entry is paid and it has not ended.
     bool AtStake() const { return running_ && record_.entryPaid; }
     void StartLeg();
@@ -43,15 +41,9 @@ private:
     void EndLeg(GameEnding ending);
     void End(GameEnding ending, std::optional<Seat> leaver = std::nullopt);
 
-    GameRecorder& recorder_;
-    const Room& room_;
-
-    /// The two players of the match scene, by seat, as they sat down.
-    std::vector<RoomPlayer> seats_;
     /// No leg is open: nothing counts until the master opens the next.
     bool sittingOver_ = true;
     std::optional<BriscolaScore> score_;
-    std::map<int, int> counts_;
     Phase phase_ = Phase::Stopped;
     std::optional<BriscolaDeal> deal_;
     BySeat<int> punti_;
@@ -60,12 +52,6 @@ private:
     bool dirittoVersato_ = false;
     BriscolaSalvagenteManager salvagente_;
     std::optional<GameEnding> due_;
-    std::vector<std::pair<Seat, RoomEvent>> early_;
-
-    bool running_ = false;
-    int& games_;
-    int relayed_ = 0;
-    GameRecord record_;
 };
 
 } // namespace zarn::server

@@ -21,24 +21,13 @@ void GameReferee::Relayed(const RoomEvent& event, bool cached)
         return StartScene();
 
     // The clients' own filter: only cached events in the stream's range, each sender's numbers one after another.
-    if (sceneOver_ || !cached || event.code < int(MatchEvent::StartChackeEvent))
+    if (sceneOver_)
         return;
-    const auto count = Decode<int>(event.payload, EventCountKey);
-    if (!count)
-        return;
-    const auto last = counts_.find(event.sender);
-    if (*count != (last == counts_.end() ? 0 : last->second + 1))
-        return;
-    counts_[event.sender] = *count;
-
-    const std::optional<Seat> seat = SeatOf(event.sender);
+    const std::optional<Seat> seat = Accept(event, cached);
     const bool wasRunning = running_;
     if (!seat || !Dispatch(event, *seat))
         return;
-    if (running_ || wasRunning)
-        recorder_.Relayed(record_, relayed_++, int(*seat), event);
-    else
-        early_.emplace_back(*seat, event);
+    Keep(*seat, event, running_ || wasRunning);
     if (partita_.fase == Fase::Finita)
         due_ = GameEnding::Result;
     if (due_)
@@ -169,12 +158,6 @@ const RoomPlayer& GameReferee::PlayerAt(Seat seat) const
     return present ? *present : seated;
 }
 
-std::optional<Seat> GameReferee::SeatOf(int actor) const
-{
-    const auto player = std::ranges::find(seats_, actor, &RoomPlayer::actor);
-    return player == seats_.end() ? std::nullopt : std::optional(Seat(player - seats_.begin()));
-}
-
 void GameReferee::StartScene()
 {
     // A scene that opens while a game runs belongs to a master who has gone elsewhere; the others play on.
@@ -183,10 +166,9 @@ void GameReferee::StartScene()
     const ZarnRoomProperty settings = SettingsOf(room_.properties);
     seats_ = room_.players;
     sceneOver_ = seats_.size() != SeatCount || !IsFivePlayer(settings.Variante);
-    counts_.clear();
+    Restart();
     lifebuoys_.clear();
     mutes_.clear();
-    early_.clear();
     partita_ = {};
     partita_.variante = settings.Variante;
     partita_.opzioni = settings.Impostazioni;
@@ -194,25 +176,7 @@ void GameReferee::StartScene()
 
 void GameReferee::Deal(Seat)
 {
-    const ZarnRoomProperty settings = SettingsOf(room_.properties);
-    record_ = {.table = room_.name,
-               .game = ++games_,
-               .idMatch = RoomProperty<int>(room_.properties, EnumRoomPropery::IdMatch).value_or(0),
-               .variante = partita_.variante,
-               .modalita = settings.Modalita,
-               .options = partita_.opzioni};
-    QStringList accounts;
-    for (const RoomPlayer& player : seats_) {
-        record_.seats.push_back({.player = player.userId});
-        accounts.append(player.userId);
-    }
-    accounts.removeDuplicates();
-    record_.everySeatTaken = accounts.size() == SeatCount && !accounts.contains(QString());
-    running_ = true;
-    relayed_ = 0;
-    recorder_.Dealt(record_);
-    for (const auto& [seat, event] : std::exchange(early_, {}))
-        recorder_.Relayed(record_, relayed_++, int(seat), event);
+    Open(partita_.variante, SettingsOf(room_.properties).Modalita, partita_.opzioni);
 }
 
 void GameReferee::End(GameEnding ending, std::optional<Seat> leaver)

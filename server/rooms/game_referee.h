@@ -3,6 +3,7 @@
 #include "platform/rooms/room.h"
 #include "rules/match/partita.h"
 #include "server/common/game_ledger.h"
+#include "server/rooms/referee_stream.h"
 
 #include <set>
 
@@ -26,13 +27,12 @@ protected:
 
 /// Follows the games of one five-player room as its clients do: it takes the cached events in the order relayed, with
 /// the same filter on their numbers and the same rules, so that it knows how each game ended without asking anybody.
-class GameReferee {
+class GameReferee : RefereeStream {
 public:
     static constexpr std::size_t VotesToMute = 3;
 
     /// `games` numbers the games of the room, which the room's two-player referee shares.
-    GameReferee(GameRecorder& recorder, const Room& room, int& games) : recorder_(recorder), room_(room), games_(games)
-    {}
+    GameReferee(GameRecorder& recorder, const Room& room, int& games) : RefereeStream(recorder, room, games) {}
 
     /// Every event that the room relays, before it is sent on.
     void Relayed(const RoomEvent& event, bool cached);
@@ -47,33 +47,18 @@ private:
     bool Take(const RoomEvent& event, Seat seat);
     bool Dispatch(const RoomEvent& event, Seat seat);
     const RoomPlayer& PlayerAt(Seat seat) const;
-    std::optional<Seat> SeatOf(int actor) const;
     void StartScene();
     void Deal(Seat dealer);
     void End(GameEnding ending, std::optional<Seat> leaver = std::nullopt);
 
-    GameRecorder& recorder_;
-    const Room& room_;
-
-    /// The players of the current match scene, by seat, as they sat down.
-    std::vector<RoomPlayer> seats_;
     /// The scene has ended without a game, or after one: no deal counts until the master opens another.
     bool sceneOver_ = true;
-    /// By actor, the number of the last event taken.
-    std::map<int, int> counts_;
     std::set<Seat> lifebuoys_;
     /// The seats that voted to silence the chat, which the clients keep as three votes.
     std::set<Seat> mutes_;
     /// How the event being taken ends the game.
     std::optional<GameEnding> due_;
-    /// What the clients applied in this scene before the deal, such as lifebuoys: it belongs to the game.
-    std::vector<std::pair<Seat, RoomEvent>> early_;
     Partita partita_;
-
-    bool running_ = false;
-    int& games_;
-    int relayed_ = 0;
-    GameRecord record_;
 };
 
 } // namespace zarn::server

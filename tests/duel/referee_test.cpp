@@ -23,22 +23,10 @@ struct Forgery {
 struct DuelReferee : DuelFixture {
     HttpResponse CallAs(const Client& caller, const QString& function, json::object argument, TableContext context)
     {
-        const RunFunction call{.Name = function, .Argument = std::move(argument), .Table = std::move(context)};
-        HttpRequest request{"POST",
-                            QUrl(QString("http://zarn.test") + BackendPath + RunFunction::Operation),
-                            {},
-                            ToJson(call).toUtf8()};
-        request.headers[TicketHeader] = caller->backend.Ticket().toLatin1();
-        return world.Await(world.server.Handle(request));
+        return world.CallAs(caller, function, std::move(argument), std::move(context));
     }
 
-    std::vector<Amounts> Balances()
-    {
-        std::vector<Amounts> balances;
-        for (const Client& client : world.clients)
-            balances.push_back(world.ServerBalances(client));
-        return balances;
-    }
+    std::vector<Amounts> Balances() { return world.EveryServerBalance(); }
 
     /// Each is refused with a 4xx, or answered as a repeat, and moves nobody's balance.
     void ExpectNothingMoves(const std::vector<Forgery>& forgeries, bool refused = true)

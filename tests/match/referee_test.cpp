@@ -32,22 +32,10 @@ struct Referee : testing::Test {
 
     HttpResponse CallAs(const Client& caller, const QString& function, json::object argument, TableContext context)
     {
-        const RunFunction call{.Name = function, .Argument = std::move(argument), .Table = std::move(context)};
-        HttpRequest request{"POST",
-                            QUrl(QString("http://zarn.test") + BackendPath + RunFunction::Operation),
-                            {},
-                            ToJson(call).toUtf8()};
-        request.headers[TicketHeader] = caller->backend.Ticket().toLatin1();
-        return World().Await(World().server.Handle(request));
+        return World().CallAs(caller, function, std::move(argument), std::move(context));
     }
 
-    std::vector<Amounts> Balances()
-    {
-        std::vector<Amounts> balances;
-        for (const Client& client : World().clients)
-            balances.push_back(World().ServerBalances(client));
-        return balances;
-    }
+    std::vector<Amounts> Balances() { return World().EveryServerBalance(); }
 
     /// Each is refused with a 4xx, moves nobody's balance, and leaves one line in the log that names the caller and
     /// the table.

@@ -65,6 +65,23 @@ Amounts World::ServerBalances(const Client& client)
     return {balance(GemmeCode), balance(ChipsCode), balance(GettoniCode)};
 }
 
+std::vector<Amounts> World::EveryServerBalance()
+{
+    std::vector<Amounts> balances;
+    for (const Client& client : clients)
+        balances.push_back(ServerBalances(client));
+    return balances;
+}
+
+HttpResponse World::CallAs(const Client& caller, const QString& function, json::object argument, TableContext context)
+{
+    const RunFunction call{.Name = function, .Argument = std::move(argument), .Table = std::move(context)};
+    HttpRequest request{
+        "POST", QUrl(QString("http://zarn.test") + BackendPath + RunFunction::Operation), {}, ToJson(call).toUtf8()};
+    request.headers[TicketHeader] = caller->backend.Ticket().toLatin1();
+    return Await(server.Handle(request));
+}
+
 Amounts World::Counters(const Client& client)
 {
     const VirtualCurrencyGroupManager& counters = client->currencies;

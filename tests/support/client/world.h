@@ -45,6 +45,10 @@ public:
     /// Gems, chips and tokens as the server has them, and as the client's counters do.
     Amounts ServerBalances(const Client& client);
     static Amounts Counters(const Client& client);
+    /// The server's balances of every client, in the order they were added.
+    std::vector<Amounts> EveryServerBalance();
+    /// Calls a backend function with the client's ticket, as a changed client could, and answers the reply whole.
+    HttpResponse CallAs(const Client& caller, const QString& function, json::object argument, TableContext context);
 
     /// The client's link to the room service, to delay, stall or cut it.
     static MemoryRoomConnector& RoomLink(const Client& client)
