@@ -228,8 +228,8 @@ void PostAbandonedGame(Call& call, const QString& leaver, VarianteGioco variante
 {
     const QString table = call.fields.Text("IDTAVOLO");
     RequireSame(call, CountedGame(call, leaver, variante, [&](const GameRecord& game) {
-                    return game.table == table && game.ending == GameEnding::Abandonment &&
-                           game.SeatOf(call.player) && game.SeatOf(leaver)->outcome == SeatOutcome::Left;
+                    return game.table == table && game.ending == GameEnding::Abandonment && game.SeatOf(call.player) &&
+                           game.SeatOf(leaver)->outcome == SeatOutcome::Left;
                 }));
 }
 

@@ -30,11 +30,8 @@ struct Tournament : ServerFixture {
     server::GameRecord Dealt(const Caller& player, TipoGiocatore role, int startAsta = 81,
                              VarianteGioco variante = VarianteGioco::Monte)
     {
-        server::GameRecord game{.table = "T1",
-                                .game = ++games,
-                                .idMatch = games,
-                                .variante = variante,
-                                .modalita = ModalitaGioco::Torneo};
+        server::GameRecord game{
+            .table = "T1", .game = ++games, .idMatch = games, .variante = variante, .modalita = ModalitaGioco::Torneo};
         game.options.StartAsta = startAsta;
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = player.id, .role = role});
