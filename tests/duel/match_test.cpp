@@ -453,7 +453,7 @@ TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)
     for (const Client* client : players)
         client->Popup<EndMatchBriscola>()->OnClickContinua();
     world.Run(1);
-    ASSERT_EQ(TavoloOf(bruno).GetPhase(), BriscolaTavolo::Phase::Dealing);
+    ASSERT_EQ(MatchOf(bruno).Match().GetPhase(), BriscolaMatch::Phase::Dealing);
     bruno.Scene<BriscolaMatchManager>()->Back();
     EXPECT_EQ(bruno.dialogs.back(), "USCITA: Confermi Uscita dal Tavolo?");
     Confirm(bruno);
