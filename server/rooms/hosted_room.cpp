@@ -141,17 +141,6 @@ void HostedRoom::MarkDeposit(int actor, int code)
         Chiamo,           ConfermaPaloChiamaDue, Passo,         Pezzente,    ScalaChiamata, TiraCarta,
         ConfermaCompagno, ConfermaCompagnoMonte, RaccogliCarte, ShowCalamano};
     const GameRecord* game = referee_.Running();
-    if (MatchEvent(code) == StartVariante && game && game->entryPaid) {
-        // Nor may a seat that never acts leave unmarked once the auction has opened: every honest client that hears
-        // the opening pays and marks at once. One whose link is down hears nothing and leaves unpaid, as it did.
-        for (RoomPlayer& seated : room_.players) {
-            if (!seated.Flag(PlayerKey::Cauzione) && peers_.contains(seated.actor) && game->SeatOf(seated.userId)) {
-                seated.properties[PlayerKey::Cauzione] = true;
-                Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{seated.actor, seated.properties}));
-            }
-        }
-        return;
-    }
     RoomPlayer* player = room_.Player(actor);
     if (!player || player->Flag(PlayerKey::Cauzione) || std::ranges::count(Acts, MatchEvent(code)) == 0)
         return;

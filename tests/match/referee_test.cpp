@@ -365,30 +365,5 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedOnceHeHasBid)
               -options.CauzioneGemme - options.IngressoGemme);
 }
 
-TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeGoesBeforeHisFirstBid)
-{
-    Open();
-    const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
-    // A changed client never tells the table that it paid, and goes as soon as the auction opens, before it has done
-    // anything that the room would mark it for.
-    World::RoomLink(Player(leaver)).DropFromDevice([](const QByteArray& message) {
-        return message.contains(QByteArray("\"") + PlayerKey::Cauzione + "\":true");
-    });
-    const Amounts before = World().ServerBalances(Player(leaver));
-    table->Script(Awake);
-    ASSERT_TRUE(World().RunUntil([&] {
-        MatchManager* seat = table->At(leaver);
-        if (!seat)
-            return false;
-        const Partita& partita = seat->Tavolo().partita;
-        return partita.fase == Fase::Asta && !partita[Seat(leaver)].passo && partita.chiamante != Seat(leaver);
-    }));
-    table->Abandon(leaver);
-    const GameReport report = table->PlayGame();
-    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
-    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before.Gemme,
-              -options.CauzioneGemme - options.IngressoGemme);
-}
-
 } // namespace
 } // namespace zarn::test
