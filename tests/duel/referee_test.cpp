@@ -267,6 +267,24 @@ TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
     ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
 }
 
+TEST_F(DuelReferee, AFeeStepThatTheRoomRefusedIsRefusedByTheOtherClientToo)
+{
+    // Bruno's word that he has seen the deal is still on its way to the room when a changed master opens the play:
+    // the room does not take it, and neither may Bruno, however far his own deal has got.
+    StartBriscola(world, anna, bruno, {});
+    table = anna.Rooms().CurrentRoom().name;
+    World::RoomLink(bruno).SetDelay(ToDuration(2));
+    Await([&] { return TavoloOf(bruno).IndiceCartaBriscola() != 0; });
+    Forge(anna, eventi::StartVariante{});
+    world.Run(5);
+
+    ASSERT_EQ(Matches().size(), 1u);
+    EXPECT_FALSE(Matches()[0].entryPaid);
+    EXPECT_FALSE(TavoloOf(bruno).Turn()) << "Bruno plays a match that the room never opened";
+    World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
+    ExpectMoved(bruno, Nothing);
+}
+
 TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)
 {
     const QTemporaryDir data;
