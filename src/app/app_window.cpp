@@ -19,9 +19,9 @@ AppWindow::AppWindow(App& app, QSize size)
         // Objects made in the background, such as the faces of cards not yet shown, are made between frames.
         engine_.setIncubationController(window_->incubationController());
         window_->show();
-    }
-    else
+    } else {
         qWarning().noquote() << root.errorString();
+    }
 }
 
 AppWindow::~AppWindow()
