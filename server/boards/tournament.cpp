@@ -43,7 +43,7 @@ constexpr char CountedGames[] = R"(
 // A re-entry is paid for one variant; those paid before have none and serve any variant of their price.
 constexpr char ReentriesOfVariants[] = "ALTER TABLE paid_reentries ADD COLUMN variante TEXT NOT NULL DEFAULT ''";
 
-// The games dealt while a seat's session of the day was used up, which count for nobody.
+// The games dealt while the tournament was closed or a seat's session of the day was used up, which count for nobody.
 constexpr char ClosedGames[] = R"(
     CREATE TABLE tournament_closed_games (
         table_id TEXT NOT NULL,
@@ -156,14 +156,31 @@ void PublishSession(Call& call, const QString& player, const TournamentDay& day)
         Publish(call, player, day, period);
 }
 
-/// The seat's session of the day when the game was dealt, where a used-up one bars the game.
+/// A client tests the opening hours when its player presses play, by the time that it read when its screen opened, and
+/// the table fills some time later.
+constexpr int OpeningGraceSeconds = 3600;
+
+/// Whether the variant's tournament was open, by the server's clock, when the game was dealt or shortly before.
+bool WasOpen(const TorneoModel& torneo, const GameRecord& game)
+{
+    const auto open = [&](const QDateTime& moment) {
+        const QDateTime utc = moment.toUTC();
+        return IsSettimanaAbilata(utc.date()) && IsGiornoAbilitato(torneo, game.variante, utc.date()) &&
+               IsInOrario(torneo, game.variante, utc.time());
+    };
+    return torneo.Abilitato && TorneoOf(torneo, game.variante).Abilitato &&
+           (open(game.dealt) || open(game.dealt.addSecs(-OpeningGraceSeconds)));
+}
+
+/// A game dealt while the tournament was closed, or with a seat whose session of the day was used up, is barred.
 void NoteDealtGame(Call& call, const GameDealt& dealt)
 {
     const GameRecord& game = dealt.game;
     if (game.modalita != ModalitaGioco::Torneo || !IsFivePlayer(game.variante))
         return;
     const TournamentDay day = SessionDayOf(game);
-    if (std::ranges::any_of(game.seats, [&](const GameSeat& seat) { return IsUsedUp(call, seat.player, day); }))
+    if (!WasOpen(call.title.Torneo, game) ||
+        std::ranges::any_of(game.seats, [&](const GameSeat& seat) { return IsUsedUp(call, seat.player, day); }))
         call.db.Run("INSERT OR IGNORE INTO tournament_closed_games VALUES (?, ?)", game.table, game.game);
 }
 

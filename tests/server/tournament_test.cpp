@@ -241,6 +241,24 @@ TEST_F(Tournament, AGameDealtWithASeatWhoseSessionWasUsedUpCountsForNobodyAndCos
     EXPECT_EQ(Own(bruno, "GetStatistica"), R"([{"Giorno":3,"Giocate":2,"Vinte":0,"Punti":0}])");
 }
 
+TEST_F(Tournament, AGameDealtWhileTheTournamentIsClosedCountsForNobody)
+{
+    server.EditTitleData("04300_TORNEO",
+                         [](json::value& torneo) { torneo.at("Monte").at("Days") = {0, 1, 2, 4, 5, 6}; });
+    const int chips = server.Balance(anna.id, ChipsCode);
+    const auto counts = [&](QDate day, QTime time) {
+        MoveTo(day, time);
+        End(Dealt(anna, TipoGiocatore::Chiamante), true);
+        return Count(anna, anna, 1, 10);
+    };
+    EXPECT_FALSE(counts({2026, 3, 4}, QTime(12, 0))) << "a Wednesday";
+    EXPECT_TRUE(counts({2026, 3, 5}, QTime(12, 0)));
+    EXPECT_TRUE(counts({2026, 3, 30}, QTime(0, 30))) << "a table that filled soon after its players pressed play";
+    EXPECT_FALSE(counts({2026, 3, 30}, QTime(1, 30))) << "a week that spans two months";
+    EXPECT_FALSE(counts({2026, 3, 31}, QTime(12, 0)));
+    EXPECT_EQ(server.Balance(anna.id, ChipsCode), chips - 2000) << "two fees";
+}
+
 TEST_F(Tournament, AGameAtATableThatOpensBelowTheBidsOfItsModeCountsForNobody)
 {
     // At a bid of 61 the multiplier of a table that opens at 31 is 3; the mode offers 61, 71 and 81.
