@@ -24,6 +24,7 @@ CardView {
         opacity = pose.shown ? 1 : 0
     }
 
+    unseen: !pose.shown || hidden
     x: (parent?.width ?? 0) / 2 + across - width / 2
     y: (parent?.height ?? 0) * down / 720 - height / 2
     height: 192
