@@ -319,17 +319,22 @@ void RientraTorneo(FunctionCall& call)
     call.db.Run("INSERT INTO paid_reentries VALUES (?, ?, ?)", call.player, price, name);
 }
 
-/// A re-entry starts today's session again: a session of a day that is over stays as it was.
+/// A re-entry begins today's session again once it is used up, and a session of a day that is over stays as it was. A
+/// client whose screen read the time before midnight names yesterday's session, and begins today's, which is empty.
 void AzzeraStatistica(Call& call)
 {
-    const TournamentDay day{DayOf(call).variante, call.now.date()};
+    const TournamentDay named = DayOf(call);
+    const TournamentDay today{named.variante, call.now.date()};
     const int paid = call.db.Run(
         "DELETE FROM paid_reentries WHERE rowid = (SELECT rowid FROM paid_reentries WHERE player = ? AND gems = ? "
         "AND variante IN (?, '') ORDER BY variante DESC LIMIT 1)",
-        call.OwnId(), GetGemmeRientro(call.title.Torneo, day.variante), day.variante);
+        call.OwnId(), GetGemmeRientro(call.title.Torneo, today.variante), today.variante);
     RequireAllowed(paid == 1, "RIENTRO NON PAGATO");
+    const bool overnight = named.date != today.date && IsUsedUp(call, call.player, named) &&
+                           SessionOf(call, call.player, today).Giocate == 0;
+    RequireAllowed(IsUsedUp(call, call.player, today) || overnight, "SESSIONE NON ANCORA FINITA");
     call.db.Run("DELETE FROM tournament_sessions WHERE player = ? AND variante = ? AND day = ?", call.player,
-                day.variante, DayNumber(day.date));
+                today.variante, DayNumber(today.date));
 }
 
 /// Once for each fee that the player paid at a game of the tournament.

@@ -218,12 +218,30 @@ TEST_F(Tournament, AGameCountsOnTheSessionOfTheDayOnWhichItWasDealtWhateverDayAP
     EXPECT_TRUE(Count(anna, anna, 1, 3, 1)) << "a game of today that names yesterday";
     EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":1,"Vinte":1,"Punti":10}])");
     EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":1,"Vinte":1,"Punti":3}])");
+}
 
-    // A re-entry after midnight starts today's session again, and leaves yesterday's as it was.
-    ASSERT_TRUE(Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok());
-    ASSERT_TRUE(Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}, 1).Ok());
-    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":1,"Vinte":1,"Punti":10}])");
+TEST_F(Tournament, AReentryBeginsOnlyTodaysSessionAgainAndOnlyOnceItIsUsedUp)
+{
+    using enum TipoGiocatore;
+    const auto reset = [&](int daysAgo) {
+        return Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok() &&
+               Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}, daysAgo).Ok();
+    };
+    MoveTo({2026, 3, 8}, QTime(23, 0));
+    Played(anna, Chiamante, true);
+    Played(anna, Chiamante, true);
+    MoveTo({2026, 3, 9}, QTime(0, 10));
+    EXPECT_TRUE(reset(1)) << "the screen read the time before midnight";
+    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":2,"Vinte":2,"Punti":20}])");
+    Played(anna, Avversario, false);
+    EXPECT_FALSE(reset(1)) << "today's session has begun";
+    EXPECT_FALSE(reset(0)) << "nor is it over";
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":1,"Vinte":0,"Punti":0}])");
+    Played(anna, Avversario, false);
+    EXPECT_TRUE(reset(0));
     EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":0,"Vinte":0,"Punti":0}])");
+    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":2,"Vinte":2,"Punti":20}])");
+    EXPECT_EQ(server.Balance(anna.id, GemmeCode), 10000 - 200) << "the refused resets left their payment for the next";
 }
 
 TEST_F(Tournament, AGameDealtWithASeatWhoseSessionWasUsedUpCountsForNobodyAndCostsNothing)
@@ -274,6 +292,7 @@ TEST_F(Tournament, EachPaidReentryStartsOneNewSession)
 {
     const auto reset = [&] { return Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}).Ok(); };
     Played(anna, TipoGiocatore::Chiamante, false);
+    Played(anna, TipoGiocatore::Chiamante, false);
     ASSERT_TRUE(Count(anna, anna, 0, -14));
     EXPECT_FALSE(reset());
     ASSERT_TRUE(Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok());
@@ -294,6 +313,8 @@ TEST_F(Tournament, AReentryPaidAndNotYetUsedIsNotChargedAgain)
     EXPECT_EQ(gems(), start - 100) << "the second is the retry of a lost reply";
     ASSERT_TRUE(reenter("Classica"));
     EXPECT_EQ(gems(), start - 200) << "a credit serves its own variant";
+    Played(anna, TipoGiocatore::Chiamante, true);
+    Played(anna, TipoGiocatore::Chiamante, true);
     ASSERT_TRUE(Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}).Ok());
     ASSERT_TRUE(reenter("Monte"));
     EXPECT_EQ(gems(), start - 300) << "the credit was used by the new session";
