@@ -43,7 +43,7 @@ void DuelReferee::Relayed(const RoomEvent& event, bool cached)
 {
     // The master opens each leg, and both clients then number their events afresh.
     if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && cached)
-        return StartLeg();
+        return StartLeg(event);
 
     // The clients' own filter: only cached events in the stream's range, each sender's numbers one after another.
     if (!InSitting())
@@ -168,7 +168,7 @@ bool DuelReferee::Dispatch(const RoomEvent& event, Seat seat)
     }
 }
 
-void DuelReferee::StartLeg()
+void DuelReferee::StartLeg(const RoomEvent& load)
 {
     if (!InSitting()) {
         const ZarnRoomProperty settings = SettingsOf(room_.properties);
@@ -178,8 +178,11 @@ void DuelReferee::StartLeg()
         seats_ = room_.players;
         match_.emplace(settings.Impostazioni.Veloce);
     }
-    // A leg is opened only between deals, as the master's clients do it.
-    const std::optional<BySeat<int>> punti = match_->StartLeg();
+    // A leg is opened only between deals, as the master's clients do it, and a further one only for a player who has
+    // said in the room that he goes on, as his own client takes it.
+    const std::optional<Seat> master = SeatOf(load.sender);
+    const RoomPlayer* other = master ? room_.Player(seats_.at(std::size_t(Opponent(*master))).actor) : nullptr;
+    const std::optional<BySeat<int>> punti = match_->StartLeg(other && other->Flag(PlayerKey::Continua));
     if (!punti)
         return;
     punti_ = *punti;

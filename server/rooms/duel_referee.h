@@ -33,7 +33,7 @@ private:
     bool Dispatch(const RoomEvent& event, Seat seat);
     /// A leg is open, or a match ended, and the sitting goes on: what the clients raise counts.
     bool InSitting() const { return match_ && !match_->SittingOver(); }
-    void StartLeg();
+    void StartLeg(const RoomEvent& load);
     void Deal();
     /// Writes the leg under way into the record, if a deal had opened it.
     void EndLeg(BriscolaMatch::Phase before, GameEnding ending);

@@ -39,7 +39,7 @@ bool Happen(BriscolaMatch& match, Beat beat)
 {
     switch (beat) {
     case Beat::Leg:
-        return match.StartLeg().has_value();
+        return match.StartLeg(true).has_value();
     case Beat::Deal: {
         DeckOrder deck;
         for (int id = 1; id <= CarteNelMazzo; ++id)
@@ -294,14 +294,14 @@ TEST(BriscolaMatchFlow, EachWayAMatchEnds)
             EXPECT_FALSE(match.Forfait(Seat(1)));
             EXPECT_FALSE(match.AnnullaPartita(true));
         }
-        EXPECT_EQ(match.StartLeg().has_value(), !row.sittingOver && match.GetPhase() == Phase::Stopped);
+        EXPECT_EQ(match.StartLeg(true).has_value(), !row.sittingOver && match.GetPhase() == Phase::Stopped);
     }
 }
 
 TEST(BriscolaMatchFlow, TheFirstFeeStepOfEachMatchTakesItsEntryOnceBothSeatsHaveShownTheDeal)
 {
     BriscolaMatch match(false);
-    ASSERT_TRUE(match.StartLeg());
+    ASSERT_TRUE(match.StartLeg(false)) << "the first leg of a sitting waits for nobody's choice";
     EXPECT_EQ(match.StartVariante(Seat(0), true), FeeStep::Refused) << "before the deal";
     ASSERT_TRUE(Happen(match, Beat::Deal));
     EXPECT_FALSE(Happen(match, Beat::Deal)) << "a second deal";
@@ -318,7 +318,9 @@ TEST(BriscolaMatchFlow, TheFirstFeeStepOfEachMatchTakesItsEntryOnceBothSeatsHave
 
     ASSERT_TRUE(Happen(match, Beat::LastTake));
     EXPECT_TRUE(match.AtStake()) << "between the legs";
-    ASSERT_TRUE(match.StartLeg());
+    EXPECT_FALSE(match.StartLeg(false)) << "the other player has not chosen to go on";
+    EXPECT_EQ(match.Manche(), TipoManche::Andata);
+    ASSERT_TRUE(match.StartLeg(true));
     EXPECT_EQ(match.Manche(), TipoManche::Ritorno);
     EXPECT_FALSE(match.DirittoVersato());
     ASSERT_TRUE(Happen(match, Beat::Deal) && Happen(match, Beat::Shown));
@@ -327,7 +329,7 @@ TEST(BriscolaMatchFlow, TheFirstFeeStepOfEachMatchTakesItsEntryOnceBothSeatsHave
     EXPECT_FALSE(match.AtStake());
 
     // The next match at the same table has its own entry and its own ending.
-    ASSERT_TRUE(match.StartLeg());
+    ASSERT_TRUE(match.StartLeg(true));
     EXPECT_EQ(match.Manche(), TipoManche::Andata);
     ASSERT_TRUE(Happen(match, Beat::Deal));
     EXPECT_EQ(match.Ending(), std::nullopt);
@@ -338,7 +340,7 @@ TEST(BriscolaMatchFlow, TheFirstFeeStepOfEachMatchTakesItsEntryOnceBothSeatsHave
 TEST(BriscolaMatchFlow, ADealMustNameASeatAndAWholeDeck)
 {
     BriscolaMatch match(true);
-    ASSERT_TRUE(match.StartLeg());
+    ASSERT_TRUE(match.StartLeg(true));
     DeckOrder deck;
     for (int id = 1; id <= CarteNelMazzo; ++id)
         deck.push_back(*Carta::FromId(id));

@@ -285,6 +285,22 @@ TEST_F(DuelReferee, AFeeStepThatTheRoomRefusedIsRefusedByTheOtherClientToo)
     ExpectMoved(bruno, Nothing);
 }
 
+TEST_F(DuelReferee, ANextLegThatTheOtherPlayerNeverChoseIsNoLegOfTheRoomsEither)
+{
+    // After the first leg a changed master opens the return leg at once; Bruno, who never chose to go on, stays at the
+    // end screen, and the master leaves: he has abandoned the match on Bruno's client and in the room alike.
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    AwaitEndScreens();
+    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+    world.Run(2);
+    EXPECT_TRUE(bruno.Popup<EndMatchBriscola>());
+    anna->navigator.LoadScene("Menu");
+    Await([&] { return bruno.Popup<AbbandonoBriscolaManager>() != nullptr; });
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+    ExpectMoved(bruno, WonByAbandonment);
+}
+
 TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)
 {
     const QTemporaryDir data;

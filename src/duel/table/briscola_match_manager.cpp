@@ -55,7 +55,7 @@ void BriscolaMatchManager::Start()
             ShowFinePartita(false);
     });
     ListenToRoom();
-    Inizializza();
+    Inizializza(true);
 }
 
 void BriscolaMatchManager::Leave()
@@ -99,8 +99,8 @@ void BriscolaMatchManager::ListenToRoom()
     });
     Listen(rooms_, &RoomClient::EventReceived, [this](const RoomEvent& event) {
         const auto* endScreen = navigator.Popup<EndMatchBriscola>();
-        if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && endScreen && endScreen->Continua())
-            Inizializza();
+        if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && endScreen)
+            Inizializza(endScreen->Continua());
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
         // The seat is gone: what it costs is settled now, not when the notice is closed. A forfeit that had not come
@@ -153,9 +153,9 @@ RisultatoPlayer BriscolaMatchManager::RisultatoOf(Seat seat) const
     return {player.userId, player.nickName, AvatarOf(player), match_.Score().Of(seat)};
 }
 
-void BriscolaMatchManager::Inizializza()
+void BriscolaMatchManager::Inizializza(bool otherGoesOn)
 {
-    const std::optional<BySeat<int>> punti = match_.StartLeg();
+    const std::optional<BySeat<int>> punti = match_.StartLeg(otherGoesOn);
     if (!punti)
         return;
     if (auto* endScreen = navigator.Popup<EndMatchBriscola>())
@@ -191,7 +191,7 @@ void BriscolaMatchManager::Lead()
         if (!std::exchange(leg_.startRaised, true))
             stream_->SendEventoWithCache(eventi::StartVariante{});
     } else if (phase == Phase::Stopped && room_.CountFlag(PlayerKey::Continua) == 2) {
-        Inizializza();
+        Inizializza(true);
     }
 }
 

@@ -81,7 +81,8 @@ private:
     RisultatoPlayer RisultatoOf(Seat seat) const;
 
     void ListenToRoom();
-    void Inizializza();
+    /// Opens the next leg; after the first, `otherGoesOn` says whether the player who does not open it chose to go on.
+    void Inizializza(bool otherGoesOn);
     void PublishInGame();
     void Lead();
     void MasterStartGame();

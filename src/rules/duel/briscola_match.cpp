@@ -2,11 +2,12 @@
 
 namespace zarn {
 
-std::optional<BySeat<int>> BriscolaMatch::StartLeg()
+std::optional<BySeat<int>> BriscolaMatch::StartLeg(bool otherGoesOn)
 {
     // A leg is opened only between deals, and never again once the sitting is over.
-    if (sittingOver_ || phase_ != Phase::Stopped)
+    if (sittingOver_ || phase_ != Phase::Stopped || (seated_ && !otherGoesOn))
         return std::nullopt;
+    seated_ = true;
     phase_ = Phase::Waiting;
     conCarte_ = {};
     dirittoVersato_ = false;

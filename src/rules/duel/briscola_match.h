@@ -48,9 +48,10 @@ public:
     /// Of a match ended by a forfeit.
     std::optional<Seat> Forfeiter() const { return forfeiter_; }
 
-    /// Opens the next leg: the return of a first leg, or the first of a new match. Answers the points that the piles
-    /// start with.
-    std::optional<BySeat<int>> StartLeg();
+    /// Opens the next leg: the return of a first leg, or the first of a new match. After the sitting's first leg it
+    /// opens only once the player who does not open it has chosen to go on. Answers the points that the piles start
+    /// with.
+    std::optional<BySeat<int>> StartLeg(bool otherGoesOn);
     /// The master's deal, none of it drawn yet. The first deal of a match opens it.
     std::optional<BriscolaDeal> NuovaPartita(const eventi::NuovaPartita& deal, bool fromMaster);
     bool EndDividiCarte(Seat seat);
@@ -83,6 +84,8 @@ private:
     bool running_ = false;
     bool entryPaid_ = false;
     bool sittingOver_ = false;
+    /// A leg has been opened in this sitting.
+    bool seated_ = false;
     std::optional<DuelEnding> ending_;
     std::optional<Seat> leaver_;
     std::optional<Seat> forfeiter_;
