@@ -380,7 +380,7 @@ std::vector<QQuickItem*> Made(QQuickItem& root, const std::string& type)
     return found;
 }
 
-TEST(TableCards, ACardsFaceStarAndBurstAreMadeWhenItFirstShowsThemAndAShownCardIsNeverWithoutItsFace)
+TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsThemButNeverLate)
 {
     SimulatedTable table{{.variante = Classica, .seed = 5}};
     Client& anna = *table.players[0];
@@ -388,8 +388,22 @@ TEST(TableCards, ACardsFaceStarAndBurstAreMadeWhenItFirstShowsThemAndAShownCardI
     table.Script({.naps = 0}, 1);
     table.world.Run(3);
 
+    // The objects that make up a card besides its face, which flights and fades need.
+    const auto partsOf = [](QObject& card) {
+        std::size_t parts = 0;
+        std::vector<QObject*> objects{&card};
+        while (!objects.empty()) {
+            QObject* object = objects.back();
+            objects.pop_back();
+            if (std::string_view(object->metaObject()->className()).starts_with("CardFace_QML"))
+                continue;
+            parts += object != &card && !object->inherits("QQmlComponentAttached");
+            std::ranges::copy(object->children(), std::back_inserter(objects));
+        }
+        return parts;
+    };
     // What the table's view holds when it is made, before its first frame.
-    std::size_t cards = 0, shown = 0, faces = 0, stars = 0, bursts = 0;
+    std::size_t cards = 0, shown = 0, faces = 0, stars = 0, bursts = 0, mostParts = 0;
     Owner watching(table.world.clock);
     watching.Listen(anna->navigator, &Navigator::opened, [&](Screen*) {
         if (anna.SceneName() != "Game")
@@ -399,6 +413,7 @@ TEST(TableCards, ACardsFaceStarAndBurstAreMadeWhenItFirstShowsThemAndAShownCardI
             ++cards;
             shown += card->isVisible();
             faces += !Made(*card, "zarn::Picture").empty();
+            mostParts = std::max(mostParts, partsOf(*card));
         }
         stars = Made(root, "TrumpMark").size();
         bursts = Made(root, "CrashMark").size();
@@ -408,6 +423,7 @@ TEST(TableCards, ACardsFaceStarAndBurstAreMadeWhenItFirstShowsThemAndAShownCardI
     EXPECT_EQ(cards, 40U);
     EXPECT_LT(shown, 40U);
     EXPECT_EQ(faces, shown);
+    EXPECT_LE(mostParts, 2U);
     EXPECT_EQ(stars, 0U);
     EXPECT_EQ(bursts, 0U);
 

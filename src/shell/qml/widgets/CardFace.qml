@@ -8,6 +8,8 @@ Item {
 
     required property CardView card
 
+    // Under whatever the card holds, as if declared first.
+    z: -1
     anchors.fill: parent
     transform: Scale { origin.x: face.card.width / 2; xScale: Math.abs(Math.cos(face.card.angle * Math.PI / 180)) }
 

@@ -26,11 +26,30 @@ Item {
         NumberAnimation { duration: card.turnDuration; easing.type: Easing.InOutQuad }
     }
 
-    // A card of many that may long stay unseen makes its face in the background; the moment that it is to show, at
-    // once.
-    Loader {
-        anchors.fill: parent
-        asynchronous: card.unseen
-        Component.onCompleted: setSource("CardFace.qml", { card: card })
+    // A card of many that may long stay unseen makes its face in the background, and at once when it is to show.
+    property Item face: null
+    property var making: null
+
+    function makeFace() {
+        if (face)
+            return
+        if (!making) {
+            making = CardFaces.face.incubateObject(card, { card: card }, unseen ? Qt.Asynchronous : Qt.Synchronous)
+            if (making.status !== Component.Ready) {
+                making.onStatusChanged = status => {
+                    if (status === Component.Ready)
+                        face = making.object
+                }
+                return
+            }
+            face = making.object
+        } else if (!unseen) {
+            making.forceCompletion()
+        }
     }
+
+    onUnseenChanged: makeFace()
+    Component.onCompleted: makeFace()
+    // A face still on its way would otherwise come after its card had gone.
+    Component.onDestruction: if (making?.status === Component.Loading) making.forceCompletion()
 }
