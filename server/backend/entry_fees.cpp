@@ -1,5 +1,6 @@
 // The fees of the two tournaments, and the team tournament's published results.
 
+#include "server/backend/refereeing.h"
 #include "server/backend/stakes.h"
 #include "server/backend/tournament_fees.h"
 #include "server/backend/wallet.h"
@@ -36,6 +37,14 @@ constexpr char FeesOfGames[] = R"(
         PRIMARY KEY (table_id, game, player));
     CREATE INDEX tournament_fees_by_player ON tournament_fees (player, variante, pooled))";
 
+/// A fee is owed only for a game that can count: at a full table that opens its auction as the mode offers, where no
+/// seat's session was used up.
+bool IsTournamentTable(Call& call, const GameRecord& game)
+{
+    return game.modalita == ModalitaGioco::Torneo && IsFivePlayer(game.variante) && game.everySeatTaken &&
+           HasConfiguredStartBid(call.title, game) && SessionsOpenAtDeal(call, game);
+}
+
 struct PaidFee {
     QString player;
     int chips = 0;
@@ -62,6 +71,7 @@ void VersaDirittoTorneo(FunctionCall& call)
     const int fee = call.fields.Int("Chips", torneo->MoltiplicatoreDirittoChips, torneo->MoltiplicatoreDirittoChips);
     const GameRecord record = TournamentGameOf(call, game);
     RequireAllowed(record.everySeatTaken, "TAVOLO DEL TORNEO NON COMPLETO");
+    RequireAllowed(IsTournamentTable(call, record), "TAVOLO DEL TORNEO NON VALIDO");
     // The game has started whatever the answer, so the fee is owed like a settlement.
     if (call.db.Run("INSERT OR IGNORE INTO tournament_fees (table_id, game, player, variante, chips) "
                     "VALUES (?, ?, ?, ?, ?)",
@@ -95,7 +105,7 @@ void TakeTournamentFees(Call& call, const GamePaid& paid)
 {
     const GameRecord& game = paid.game;
     const VarianteTorneo* torneo = call.title.Torneo.Find(game.variante);
-    if (game.modalita != ModalitaGioco::Torneo || !IsFivePlayer(game.variante) || !game.everySeatTaken || !torneo)
+    if (!IsTournamentTable(call, game) || !torneo)
         return;
     const int fee = torneo->MoltiplicatoreDirittoChips;
     for (const GameSeat& seat : game.seats) {
@@ -153,7 +163,7 @@ void PubblicaPuntiTorneo(FunctionCall& call)
 
 bool CountsForTournament(Call& call, const GameRecord& game)
 {
-    if (game.modalita != ModalitaGioco::Torneo || !game.everySeatTaken)
+    if (!IsTournamentTable(call, game))
         return false;
     const auto paid = call.db.One<int>(
         "SELECT count(DISTINCT player) FROM tournament_fees WHERE table_id = ? AND game = ?", game.table, game.game);

@@ -19,32 +19,17 @@ constexpr char Tables[] = R"(
         gems INTEGER NOT NULL,
         time TEXT NOT NULL))";
 
-/// The most of one currency that a day of a prize calendar or a spin of the daily wheel gives.
-int LargestDailyPrize(const AppTitle& title, EnumTipoPremio kind)
+/// Whether a day of a prize calendar gives this amount of this currency, with or without its video. The daily wheel's
+/// spins are paid one by one through their own operation, so they give nothing here.
+bool IsCalendarPrize(const AppTitle& title, EnumTipoPremio kind, int amount)
 {
-    int largest = 0;
     for (const ListRicompensaModel* calendar : {&title.PremiSettimana, &title.PremiDelMese}) {
         for (const RicompesaModel& day : calendar->Premi) {
-            if (day.TipoPremio == kind)
-                largest = std::max({largest, day.Quantita, day.QuantitaConVideo});
+            if (day.TipoPremio == kind && amount > 0 && (amount == day.Quantita || amount == day.QuantitaConVideo))
+                return true;
         }
     }
-    const PremioGiornalieroDataModel& wheel = title.PremioGiornaliero;
-    for (const SlotPremioDataModel& slot : wheel.Items) {
-        const double lastSpin = std::ceil(wheel.MoltiplicatoreSpin * slot.Quantita * wheel.Spin);
-        if (slot.IdPremio == int(kind))
-            largest = std::max(largest, int(std::clamp<double>(lastSpin, 0, MaxInt)));
-    }
-    return largest;
-}
-
-void CreditPrize(FunctionCall& call, int mostGems, int mostChips, int mostTokens)
-{
-    const int tokens = call.request.Tokens;
-    Require(tokens >= 0 && tokens <= mostTokens, QString("TOKEN DA 0 A %1").arg(mostTokens));
-    MoveBalance(call.db, call.player, GemmeCode, call.fields.Int("Gemme", 0, mostGems));
-    MoveBalance(call.db, call.player, ChipsCode, call.fields.Int("Chips", 0, mostChips));
-    MoveBalance(call.db, call.player, GettoniCode, tokens);
+    return false;
 }
 
 void PremioGiornaliero(FunctionCall& call)
@@ -52,9 +37,19 @@ void PremioGiornaliero(FunctionCall& call)
     // The operator's switch closes every way to the day's prize, not only the wheel's spins.
     RequireAllowed(call.title.PremioGiornaliero.Abilitato && SettingsOf(call.db, call.player).PremioGiornaliero,
                    "PREMIO GIORNALIERO DISATTIVATO");
-    CreditPrize(call, LargestDailyPrize(call.title, EnumTipoPremio::Gemme),
-                LargestDailyPrize(call.title, EnumTipoPremio::Chips),
-                LargestDailyPrize(call.title, EnumTipoPremio::Gettoni));
+    // A day's prize is one amount in one currency, never a prize of each at once.
+    const int gems = call.fields.Int("Gemme", 0);
+    const int chips = call.fields.Int("Chips", 0);
+    const int tokens = call.request.Tokens;
+    const std::vector<std::pair<EnumTipoPremio, int>> prizes = {
+        {EnumTipoPremio::Gemme, gems}, {EnumTipoPremio::Chips, chips}, {EnumTipoPremio::Gettoni, tokens}};
+    const auto given = [](const auto& prize) { return prize.second != 0; };
+    const auto prize = std::ranges::find_if(prizes, given);
+    Require(std::ranges::count_if(prizes, given) == 1 && IsCalendarPrize(call.title, prize->first, prize->second),
+            "PREMIO NON VALIDO");
+    MoveBalance(call.db, call.player, GemmeCode, gems);
+    MoveBalance(call.db, call.player, ChipsCode, chips);
+    MoveBalance(call.db, call.player, GettoniCode, tokens);
 }
 
 /// A purchase that the store delivers again succeeds and credits nothing; the result tells whether this call credited.

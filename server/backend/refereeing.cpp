@@ -92,6 +92,15 @@ bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game)
                                                            posta.CauzioneGemme, posta.CashBackGemme);
 }
 
+bool HasConfiguredStartBid(const AppTitle& title, const GameRecord& game)
+{
+    const ModalitaModel* mode = title.FindMode(game.variante, game.modalita);
+    const int startAsta = game.options.StartAsta;
+    // A Chiama Due table opens at 60, or at 61 in the individual tournament, whatever its mode lists.
+    const bool chiamaDue = game.variante == VarianteGioco::ChiamaDue && (startAsta == 60 || startAsta == 61);
+    return mode && (chiamaDue || std::ranges::find(mode->StartAsta, startAsta) != mode->StartAsta.end());
+}
+
 int StakesChips(int postaChips, int stakes)
 {
     return Saturated(qint64(postaChips) * stakes);

@@ -39,6 +39,10 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
 /// The options come from the client that made the table; no other table's game settles money or adds to a manche.
 bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game);
 
+/// Whether the table opens its auction at a bid that its mode offers. The creator's client chooses it, and it sets the
+/// multiplier of every stake and tournament point.
+bool HasConfiguredStartBid(const AppTitle& title, const GameRecord& game);
+
 /// Amounts as the client computes them: in whole ints, with saturation.
 int StakesChips(int postaChips, int stakes);
 

@@ -8,8 +8,11 @@
 namespace zarn::server {
 
 /// A game that the tournament counts: dealt at one of its tables with every seat taken, each by a player who paid the
-/// fee of that game.
+/// fee of that game and whose session of the day had games left, at a table that opens its auction as its mode offers.
 bool CountsForTournament(Call& call, const GameRecord& game);
+
+/// Whether every seat's session of the day had games left when the game was dealt.
+bool SessionsOpenAtDeal(Call& call, const GameRecord& game);
 
 /// The chips of the player's fee for that game that came back to him: none unless the game was called off.
 qint64 FeeGivenBack(Call& call, const GameRecord& game, const QString& player);

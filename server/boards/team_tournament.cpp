@@ -78,7 +78,7 @@ bool EverySeatPaid(Call& call, const GameRecord& game)
 
 /// The points of the manche as its player's client reckons them: the chips of each game that he completed, less the
 /// penalty for each one that he began and did not complete. A game counts only at a full table whose every seat paid
-/// its manche and whose stakes are the mode's, and in one manche.
+/// its manche and whose stakes and starting bid are the mode's, and in one manche.
 qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since)
 {
     const VarianteTorneoTeamDataModel* torneo = call.title.TorneoTeam.Find(variante);
@@ -89,7 +89,7 @@ qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since
         const bool played = game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment;
         if (game.variante != variante || game.modalita != ModalitaGioco::TorneoTeam || game.dealt < since ||
             !game.everySeatTaken || !game.entryPaid || !played || !EverySeatPaid(call, game) ||
-            !HasConfiguredStakes(call.title, game) ||
+            !HasConfiguredStakes(call.title, game) || !HasConfiguredStartBid(call.title, game) ||
             call.db.Run("INSERT OR IGNORE INTO manche_games VALUES (?, ?, ?)", call.player, game.table, game.game) == 0)
             continue;
         const GameSeat& seat = *game.SeatOf(call.player);

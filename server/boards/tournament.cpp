@@ -43,6 +43,13 @@ constexpr char CountedGames[] = R"(
 // A re-entry is paid for one variant; those paid before have none and serve any variant of their price.
 constexpr char ReentriesOfVariants[] = "ALTER TABLE paid_reentries ADD COLUMN variante TEXT NOT NULL DEFAULT ''";
 
+// The games dealt while a seat's session of the day was used up, which count for nobody.
+constexpr char ClosedGames[] = R"(
+    CREATE TABLE tournament_closed_games (
+        table_id TEXT NOT NULL,
+        game INTEGER NOT NULL,
+        PRIMARY KEY (table_id, game)) WITHOUT ROWID)";
+
 /// A recorded game is looked for this long after its end, for a client that posts late.
 constexpr int LatestPostDays = 2;
 
@@ -98,9 +105,9 @@ void Publish(Call& call, const QString& player, const TournamentDay& day, Period
 
 void CountGame(Call& call, const QString& player, const TournamentDay& day, int won, int points)
 {
-    call.db.Run("INSERT INTO tournament_sessions VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                "ON CONFLICT DO UPDATE SET played = played + ?4, won = won + ?5, points = points + ?6",
-                player, day.variante, DayNumber(day.date), call.fields.Int("GIOCATE", 1, 1), won, points);
+    call.db.Run("INSERT INTO tournament_sessions VALUES (?1, ?2, ?3, 1, ?4, ?5) "
+                "ON CONFLICT DO UPDATE SET played = played + 1, won = won + ?4, points = points + ?5",
+                player, day.variante, DayNumber(day.date), won, points);
 }
 
 /// The multiplier of the game's bid.
@@ -109,73 +116,131 @@ int TableMultiplier(const GameRecord& game)
     return GetMoltiplicatore(game.variante, game.bid, game.options.StartAsta);
 }
 
-/// The player's oldest tournament game of that variant that counts and that has not been counted for him yet.
-std::optional<GameRecord> UncountedGame(Call& call, const QString& player, VarianteGioco variante,
-                                        const std::function<bool(const GameRecord&)>& wanted)
+/// A game counts on the session of the day on which the server dealt it, as the client that played it reckons a
+/// session that runs past midnight, whatever day a post names.
+TournamentDay SessionDayOf(const GameRecord& game)
 {
-    for (const GameRecord& game : call.services.ledger->GamesEndedSince(player, call.now.addDays(-LatestPostDays))) {
-        if (game.variante == variante && wanted(game) && CountsForTournament(call, game) &&
-            !call.db.Exists("SELECT 1 FROM tournament_games WHERE player = ? AND table_id = ? AND game = ?", player,
-                            game.table, game.game))
-            return game;
+    return {game.variante, game.dealt.toUTC().date()};
+}
+
+/// What a game adds to one seat's session.
+struct SeatCount {
+    int won = 0;
+    int points = 0;
+};
+
+/// The points of the seat's role and result times the game's multiplier; the leaver's are the abandonment's times the
+/// multiplier, without his role's factor. Empty for a seat that the game does not count for.
+std::optional<SeatCount> CountOf(const TorneoModel& torneo, const GameRecord& game, const GameSeat& seat)
+{
+    const qint64 multiplier = TableMultiplier(game);
+    const qint64 role = GetFattoreRuolo(seat.role);
+    switch (seat.outcome) {
+    case SeatOutcome::Won:
+    case SeatOutcome::WonByAbandonment:
+        return SeatCount{1, Saturated(GetPuntiAbbandonoVince(torneo, seat.role) * multiplier * role)};
+    case SeatOutcome::Lost:
+        return SeatCount{0, Saturated(GetPuntiPerde(torneo, seat.role) * multiplier * role)};
+    case SeatOutcome::Left:
+        return game.ending == GameEnding::Abandonment
+                   ? std::optional(SeatCount{0, Saturated(torneo.Abbandono * multiplier)})
+                   : std::nullopt;
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
-void ClaimGame(Call& call, const QString& player, const GameRecord& game)
+void PublishSession(Call& call, const QString& player, const TournamentDay& day)
 {
-    call.db.Run("INSERT INTO tournament_games VALUES (?, ?, ?)", player, game.table, game.game);
+    for (const auto& [period, name] : EnumMembers<Period>())
+        Publish(call, player, day, period);
 }
 
-/// The points are those of the seat's role and result, times the game's multiplier.
-void CountOwnGame(Call& call, const TournamentDay& day)
+/// The seat's session of the day when the game was dealt, where a used-up one bars the game.
+void NoteDealtGame(Call& call, const GameDealt& dealt)
 {
-    RequireAllowed(!IsUsedUp(call, call.player, day), "SESSIONE ESAURITA");
-    const auto game = UncountedGame(call, call.player, day.variante, [&](const GameRecord& record) {
-        const GameSeat* seat = record.SeatOf(call.player);
-        return seat->outcome == SeatOutcome::Won || seat->outcome == SeatOutcome::Lost ||
-               seat->outcome == SeatOutcome::WonByAbandonment;
-    });
-    RequireAllowed(game.has_value(), "NESSUNA PARTITA DEL TORNEO DA CONTARE");
-    const GameSeat& seat = *game->SeatOf(call.player);
-    const bool won = seat.outcome != SeatOutcome::Lost;
-    const TorneoModel& torneo = call.title.Torneo;
-    const qint64 points = qint64(won ? GetPuntiAbbandonoVince(torneo, seat.role) : GetPuntiPerde(torneo, seat.role)) *
-                          TableMultiplier(*game) * GetFattoreRuolo(seat.role);
-    const int vinte = call.fields.Int("VINTE", won ? 1 : 0, won ? 1 : 0);
-    const int punti = call.fields.Int("PUNTI", points, points);
-    ClaimGame(call, call.player, *game);
-    CountGame(call, call.player, day, vinte, punti);
+    const GameRecord& game = dealt.game;
+    if (game.modalita != ModalitaGioco::Torneo || !IsFivePlayer(game.variante))
+        return;
+    const TournamentDay day = SessionDayOf(game);
+    if (std::ranges::any_of(game.seats, [&](const GameSeat& seat) { return IsUsedUp(call, seat.player, day); }))
+        call.db.Run("INSERT OR IGNORE INTO tournament_closed_games VALUES (?, ?)", game.table, game.game);
+}
+
+/// Every player of a game that counts has it counted when the room records its end, the leaver's penalty included:
+/// no client need post it, and none can keep it from counting. A session that the game uses up goes on the boards,
+/// since the leaver's client has gone and another client may not say so.
+void CountEndedGame(Call& call, const GameEnded& ended)
+{
+    const GameRecord& game = ended.game;
+    const bool played = game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment;
+    if (game.modalita != ModalitaGioco::Torneo || !played || !CountsForTournament(call, game))
+        return;
+    const TournamentDay day = SessionDayOf(game);
+    for (const GameSeat& seat : game.seats) {
+        const std::optional<SeatCount> count = CountOf(call.title.Torneo, game, seat);
+        if (!count || IsUsedUp(call, seat.player, day) ||
+            call.db.Run("INSERT OR IGNORE INTO tournament_games VALUES (?, ?, ?)", seat.player, game.table,
+                        game.game) == 0)
+            continue;
+        CountGame(call, seat.player, day, count->won, count->points);
+        if (IsUsedUp(call, seat.player, day))
+            PublishSession(call, seat.player, day);
+    }
+}
+
+/// The latest of the player's tournament games of that variant that `fits`, if the server counted it for him, with
+/// what it counted. A post of it is taken when it says the same, and moves nothing.
+SeatCount CountedGame(Call& call, const QString& player, VarianteGioco variante,
+                      const std::function<bool(const GameRecord&)>& fits)
+{
+    std::optional<GameRecord> latest;
+    for (GameRecord& game : call.services.ledger->GamesEndedSince(player, call.now.addDays(-LatestPostDays))) {
+        if (game.variante == variante && game.modalita == ModalitaGioco::Torneo && fits(game))
+            latest = std::move(game);
+    }
+    const bool counted =
+        latest && call.db.Exists("SELECT 1 FROM tournament_games WHERE player = ? AND table_id = ? AND game = ?",
+                                 player, latest->table, latest->game);
+    RequireAllowed(counted, "NESSUNA PARTITA DEL TORNEO DA CONTARE");
+    return CountOf(call.title.Torneo, *latest, *latest->SeatOf(player)).value();
+}
+
+void RequireSame(const Call& call, const SeatCount& count)
+{
+    call.fields.Int("GIOCATE", 1, 1);
+    call.fields.Int("VINTE", count.won, count.won);
+    call.fields.Int("PUNTI", count.points, count.points);
+}
+
+/// The client posts its own game when it ends.
+void PostOwnGame(Call& call, VarianteGioco variante)
+{
+    RequireSame(call, CountedGame(call, call.player, variante, [&](const GameRecord& game) {
+                    const SeatOutcome outcome = game.SeatOf(call.player)->outcome;
+                    return outcome == SeatOutcome::Won || outcome == SeatOutcome::Lost ||
+                           outcome == SeatOutcome::WonByAbandonment;
+                }));
 }
 
 /// The master's client posts the penalty of the seat that left a game which the others won by abandonment.
-void CountAbandonedGame(Call& call, const QString& leaver, const TournamentDay& day)
+void PostAbandonedGame(Call& call, const QString& leaver, VarianteGioco variante)
 {
     const QString table = call.fields.Text("IDTAVOLO");
-    const auto game = UncountedGame(call, leaver, day.variante, [&](const GameRecord& record) {
-        return record.table == table && record.ending == GameEnding::Abandonment && record.SeatOf(call.player) &&
-               record.SeatOf(leaver)->outcome == SeatOutcome::Left;
-    });
-    RequireAllowed(game.has_value(), "PENALITÀ GIÀ ASSEGNATA");
-    const qint64 penalty = qint64(call.title.Torneo.Abbandono) * TableMultiplier(*game);
-    const int points = call.fields.Int("PUNTI", penalty, penalty);
-    ClaimGame(call, leaver, *game);
-    CountGame(call, leaver, day, call.fields.Int("VINTE", 0, 0), points);
-
-    // His own client has gone, and would leave the session unpublished.
-    if (IsUsedUp(call, leaver, day)) {
-        for (const auto& [period, name] : EnumMembers<Period>())
-            Publish(call, leaver, day, period);
-    }
+    RequireSame(call, CountedGame(call, leaver, variante, [&](const GameRecord& game) {
+                    return game.table == table && game.ending == GameEnding::Abandonment && game.SeatOf(call.player) &&
+                           game.SeatOf(leaver)->outcome == SeatOutcome::Left;
+                }));
 }
 
 void UpdateStatistica(Call& call)
 {
     const QString player = call.KnownPlayer("PLAYFABID");
+    const VarianteGioco variante = DayOf(call).variante;
     if (player == call.player)
-        CountOwnGame(call, DayOf(call));
+        PostOwnGame(call, variante);
     else
-        CountAbandonedGame(call, player, DayOf(call));
+        PostAbandonedGame(call, player, variante);
 }
 
 std::vector<ObbiettivoTorneoDataModel> GetStatistica(Call& call)
@@ -237,9 +302,10 @@ void RientraTorneo(FunctionCall& call)
     call.db.Run("INSERT INTO paid_reentries VALUES (?, ?, ?)", call.player, price, name);
 }
 
+/// A re-entry starts today's session again: a session of a day that is over stays as it was.
 void AzzeraStatistica(Call& call)
 {
-    const TournamentDay day = DayOf(call);
+    const TournamentDay day{DayOf(call).variante, call.now.date()};
     const int paid = call.db.Run(
         "DELETE FROM paid_reentries WHERE rowid = (SELECT rowid FROM paid_reentries WHERE player = ? AND gems = ? "
         "AND variante IN (?, '') ORDER BY variante DESC LIMIT 1)",
@@ -275,7 +341,7 @@ std::vector<MontepriTorneoDataModel> GetMontepremi(Call& call)
 
 void AddTournament(Services& services)
 {
-    services.db.Migrate("tournament", {Tables, CountedGames, ReentriesOfVariants});
+    services.db.Migrate("tournament", {Tables, CountedGames, ReentriesOfVariants, ClosedGames});
     services.routes.Post("/ZARN/Api/Torneo/UpdateStatistica.php", RefusalsLogged<UpdateStatistica>);
     services.routes.Post("/ZARN/Api/Torneo/GetStatistica.php", GetStatistica);
     services.routes.Post("/ZARN/Api/Torneo/AzzeraStatistica.php", RefusalsLogged<AzzeraStatistica>);
@@ -284,6 +350,14 @@ void AddTournament(Services& services)
     services.routes.Post("/ZARN/Api/Torneo/GetMontepremi.php", GetMontepremi);
     services.functions.Add("RIENTRA_TORNEO_4104", RientraTorneo);
     services.hooks.statisticPosted.Observe(OnStatisticPosted);
+    services.hooks.gameDealt.Observe(NoteDealtGame);
+    services.hooks.gameEnded.Observe(CountEndedGame);
+}
+
+bool SessionsOpenAtDeal(Call& call, const GameRecord& game)
+{
+    return !call.db.Exists("SELECT 1 FROM tournament_closed_games WHERE table_id = ? AND game = ?", game.table,
+                           game.game);
 }
 
 } // namespace zarn::server

@@ -22,114 +22,107 @@ SeatOutcome OutcomeOf(EsitoBriscola esito)
     }
 }
 
+GameEnding Recorded(DuelEnding ending)
+{
+    switch (ending) {
+    case DuelEnding::Result:
+        return GameEnding::Result;
+    case DuelEnding::Refund:
+        return GameEnding::Refund;
+    case DuelEnding::Abandonment:
+        return GameEnding::Abandonment;
+    case DuelEnding::Suspended:
+        return GameEnding::Suspended;
+    }
+    return GameEnding::Result;
+}
+
 } // namespace
 
 void DuelReferee::Relayed(const RoomEvent& event, bool cached)
 {
     // The master opens each leg, and both clients then number their events afresh.
     if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && cached)
-        return StartLeg();
+        return StartLeg(event);
 
     // The clients' own filter: only cached events in the stream's range, each sender's numbers one after another.
-    if (sittingOver_)
+    if (!InSitting())
         return;
+    const BriscolaMatch::Phase before = match_->GetPhase();
     const std::optional<Seat> seat = Accept(event, cached);
     if (!seat || !Dispatch(event, *seat))
         return;
     Keep(*seat, event, running_);
-    if (due_)
-        End(*std::exchange(due_, std::nullopt));
+    EndIfOver(before);
 }
 
 void DuelReferee::Departed(const RoomPlayer& player)
 {
     const std::optional<Seat> seat = SeatOf(player.actor);
-    if (sittingOver_ || !seat)
+    if (!InSitting() || !seat)
         return;
-    sittingOver_ = true;
-    if (!running_)
-        return;
-    // After a first leg, or once both clients have taken this leg's fee step, the one who stays wins; before that both
-    // go back to the waiting room with their entries.
-    const bool started =
-        AtStake() && (phase_ == Phase::Stopped || (dirittoVersato_ && player.Flag(PlayerKey::Cauzione)));
-    End(started ? GameEnding::Abandonment : GameEnding::Suspended, seat);
+    const BriscolaMatch::Phase before = match_->GetPhase();
+    match_->Departed(*seat, player.Flag(PlayerKey::Cauzione));
+    EndIfOver(before);
 }
 
 template <class Event>
 bool DuelReferee::Take(const RoomEvent& event, Seat seat)
 {
+    using Phase = BriscolaMatch::Phase;
     const auto payload = DecodeWhole<Event>(event.payload);
     if (!payload)
         return false;
     if constexpr (std::is_same_v<Event, eventi::NuovaPartita>) {
-        const std::optional<DeckOrder> deck = DeckOrderFromString(payload->MAZZO, CarteNelMazzo);
-        if (!event.fromMaster || (payload->DEALER != 0 && payload->DEALER != 1) || !deck || phase_ != Phase::Waiting)
+        std::optional<BriscolaDeal> deal = match_->NuovaPartita(*payload, event.fromMaster);
+        if (!deal)
             return false;
-        phase_ = Phase::Dealing;
-        deal_.emplace(*deck, Seat(payload->DEALER));
+        deal_ = std::move(deal);
         while (deal_->Draw()) {
         }
         if (!running_)
             Deal();
-        record_.legs.push_back({.manche = score_->Manche(), .points = {punti_[Seat(0)], punti_[Seat(1)]}});
+        record_.legs.push_back({.manche = match_->Manche(), .points = {punti_[Seat(0)], punti_[Seat(1)]}});
         recorder_.Progressed(record_);
         return true;
     } else if constexpr (std::is_same_v<Event, eventi::EndDividiCarte>) {
-        return !std::exchange(conCarte_[seat], true);
+        return match_->EndDividiCarte(seat);
     } else if constexpr (std::is_same_v<Event, eventi::StartVariante>) {
-        // The master raises it once both clients have shown the deal. The other client takes it only once its own
-        // deal has been shown, which it says at once; the master's own word is his to keep.
-        if (!event.fromMaster || phase_ != Phase::Dealing || !conCarte_[Opponent(seat)])
-            return false;
-        phase_ = Phase::Playing;
-        dirittoVersato_ = true;
-        if (score_->Manche() != TipoManche::Ritorno && !std::exchange(record_.entryPaid, true))
+        const FeeStep step = match_->StartVariante(seat, event.fromMaster);
+        if (step == FeeStep::TakesEntry && !std::exchange(record_.entryPaid, true))
             recorder_.Paid(record_);
-        return true;
+        return step != FeeStep::Refused;
     } else if constexpr (std::is_same_v<Event, eventi::TiraCarta>) {
         const auto slot = DeckSlot(payload->INDICEPOSIZIONEMAZZO);
-        if (Seat(payload->IDPLAYER) != seat || phase_ != Phase::Playing ||
+        if (Seat(payload->IDPLAYER) != seat || match_->GetPhase() != Phase::Playing ||
             payload->NUMEROMANO != deal_->ManoAttuale() || !deal_->MayPlay(seat, slot))
             return false;
         deal_->Play(slot);
         return true;
     } else if constexpr (std::is_same_v<Event, eventi::RaccogliCarte>) {
-        if (Seat(payload->IDPRENDE) != seat || phase_ != Phase::Playing ||
+        if (Seat(payload->IDPRENDE) != seat || match_->GetPhase() != Phase::Playing ||
             !deal_->MayTake(seat, payload->MANO, payload->PUNTI))
             return false;
         deal_->Take();
         punti_[seat] += payload->PUNTI;
         while (deal_->Draw()) {
         }
-        if (deal_->IsOver()) {
-            score_->EndManche(punti_);
-            EndLeg(GameEnding::Result);
-            if (score_->Manche() != TipoManche::Andata)
-                due_ = GameEnding::Result;
-        }
+        if (deal_->IsOver() && match_->EndLeg(punti_))
+            EndLeg(Phase::Playing, GameEnding::Result);
         return true;
     } else if constexpr (std::is_same_v<Event, eventi::Forfait>) {
-        if (Seat(payload->IDPLAYER) != seat || !AtStake())
+        const Phase before = match_->GetPhase();
+        if (Seat(payload->IDPLAYER) != seat || !match_->Forfait(seat))
             return false;
-        score_->Forfait(seat);
         record_.legs.back().forfeit = int(seat);
-        EndLeg(GameEnding::Result);
-        due_ = GameEnding::Result;
+        EndLeg(before, GameEnding::Result);
         return true;
     } else if constexpr (std::is_same_v<Event, eventi::ConfermaSalvagente> ||
                          std::is_same_v<Event, eventi::AnnullaSalvagente>) {
-        if (Seat(payload->IDPLAYER) != seat || !AtStake())
-            return false;
-        salvagente_.SetStanding(seat, std::is_same_v<Event, eventi::ConfermaSalvagente>);
-        if (salvagente_.BothAgree())
-            due_ = GameEnding::Refund;
-        return true;
+        return Seat(payload->IDPLAYER) == seat &&
+               match_->SetSalvagente(seat, std::is_same_v<Event, eventi::ConfermaSalvagente>);
     } else if constexpr (std::is_same_v<Event, eventi::AnnullaPartita>) {
-        if (!PowersOf(seats_.at(std::size_t(seat))).Annulla_Partita || !AtStake())
-            return false;
-        due_ = GameEnding::Refund;
-        return true;
+        return match_->AnnullaPartita(PowersOf(seats_.at(std::size_t(seat))).Annulla_Partita);
     } else if constexpr (std::is_same_v<Event, eventi::MessaggioPrivato>) {
         return PowersOf(seats_.at(std::size_t(seat))).Messaggio_Privato;
     } else if constexpr (std::is_same_v<Event, eventi::BannaGiocatore>) {
@@ -175,27 +168,26 @@ bool DuelReferee::Dispatch(const RoomEvent& event, Seat seat)
     }
 }
 
-void DuelReferee::StartLeg()
+void DuelReferee::StartLeg(const RoomEvent& load)
 {
-    // A leg is opened only between deals, as the master's clients do it.
-    if (!sittingOver_ && phase_ != Phase::Stopped)
-        return;
-    if (sittingOver_) {
+    if (!InSitting()) {
         const ZarnRoomProperty settings = SettingsOf(room_.properties);
         if (settings.Variante != VarianteGioco::Briscola || room_.players.size() != DuelSeats)
             return;
         // A new scene: a new score, and its first leg.
         seats_ = room_.players;
-        score_.emplace(settings.Impostazioni.Veloce);
-        sittingOver_ = false;
+        match_.emplace(settings.Impostazioni.Veloce);
     }
-    punti_ = score_->NextManche();
+    // A leg is opened only between deals, as the master's clients do it, and a further one only for a player who has
+    // said in the room that he goes on, as his own client takes it.
+    const std::optional<Seat> master = SeatOf(load.sender);
+    const RoomPlayer* other = master ? room_.Player(seats_.at(std::size_t(Opponent(*master))).actor) : nullptr;
+    const std::optional<BySeat<int>> punti = match_->StartLeg(other && other->Flag(PlayerKey::Continua));
+    if (!punti)
+        return;
+    punti_ = *punti;
     Restart();
-    phase_ = Phase::Waiting;
     deal_.reset();
-    conCarte_ = {};
-    dirittoVersato_ = false;
-    salvagente_.Inizializza();
 }
 
 void DuelReferee::Deal()
@@ -204,39 +196,41 @@ void DuelReferee::Deal()
     Open(settings.Variante, settings.Modalita, settings.Impostazioni);
 }
 
-void DuelReferee::EndLeg(GameEnding ending)
+void DuelReferee::EndLeg(BriscolaMatch::Phase before, GameEnding ending)
 {
     // Between legs the last one in the record has ended already.
-    if ((phase_ == Phase::Dealing || phase_ == Phase::Playing) && !record_.legs.empty()) {
+    using Phase = BriscolaMatch::Phase;
+    if ((before == Phase::Dealing || before == Phase::Playing) && !record_.legs.empty()) {
         GameLeg& leg = record_.legs.back();
         leg.ending = ending;
         leg.points = {punti_[Seat(0)], punti_[Seat(1)]};
         for (const Seat seat : BothSeats) {
-            if (salvagente_.IsStanding(seat))
+            if (match_->Salvagente().IsStanding(seat))
                 leg.lifebuoys.push_back(int(seat));
         }
     }
-    phase_ = Phase::Stopped;
     if (running_)
         recorder_.Progressed(record_);
 }
 
-void DuelReferee::End(GameEnding ending, std::optional<Seat> leaver)
+void DuelReferee::EndIfOver(BriscolaMatch::Phase before)
 {
-    if (ending != GameEnding::Result) {
-        sittingOver_ = true;
-        EndLeg(ending);
-    }
-    if (!running_)
+    if (!running_ || match_->Running())
         return;
+    const GameEnding ending = Recorded(match_->Ending().value_or(DuelEnding::Result));
+    // A result closed its leg with its last take or forfeit.
+    if (ending != GameEnding::Result)
+        EndLeg(before, ending);
     running_ = false;
     record_.ending = ending;
+    const std::optional<Seat> leaver = match_->Leaver();
+    const BriscolaScore& score = match_->Score();
     for (const Seat seat : BothSeats) {
         GameSeat& record = record_.seats[std::size_t(seat)];
-        record.points = score_->Of(seat).Totali.value_or(punti_[seat]);
+        record.points = score.Of(seat).Totali.value_or(punti_[seat]);
         switch (ending) {
         case GameEnding::Result:
-            record.outcome = OutcomeOf(score_->EsitoOf(seat));
+            record.outcome = OutcomeOf(score.EsitoOf(seat));
             record.stakes = record.outcome == SeatOutcome::Won ? 1 : record.outcome == SeatOutcome::Lost ? -1 : 0;
             record.cashBacks = record.outcome == SeatOutcome::Won ? 1 : 0;
             break;

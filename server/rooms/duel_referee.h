@@ -1,7 +1,6 @@
 #pragma once
 
-#include "rules/duel/briscola_salvagente.h"
-#include "rules/duel/briscola_score.h"
+#include "rules/duel/briscola_match.h"
 #include "server/rooms/game_referee.h"
 
 namespace zarn::server {
@@ -25,33 +24,26 @@ public:
     /// he may not take back the mark that tells the other client so.
     bool HoldsDeposit(const RoomPlayer& player) const
     {
-        return AtStake() && dirittoVersato_ && SeatOf(player.actor).has_value();
+        return match_ && match_->AtStake() && match_->DirittoVersato() && SeatOf(player.actor).has_value();
     }
 
 private:
-    enum class Phase { Waiting, Dealing, Playing, Stopped };
-
     template <class Event>
     bool Take(const RoomEvent& event, Seat seat);
     bool Dispatch(const RoomEvent& event, Seat seat);
-    /// The match can still be cut short: its entry is paid and it has not ended.
-    bool AtStake() const { return running_ && record_.entryPaid; }
-    void StartLeg();
+    /// A leg is open, or a match ended, and the sitting goes on: what the clients raise counts.
+    bool InSitting() const { return match_ && !match_->SittingOver(); }
+    void StartLeg(const RoomEvent& load);
     void Deal();
-    void EndLeg(GameEnding ending);
-    void End(GameEnding ending, std::optional<Seat> leaver = std::nullopt);
+    /// Writes the leg under way into the record, if a deal had opened it.
+    void EndLeg(BriscolaMatch::Phase before, GameEnding ending);
+    /// Once the match has ended, its record too.
+    void EndIfOver(BriscolaMatch::Phase before);
 
-    /// No leg is open: nothing counts until the master opens the next.
-    bool sittingOver_ = true;
-    std::optional<BriscolaScore> score_;
-    Phase phase_ = Phase::Stopped;
+    /// The sitting as both clients follow it; none before the first leg.
+    std::optional<BriscolaMatch> match_;
     std::optional<BriscolaDeal> deal_;
     BySeat<int> punti_;
-    BySeat<bool> conCarte_;
-    /// The fee step of this leg has been taken, as the clients' own flag has it.
-    bool dirittoVersato_ = false;
-    BriscolaSalvagenteManager salvagente_;
-    std::optional<GameEnding> due_;
 };
 
 } // namespace zarn::server

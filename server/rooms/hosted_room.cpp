@@ -219,8 +219,13 @@ void HostedRoom::SetPlayer(int actor, json::object properties)
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
 
-bool HostedRoom::Change(int actor, const wire::ChangeRoom& change)
+bool HostedRoom::Change(int actor, wire::ChangeRoom change)
 {
+    // A game keeps the number that the room had when it relayed the deal: the record's, under which every client
+    // settles. An honest master numbers a game only before its deal, or as a new master who has not yet heard of his
+    // predecessor's deal, whose own deal the rules then refuse.
+    if (referee_.Running())
+        change.properties.erase(KeyOf(EnumRoomPropery::IdMatch));
     json::object properties = room_.properties;
     MergeProperties(properties, change.properties);
     if (actor != room_.masterActor || !Fits(properties) || TermsOf(properties) != TermsOf(room_.properties))

@@ -49,7 +49,7 @@ public:
     void ClearCache(int actor);
     void SetPlayer(int actor, json::object properties);
     /// False for a change that no honest client asks for.
-    bool Change(int actor, const room_protocol::ChangeRoom& change);
+    bool Change(int actor, room_protocol::ChangeRoom change);
 
 private:
     void Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial);

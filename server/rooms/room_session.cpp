@@ -190,7 +190,7 @@ bool RoomSession::Handle(wire::SetPlayer& set)
 
 bool RoomSession::Handle(wire::ChangeRoom& change)
 {
-    return room_ && room_->Change(actor_, change);
+    return room_ && room_->Change(actor_, std::move(change));
 }
 
 bool RoomSession::Handle(wire::FindFriends& find)

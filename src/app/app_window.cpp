@@ -15,10 +15,13 @@ AppWindow::AppWindow(App& app, QSize size)
     QQmlComponent root(&engine_, QUrl("qrc:/Zarn/App/Main.qml"));
     const QVariantMap geometry{{"width", size.width()}, {"height", size.height()}};
     window_.reset(qobject_cast<QQuickWindow*>(root.createWithInitialProperties(geometry)));
-    if (window_)
+    if (window_) {
+        // Objects made in the background, such as the faces of cards not yet shown, are made between frames.
+        engine_.setIncubationController(window_->incubationController());
         window_->show();
-    else
+    } else {
         qWarning().noquote() << root.errorString();
+    }
 }
 
 AppWindow::~AppWindow()

@@ -67,6 +67,19 @@ struct DuelFixture : testing::Test {
         brunoPlays.emplace(bruno, 2);
     }
 
+    /// Raises an event past the client's own stream, under every number from the highest down: the other takes only
+    /// the one that he expects next from the sender.
+    template <class Event>
+    void Forge(const Client& sender, const Event& event)
+    {
+        json::object payload = WriteJson(event).as_object();
+        for (int count = 255; count >= 0; --count) {
+            payload[EventCountKey] = count;
+            sender.Rooms().RaiseEvent(Event::Code, payload, Receivers::Others, Caching::AddToRoomCache);
+        }
+        world.Run(1.1);
+    }
+
     void Empower(Client& client, const PoteriPlayer& powers)
     {
         world.server.SetUserData(client.Id(), UserDataKey::Poteri, ToJson(powers));

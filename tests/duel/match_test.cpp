@@ -18,19 +18,6 @@ struct DuelMatch : DuelFixture {
         Confirm(client);
     }
 
-    /// Raises an event past the client's own stream, under every number from the highest down: the other takes only
-    /// the one that he expects next from the sender.
-    template <class Event>
-    void Forge(const Client& sender, const Event& event)
-    {
-        json::object payload = WriteJson(event).as_object();
-        for (int count = 255; count >= 0; --count) {
-            payload[EventCountKey] = count;
-            sender.Rooms().RaiseEvent(Event::Code, payload, Receivers::Others, Caching::AddToRoomCache);
-        }
-        world.Run(1.1);
-    }
-
     /// Nobody plays: the timers do it all, and the end screen is left alone.
     void PlayFirstLeg()
     {
@@ -453,7 +440,7 @@ TEST_F(DuelMatch, LeavingDuringTheSecondDealGivesTheEntryBackAndFreesTheSeat)
     for (const Client* client : players)
         client->Popup<EndMatchBriscola>()->OnClickContinua();
     world.Run(1);
-    ASSERT_EQ(TavoloOf(bruno).GetPhase(), BriscolaTavolo::Phase::Dealing);
+    ASSERT_EQ(MatchOf(bruno).Match().GetPhase(), BriscolaMatch::Phase::Dealing);
     bruno.Scene<BriscolaMatchManager>()->Back();
     EXPECT_EQ(bruno.dialogs.back(), "USCITA: Confermi Uscita dal Tavolo?");
     Confirm(bruno);

@@ -267,6 +267,40 @@ TEST_F(DuelReferee, ALoserWhoNeverSettlesPaysWhatTheServerFound)
     ExpectNothingMoves({{"his own settlement when it comes", &bruno, "SCONFITTA_4302", loss, Context()}}, false);
 }
 
+TEST_F(DuelReferee, AFeeStepThatTheRoomRefusedIsRefusedByTheOtherClientToo)
+{
+    // Bruno's word that he has seen the deal is still on its way to the room when a changed master opens the play:
+    // the room does not take it, and neither may Bruno, however far his own deal has got.
+    StartBriscola(world, anna, bruno, {});
+    table = anna.Rooms().CurrentRoom().name;
+    World::RoomLink(bruno).SetDelay(ToDuration(2));
+    Await([&] { return TavoloOf(bruno).IndiceCartaBriscola() != 0; });
+    Forge(anna, eventi::StartVariante{});
+    world.Run(5);
+
+    ASSERT_EQ(Matches().size(), 1u);
+    EXPECT_FALSE(Matches()[0].entryPaid);
+    EXPECT_FALSE(TavoloOf(bruno).Turn()) << "Bruno plays a match that the room never opened";
+    World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
+    ExpectMoved(bruno, Nothing);
+}
+
+TEST_F(DuelReferee, ANextLegThatTheOtherPlayerNeverChoseIsNoLegOfTheRoomsEither)
+{
+    // After the first leg a changed master opens the return leg at once; Bruno, who never chose to go on, stays at the
+    // end screen, and the master leaves: he has abandoned the match on Bruno's client and in the room alike.
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    AwaitEndScreens();
+    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+    world.Run(2);
+    EXPECT_TRUE(bruno.Popup<EndMatchBriscola>());
+    anna->navigator.LoadScene("Menu");
+    Await([&] { return bruno.Popup<AbbandonoBriscolaManager>() != nullptr; });
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+    ExpectMoved(bruno, WonByAbandonment);
+}
+
 TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)
 {
     const QTemporaryDir data;

@@ -387,6 +387,58 @@ TEST_F(Table, OnlyTheMasterOpensTheAuction)
     EXPECT_THAT(applied, testing::ElementsAre(master));
 }
 
+TEST_F(Table, ADroppedMastersDealKeepsItsNumberForEverySeatThoughTheNewMasterNumbersAndDealsToo)
+{
+    Open();
+    const int master =
+        int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return Rooms(int(seat)).IsMasterClient(); }));
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(master); }));
+    ASSERT_EQ(Game(master).fase, Fase::Attesa);
+    // The room hands the master's part to the lowest actor number left; of the others, one hears everything late.
+    std::vector<int> others;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (seat != master)
+            others.push_back(seat);
+    }
+    std::ranges::sort(others, {}, [&](int seat) { return Rooms(seat).LocalActor(); });
+    const int heir = others[0];
+    const int late = others[1];
+    const int witness = others[2];
+    const auto idMatch = [&](int seat) {
+        return RoomProperty<int>(Rooms(seat).CurrentRoom().properties, EnumRoomPropery::IdMatch).value_or(0);
+    };
+
+    // The master numbers the game and deals, and his link breaks while all of it is on its way: once back, he sends
+    // the deal again, but not the number.
+    World::RoomLink(Player(master)).SetDelay(ToDuration(1));
+    ASSERT_TRUE(World().RunUntil([&] { return idMatch(master) == 1; }));
+    for (const int stalled : {heir, late})
+        World::RoomLink(Player(stalled)).SetStalled(true);
+    World::RoomLink(Player(master)).Cut();
+    World::RoomLink(Player(master)).SetDelay(MemoryRoomConnector::UsualDelay);
+    // A lifebuoy asked for meanwhile holds the deal back for a second wherever it has not yet been applied.
+    table->AskLifebuoy(witness);
+    ASSERT_TRUE(World().RunUntil([&] { return Player(master).Popup<Riconnesione>(); }));
+    Player(master).Popup<Riconnesione>()->OnckickRejoin();
+    ASSERT_TRUE(World().RunUntil([&] { return table->At(witness) && Game(witness).fase != Fase::Attesa; }, 30));
+    // His heir hears that he is master before he hears of that deal, and numbers and deals a game too; the late
+    // player hears of that second number before he has applied the first deal.
+    World::RoomLink(Player(heir)).SetStalled(false);
+    ASSERT_TRUE(World().RunUntil([&] { return Rooms(heir).IsMasterClient() && idMatch(heir) == 1; }, 30));
+    World().Run(0.5);
+    World::RoomLink(Player(late)).SetStalled(false);
+
+    table->Script(Awake);
+    const GameReport report = Finish(Ending::Result);
+    const auto games = World().server.Get().ledger->GamesOf(Player(0).Id(), report.seen.table);
+    ASSERT_EQ(games.size(), 1);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(Player(seat).GetApp().match.IdMatch, games.front().idMatch);
+        EXPECT_EQ(World::Counters(Player(seat)), World().ServerBalances(Player(seat)));
+    }
+}
+
 TEST_F(Table, AnEventWaitsForTheNetworkAndADroppedPlayerCatchesUp)
 {
     Open();

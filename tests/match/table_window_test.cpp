@@ -364,6 +364,95 @@ TEST_F(TableControls, ACardGetsItsPressAreaTheFirstTimeThatItCanBePlayedAndKeeps
     EXPECT_EQ(areas().size(), playable);
 }
 
+/// Every item under `root` whose view or class is `type`, shown or not.
+std::vector<QQuickItem*> Made(QQuickItem& root, const std::string& type)
+{
+    std::vector<QQuickItem*> found;
+    std::vector<QQuickItem*> items{&root};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        const std::string_view name = item->metaObject()->className();
+        if (name == type || name.starts_with(type + "_QML"))
+            found.push_back(item);
+        std::ranges::copy(item->childItems(), std::back_inserter(items));
+    }
+    return found;
+}
+
+TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsThemButNeverLate)
+{
+    SimulatedTable table{{.variante = Classica, .seed = 5}};
+    Client& anna = *table.players[0];
+    Window window{table.world, anna};
+    table.Script({.naps = 0}, 1);
+    table.world.Run(3);
+
+    // The objects that make up a card besides its face, which flights and fades need.
+    const auto partsOf = [](QObject& card) {
+        std::size_t parts = 0;
+        std::vector<QObject*> objects{&card};
+        while (!objects.empty()) {
+            QObject* object = objects.back();
+            objects.pop_back();
+            if (std::string_view(object->metaObject()->className()).starts_with("CardFace_QML"))
+                continue;
+            parts += object != &card && !object->inherits("QQmlComponentAttached");
+            std::ranges::copy(object->children(), std::back_inserter(objects));
+        }
+        return parts;
+    };
+    // What the table's view holds when it is made, before its first frame.
+    std::size_t cards = 0, shown = 0, faces = 0, stars = 0, bursts = 0, mostParts = 0;
+    Owner watching(table.world.clock);
+    watching.Listen(anna->navigator, &Navigator::opened, [&](Screen*) {
+        if (anna.SceneName() != "Game")
+            return;
+        QQuickItem& root = *window.Get().contentItem();
+        for (QQuickItem* card : Made(root, "TableCard")) {
+            ++cards;
+            shown += card->isVisible();
+            faces += !Made(*card, "zarn::Picture").empty();
+            mostParts = std::max(mostParts, partsOf(*card));
+        }
+        stars = Made(root, "TrumpMark").size();
+        bursts = Made(root, "CrashMark").size();
+    });
+    window.Click("OnClickStart");
+    ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
+    EXPECT_EQ(cards, 40U);
+    EXPECT_LT(shown, 40U);
+    EXPECT_EQ(faces, shown);
+    EXPECT_LE(mostParts, 2U);
+    EXPECT_EQ(stars, 0U);
+    EXPECT_EQ(bursts, 0U);
+
+    // Frame by frame through the deal and the auction, up to the first card played: whatever shows has its face.
+    MatchManager& match = *table.At(0);
+    QQuickItem& root = *window.Get().contentItem();
+    std::size_t framesWithCards = 0;
+    while (!HasFailure() && !match.Turn()->Playing()) {
+        if (match.Turn()->Bidding())
+            window.Click("OnClickPassa");
+        table.world.Run(0.1);
+        window.Settle(0.1);
+        bool any = false;
+        for (QQuickItem* card : Made(root, "TableCard")) {
+            if (card->isVisible() && card->opacity() > 0) {
+                any = true;
+                EXPECT_FALSE(Made(*card, "zarn::Picture").empty()) << "a card shows without its face";
+            }
+        }
+        framesWithCards += any;
+    }
+    EXPECT_GT(framesWithCards, 10U);
+    // The trump is known: a star is made only for a card that shows one.
+    table.world.Run(0.25);
+    window.Settle(0);
+    for (QQuickItem* star : Made(root, "TrumpMark"))
+        EXPECT_TRUE(star->property("shown").toBool());
+}
+
 TEST_F(TableControls, TheSortButtonBringsTheLastSuitFirstAndComesRoundInFourPresses)
 {
     ASSERT_TRUE(table.world.RunUntil([&] { return table.At(0)->Tavolo().partita.fase == Fase::Asta; }));

@@ -244,7 +244,7 @@ TEST_F(Accounts, TheOperatorsSwitchesHoldOnTheServerAndTheClientCannotWriteThemB
     EXPECT_EQ(ErrorOf(Ask(anna, RunFunction{"PREMIO_RITIRATO_4302"})), NotAuthorized);
     EXPECT_EQ(ErrorOf(Ask(anna, spin)), NotAuthorized) << "the spin that was already granted is not paid";
     // Nor the day's prize by the function that credits it in one go.
-    const RunFunction prize{"PREMIO_GIORNALIERO_4104", {{"Gemme", 750}, {"Chips", 0}}};
+    const RunFunction prize{"PREMIO_GIORNALIERO_4104", {{"Gemme", 100}, {"Chips", 0}}};
     EXPECT_EQ(ErrorOf(Ask(anna, prize)), NotAuthorized);
     EXPECT_EQ(server.Balance(anna.id, GemmeCode), server.Get().config.Settings().StartingBalances.at(GemmeCode));
     EXPECT_TRUE(Ask(bruno, spin).Ok());

@@ -58,7 +58,7 @@ struct Boards : ServerFixture {
 
     /// A game of the team tournament at its configured stakes, in which the player takes `chips`, with others seated
     /// beside him.
-    void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {})
+    void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {}, int startAsta = 91)
     {
         server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
         game.modalita = ModalitaGioco::TorneoTeam;
@@ -66,6 +66,7 @@ struct Boards : ServerFixture {
             server.Get().config.Title().FindMode(VarianteGioco::Monte, ModalitaGioco::TorneoTeam)->Posta;
         game.options.PostaChips = posta.PostaChips;
         game.options.CauzioneGemme = posta.CauzioneGemme;
+        game.options.StartAsta = startAsta;
         ASSERT_EQ(chips % posta.PostaChips, 0);
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = player.id,
@@ -210,6 +211,9 @@ TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
     PlayTeamGame(bruno, 6000, {anna, dario}) /* nor Dario */;
     ASSERT_TRUE(PayManche(dario));
     PlayTeamGame(anna, 4000, {bruno, dario});
+    // The creator's client wrote a starting bid that the mode does not offer, which would raise every stake.
+    PlayTeamGame(anna, 6000, {bruno, dario}, 31);
+    EXPECT_FALSE(Publish(bruno, anna, -10000)) << "a table that opens at 31";
     EXPECT_FALSE(Publish(bruno, anna, -6000)) << "all three games";
     EXPECT_TRUE(Publish(bruno, anna, -4000));
     // Bruno has published his manche, so he plays the next game with none paid.

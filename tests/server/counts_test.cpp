@@ -280,7 +280,9 @@ TEST_F(TournamentGames, AGameCountsOnceForEachSeatThatPaidAndAtItsOwnPoints)
     EXPECT_EQ(Post(anna(), anna(), 1, 10), 400);
     EXPECT_EQ(Post(anna(), anna(), 0, 20), 400);
     EXPECT_EQ(Post(anna(), anna(), 1, 20), 200);
-    EXPECT_EQ(Post(anna(), anna(), 1, 20), 403) << "once";
+    const QStringList counted = Snapshot();
+    EXPECT_EQ(Post(anna(), anna(), 1, 20), 200) << "a repeat";
+    EXPECT_EQ(Snapshot(), counted) << "which moves nothing";
     EXPECT_EQ(Post(players[2], players[2], 0, 0), 200);
     EXPECT_EQ(Session(anna()), R"([{"Giorno":3,"Giocate":1,"Vinte":1,"Punti":20}])");
     EXPECT_EQ(Script(anna(), "GetMontepremi", {}).body, R"([{"Settimana":2000,"Mese":2000,"Stagione":2000}])");

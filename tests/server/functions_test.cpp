@@ -54,7 +54,7 @@ TEST_F(Functions, MoveBalancesUpToTheirLimits)
         {Function("VITTORIA_ABBANDONO_TORNEO_4104", R"({"Chips":0})", Torneo), 0, 0},
         {Function("DIRITTO_MANCHE_4302", R"({"Gemme":500,"Variante":"Monte"})", {}), -500, 0},
         {Function("RIENTRA_TORNEO_4104", R"({"Gemme":100})", {}), -100, 0},
-        {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":150000})", {}), 0, 150000},
+        {Function("PREMIO_GIORNALIERO_4104", R"({"Gemme":0,"Chips":20000})", {}), 0, 20000},
         {Function("WIN_SOLITARIO_4104", R"({"Gemme":200})", {}), 200, 0},
         {Function("FREE_VIDEO_GEMME_4104", R"({"Gemme":25})", {}), 25, 0},
         {Function("SPIN_RUOTA_4104", R"({"Chips":10000})", {}), 0, -10000},
@@ -184,6 +184,29 @@ TEST(Signer, KeepsItsKeyInTheDataFolder)
     EXPECT_FALSE(server::Signer(random, folder.filePath("other.key")).Verify("trial.unsacco.1", signature));
     EXPECT_FALSE(server::Signer(random, std::nullopt).Verify("trial.unsacco.1", signature));
     EXPECT_EQ(QFile(key).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+}
+
+TEST_F(Functions, TheDaysPrizeIsOneCalendarDaysPrizeInOneCurrency)
+{
+    // The calendars give at most 200 gems, 20.000 chips or 20 tokens; the wheel's last spin 750 gems or 150.000 chips.
+    const auto prize = [](int gems, int chips, int tokens) {
+        RunFunction call =
+            Function("PREMIO_GIORNALIERO_4104", QString(R"({"Gemme":%1,"Chips":%2})").arg(gems).arg(chips), {});
+        call.Tokens = tokens;
+        return call;
+    };
+    const std::vector<RunFunction> refused{
+        prize(750, 150000, 20), prize(200, 20000, 0), prize(0, 20000, 20), prize(750, 0, 0),
+        prize(0, 150000, 0),    prize(199, 0, 0),     prize(0, 0, 0),
+    };
+    const QStringList before = Snapshot();
+    for (const RunFunction& request : refused)
+        EXPECT_EQ(ErrorOf(Ask(anna, request)), InvalidParams) << ToJson(request).toStdString();
+    EXPECT_EQ(Snapshot(), before);
+
+    EXPECT_TRUE(Ask(anna, prize(0, 20000, 0)).Ok());
+    EXPECT_EQ(ErrorOf(Ask(anna, prize(200, 0, 0))), InvalidParams) << "once a day";
+    EXPECT_EQ(GemsAndChips(anna), std::pair(10000, 1020000));
 }
 
 TEST_F(Functions, TokensTravelBesideTheArgument)

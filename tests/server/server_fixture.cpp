@@ -105,10 +105,11 @@ std::vector<int> ServerFixture::Rewards(const Caller& player)
     return amounts;
 }
 
-HttpResponse ServerFixture::TournamentScript(const Caller& caller, const QString& name, Form form, int daysAgo)
+HttpResponse ServerFixture::TournamentScript(const Caller& caller, const QString& name, Form form, int daysAgo,
+                                             const QString& variante)
 {
     const QDate day = clock.WallClock().date().addDays(-daysAgo);
-    form.insert(form.end(), {{"VARIANTE", "Monte"},
+    form.insert(form.end(), {{"VARIANTE", variante},
                              {"ANNO", day.year()},
                              {"MESE", day.month()},
                              {"SETTIMANA", GetSettimanaFromDay(day)},

@@ -64,8 +64,9 @@ protected:
 
     /// The amounts waiting in the player's rewards box, smallest first.
     std::vector<int> Rewards(const Caller& player);
-    /// A tournament script of Monte, for the day that lies so many days before today.
-    HttpResponse TournamentScript(const Caller& caller, const QString& name, Form form, int daysAgo = 0);
+    /// A tournament script of that variant, for the day that lies so many days before today.
+    HttpResponse TournamentScript(const Caller& caller, const QString& name, Form form, int daysAgo = 0,
+                                  const QString& variante = "Monte");
 
     /// As if the room service had relayed the whole game: its deal, then its end as the record has it, which the
     /// areas that follow the ends of games hear.

@@ -8,6 +8,7 @@
 namespace zarn::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -19,54 +20,73 @@ struct Tournament : ServerFixture {
             others.push_back(SignUp(name));
         for (const Caller& player : Seated())
             server.SetBalance(player.id, ChipsCode, 100000);
+        table = Seated();
     }
 
     std::vector<Caller> Seated() const { return {anna, bruno, others[0], others[1], others[2]}; }
 
-    /// A game of Monte at a full table whose players paid the fee: `player` sits first with `role` and wins or loses at
-    /// `bid`, and the others take what is left.
-    server::GameRecord Played(const Caller& player, TipoGiocatore role, bool won, int bid = 81)
+    /// A game of Monte dealt at a full table, whose fees the server takes: `player` sits first with `role`, and the
+    /// others are opponents.
+    server::GameRecord Dealt(const Caller& player, TipoGiocatore role, int startAsta = 81,
+                             VarianteGioco variante = VarianteGioco::Monte)
     {
-        server::GameRecord game{.table = "T1",
-                                .game = ++games,
-                                .idMatch = games,
-                                .variante = VarianteGioco::Monte,
-                                .modalita = ModalitaGioco::Torneo,
-                                .bid = bid};
-        game.options.StartAsta = 81;
+        server::GameRecord game{
+            .table = "T1", .game = ++games, .idMatch = games, .variante = variante, .modalita = ModalitaGioco::Torneo};
+        game.options.StartAsta = startAsta;
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = player.id, .role = role});
-        for (const Caller& other : Seated()) {
+        for (const Caller& other : table) {
             if (other.id != player.id)
                 game.seats.push_back({.player = other.id, .role = TipoGiocatore::Avversario});
         }
         server.Get().games.Dealt(game);
-        for (const Caller& seated : Seated()) {
-            const TableContext table{"Monte", "Torneo", "T1", games};
-            EXPECT_TRUE(Ask(seated, RunFunction{"VERSA_DIRITTO_TORNEO_4104", {{"Chips", 1000}}, true, table}).Ok());
-        }
+        server.Get().games.Paid(game);
+        return game;
+    }
+
+    /// The first seat wins or loses at `bid`, and the others take what is left.
+    void End(server::GameRecord game, bool won, int bid = 81)
+    {
+        game.bid = bid;
         game.ending = server::GameEnding::Result;
         for (server::GameSeat& seat : game.seats)
             seat.outcome = (&seat == &game.seats[0]) == won ? server::SeatOutcome::Won : server::SeatOutcome::Lost;
         server.Get().games.Ended(game);
-        return game;
     }
 
-    HttpResponse Script(const Caller& caller, const QString& name, Form form, int daysAgo = 0)
+    void Played(const Caller& player, TipoGiocatore role, bool won, int bid = 81)
     {
-        return TournamentScript(caller, name, std::move(form), daysAgo);
+        End(Dealt(player, role), won, bid);
     }
 
-    bool Count(const Caller& caller, const Caller& player, int won, int points, int daysAgo = 0)
+    /// The others win by the leaver's abandonment at `bid`.
+    void Abandoned(server::GameRecord game, const Caller& leaver, int bid)
+    {
+        game.bid = bid;
+        game.ending = server::GameEnding::Abandonment;
+        game.leavers = {leaver.id};
+        for (server::GameSeat& seat : game.seats)
+            seat.outcome = seat.player == leaver.id ? server::SeatOutcome::Left : server::SeatOutcome::WonByAbandonment;
+        server.Get().games.Ended(game);
+    }
+
+    HttpResponse Script(const Caller& caller, const QString& name, Form form, int daysAgo = 0,
+                        const QString& variante = "Monte")
+    {
+        return TournamentScript(caller, name, std::move(form), daysAgo, variante);
+    }
+
+    bool Count(const Caller& caller, const Caller& player, int won, int points, int daysAgo = 0,
+               const QString& variante = "Monte")
     {
         const Form game{
             {"PLAYFABID", player.id}, {"GIOCATE", 1}, {"VINTE", won}, {"PUNTI", points}, {"IDTAVOLO", "T1"}};
-        return Script(caller, "UpdateStatistica", game, daysAgo).Ok();
+        return Script(caller, "UpdateStatistica", game, daysAgo, variante).Ok();
     }
 
-    QByteArray Own(const Caller& caller, const QString& script)
+    QByteArray Own(const Caller& caller, const QString& script, int daysAgo = 0, const QString& variante = "Monte")
     {
-        return Script(caller, script, {{"PLAYFABID", caller.id}}).body;
+        return Script(caller, script, {{"PLAYFABID", caller.id}}, daysAgo, variante).body;
     }
 
     /// The board of the period before the present one, with `previous`.
@@ -88,11 +108,13 @@ struct Tournament : ServerFixture {
             .Ok();
     }
 
-    void MoveTo(QDate day) { clock.SetWallClock({day, QTime(0, 5), Qt::UTC}); }
+    void MoveTo(QDate day, QTime time = QTime(0, 5)) { clock.SetWallClock({day, time, Qt::UTC}); }
 
     Caller anna = SignUp("Anna");
     Caller bruno = SignUp("Bruno");
     std::vector<Caller> others;
+    /// Who sits at the games dealt, the first seat besides.
+    std::vector<Caller> table;
     int games = 0;
 };
 
@@ -122,8 +144,8 @@ TEST_F(Tournament, DaysAddUpAndOnlyTheServersOwnSumsArePublished)
     EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":2,"Giocate":2,"Vinte":1,"Punti":-8}])");
     EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":-8,"Settimana":-5,"Mese":5,"Stagione":5}])");
     ASSERT_TRUE(Publish(999'999));
-    EXPECT_THAT(Board("Daily"), ElementsAre("Anna -8"));
-    EXPECT_THAT(Board("Weekly"), ElementsAre("Anna -5"));
+    EXPECT_THAT(Board("Daily"), Contains("Anna -8"));
+    EXPECT_THAT(Board("Weekly"), Contains("Anna -5"));
 }
 
 TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightCountsForItsOwnWeekAndItsPrize)
@@ -132,16 +154,18 @@ TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightCountsForItsOwnWeekAndItsP
     MoveTo({2026, 3, 8});
     Played(anna, Chiamante, true);
     ASSERT_TRUE(Count(anna, anna, 1, 10));
+    MoveTo({2026, 3, 8}, QTime(23, 55));
+    const server::GameRecord lastOfSunday = Dealt(anna, Chiamante);
     MoveTo({2026, 3, 9});
-    Played(anna, Chiamante, true);
+    End(lastOfSunday, true);
     ASSERT_TRUE(Count(anna, anna, 1, 10, 1));
     Played(anna, Avversario, true);
     ASSERT_TRUE(Count(anna, anna, 1, 3)) << "today's session has begun";
     ASSERT_TRUE(Publish(25));
     EXPECT_THAT(Board("Weekly"), IsEmpty());
     EXPECT_THAT(Board("Daily"), IsEmpty()) << "today's session is not over";
-    EXPECT_THAT(Board("Weekly", true), ElementsAre("Anna 20"));
-    EXPECT_THAT(Board("Daily", true), ElementsAre("Anna 20"));
+    EXPECT_THAT(Board("Weekly", true), Contains("Anna 20"));
+    EXPECT_THAT(Board("Daily", true), Contains("Anna 20"));
     EXPECT_EQ(Own(anna, "GetPunti"), R"([{"Giorno":3,"Settimana":3,"Mese":23,"Stagione":23}])");
 
     // Beside those of the objectives that the games reached.
@@ -157,26 +181,75 @@ TEST_F(Tournament, ASessionThatEndsAfterSundayMidnightCountsForItsOwnWeekAndItsP
     EXPECT_EQ(rewards(), 2) << "the week's gems and chips";
 }
 
-TEST_F(Tournament, OnlyAPlayerOfTheGamePenalisesTheLeaverAndOnlyOnce)
+TEST_F(Tournament, TheServerCountsTheLeaversPenaltyAndTheMastersPostMovesNothing)
 {
     Played(bruno, TipoGiocatore::Compagno, true);
     ASSERT_TRUE(Count(bruno, bruno, 1, 3));
     EXPECT_FALSE(Count(anna, bruno, 0, -14)) << "he has not left";
 
-    server::GameRecord left = Played(bruno, TipoGiocatore::Avversario, false, 91);
-    left.ending = server::GameEnding::Abandonment;
-    left.leavers = {bruno.id};
-    for (server::GameSeat& seat : left.seats)
-        seat.outcome = seat.player == bruno.id ? server::SeatOutcome::Left : server::SeatOutcome::WonByAbandonment;
-    server.Get().games.Ended(left);
-    EXPECT_FALSE(Count(SignUp("Franca"), bruno, 0, -28));
+    // Nobody posts the penalty: his friend at the table is the master.
+    Abandoned(Dealt(bruno, TipoGiocatore::Avversario), bruno, 91);
+    EXPECT_EQ(Own(bruno, "GetStatistica"), R"([{"Giorno":3,"Giocate":2,"Vinte":1,"Punti":-25}])");
+    EXPECT_THAT(Board("Season"), Contains("Bruno -25")) << "his session is over, and his client gone";
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":3,"Giocate":2,"Vinte":1,"Punti":6}])");
+
+    const Caller franca = SignUp("Franca");
+    const QStringList before = Snapshot();
+    EXPECT_FALSE(Count(franca, bruno, 0, -28));
     EXPECT_FALSE(Count(anna, bruno, 0, -14));
     EXPECT_FALSE(Count(anna, bruno, 0, 28));
     EXPECT_FALSE(Count(anna, bruno, 1, -28));
     EXPECT_FALSE(Count(bruno, bruno, 0, -28)) << "his own client does not post a game that he left";
-    EXPECT_TRUE(Count(anna, bruno, 0, -28));
-    EXPECT_FALSE(Count(others[0], bruno, 0, -28));
-    EXPECT_THAT(Board("Season"), ElementsAre("Bruno -25"));
+    EXPECT_TRUE(Count(anna, bruno, 0, -28)) << "the master's post, as before";
+    EXPECT_TRUE(Count(anna, anna, 1, 6));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_THAT(Board("Season"), ElementsAre("Anna 6", "Carla 6", "Dario 6", "Elsa 6", "Bruno -25"));
+}
+
+TEST_F(Tournament, AGameCountsOnTheSessionOfTheDayOnWhichItWasDealtWhateverDayAPostNames)
+{
+    using enum TipoGiocatore;
+    MoveTo({2026, 3, 8}, QTime(23, 50));
+    const server::GameRecord late = Dealt(anna, Chiamante);
+    MoveTo({2026, 3, 9}, QTime(0, 10));
+    End(late, true);
+    EXPECT_TRUE(Count(anna, anna, 1, 10, 1)) << "as the client that read the time before midnight names it";
+    Played(anna, Avversario, true);
+    EXPECT_TRUE(Count(anna, anna, 1, 3, 1)) << "a game of today that names yesterday";
+    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":1,"Vinte":1,"Punti":10}])");
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":1,"Vinte":1,"Punti":3}])");
+
+    // A re-entry after midnight starts today's session again, and leaves yesterday's as it was.
+    ASSERT_TRUE(Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok());
+    ASSERT_TRUE(Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}, 1).Ok());
+    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":1,"Vinte":1,"Punti":10}])");
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":0,"Vinte":0,"Punti":0}])");
+}
+
+TEST_F(Tournament, AGameDealtWithASeatWhoseSessionWasUsedUpCountsForNobodyAndCostsNothing)
+{
+    table = {bruno, SignUp("Franca"), SignUp("Gino"), SignUp("Ida"), SignUp("Luca")};
+    Played(bruno, TipoGiocatore::Avversario, false);
+    Played(bruno, TipoGiocatore::Avversario, false);
+    table = Seated();
+    const int chips = server.Balance(anna.id, ChipsCode);
+    // Bruno loses for nothing, so that Anna wins.
+    End(Dealt(anna, TipoGiocatore::Chiamante), true);
+    EXPECT_FALSE(Count(anna, anna, 1, 10));
+    EXPECT_EQ(server.Balance(anna.id, ChipsCode), chips);
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":3,"Giocate":0,"Vinte":0,"Punti":0}])");
+    EXPECT_EQ(Own(bruno, "GetStatistica"), R"([{"Giorno":3,"Giocate":2,"Vinte":0,"Punti":0}])");
+}
+
+TEST_F(Tournament, AGameAtATableThatOpensBelowTheBidsOfItsModeCountsForNobody)
+{
+    // At a bid of 61 the multiplier of a table that opens at 31 is 3; the mode offers 61, 71 and 81.
+    End(Dealt(anna, TipoGiocatore::Chiamante, 31, VarianteGioco::Classica), true, 61);
+    EXPECT_FALSE(Count(anna, anna, 1, 30, 0, "Classica"));
+    EXPECT_EQ(Own(anna, "GetStatistica", 0, "Classica"), R"([{"Giorno":3,"Giocate":0,"Vinte":0,"Punti":0}])");
+    End(Dealt(anna, TipoGiocatore::Chiamante, 71, VarianteGioco::Classica), true, 71);
+    EXPECT_TRUE(Count(anna, anna, 1, 10, 0, "Classica"));
+    EXPECT_EQ(Own(anna, "GetStatistica", 0, "Classica"), R"([{"Giorno":3,"Giocate":1,"Vinte":1,"Punti":10}])");
 }
 
 TEST_F(Tournament, EachPaidReentryStartsOneNewSession)
@@ -290,6 +363,7 @@ TEST_F(Tournament, AFeeThatCameBackDoesNotGoIntoThePool)
                             .variante = VarianteGioco::Monte,
                             .modalita = ModalitaGioco::Torneo,
                             .everySeatTaken = true};
+    game.options.StartAsta = 81;
     for (const Caller& seated : Seated())
         game.seats.push_back({.player = seated.id, .role = TipoGiocatore::Avversario});
     server.Get().games.Dealt(game);

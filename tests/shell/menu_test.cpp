@@ -36,6 +36,45 @@ TEST_F(Menu, ShowsThePlayerAndLeadsOutOnlyAfterAConfirmation)
     EXPECT_TRUE(client.device.quit);
 }
 
+TEST_F(Menu, TheDrawerIsMadeTheFirstTimeThatItOpensAndSlidesInAllTheSame)
+{
+    Window window(world, client);
+    // Every drawer in the window, shown or not.
+    const auto drawers = [&] {
+        std::vector<QQuickItem*> found;
+        std::vector<QQuickItem*> items{window.Get().contentItem()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (std::string_view(item->metaObject()->className()).starts_with("SideMenu_QML"))
+                found.push_back(item);
+            std::ranges::copy(item->childItems(), std::back_inserter(items));
+        }
+        return found;
+    };
+    window.Settle();
+    EXPECT_TRUE(drawers().empty());
+
+    window.Click("OnClickMenu");
+    ASSERT_EQ(drawers().size(), 1U);
+    QQuickItem& drawer = *drawers().front();
+    window.Settle(0.05);
+    EXPECT_GT(drawer.property("shown").toDouble(), 0);
+    EXPECT_LT(drawer.property("shown").toDouble(), 1);
+    window.Settle();
+    EXPECT_EQ(drawer.property("shown").toDouble(), 1);
+    EXPECT_TRUE(window.IsVisible("OnClickImpostazioni"));
+
+    // Once made, it stays for the next time.
+    window.Click("OnClickOutSidePanelMenu");
+    window.Settle();
+    EXPECT_FALSE(window.IsVisible("OnClickImpostazioni"));
+    window.Click("OnClickMenu");
+    window.Settle();
+    EXPECT_EQ(drawers(), std::vector{&drawer});
+    EXPECT_TRUE(window.IsVisible("OnClickImpostazioni"));
+}
+
 TEST_F(Menu, TheSecondTapOfAQuickDoubleTapOnBackDoesNotReachTheMenu)
 {
     Window window(world, client);

@@ -15,7 +15,6 @@ public:
         : cloud_(cloud), statistics_(statistics), options_(std::move(options))
     {}
 
-    bool AtStake() const { return atStake_; }
     /// The entry fee and the deposit.
     Amounts Diritto() const;
 

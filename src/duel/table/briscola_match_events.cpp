@@ -24,11 +24,10 @@ void BriscolaMatchManager::OpenStream()
 
 bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::NuovaPartita& payload)
 {
-    const Seat dealer = Seat(payload.DEALER);
-    const std::optional<DeckOrder> deck = DeckOrderFromString(payload.MAZZO, CarteNelMazzo);
-    if (!event.fromMaster || std::ranges::count(BothSeats, dealer) == 0 || !deck ||
-        !tavolo_.NuovaPartita(dealer, *deck))
+    std::optional<BriscolaDeal> deal = match_.NuovaPartita(payload, event.fromMaster);
+    if (!deal)
         return false;
+    tavolo_.NuovaPartita(std::move(*deal));
     rooms_.SetPlayerProperties({{PlayerKey::InGame, false}});
     return true;
 }
@@ -36,7 +35,7 @@ bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::NuovaPart
 bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::EndDividiCarte&)
 {
     const std::optional<Seat> seat = SeatOf(event.sender);
-    if (!seat || std::exchange(leg_.conCarte[*seat], true))
+    if (!seat || !match_.EndDividiCarte(*seat))
         return false;
     Lead();
     return true;
@@ -44,12 +43,17 @@ bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::EndDividi
 
 bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::StartVariante&)
 {
-    if (!event.fromMaster || !tavolo_.StartPrimaMano())
+    // The play opens only once the whole deal has been shown here too.
+    const std::optional<Seat> master = SeatOf(event.sender);
+    if (!master || !tavolo_.DealShown())
         return false;
+    const FeeStep step = match_.StartVariante(*master, event.fromMaster);
+    if (step == FeeStep::Refused)
+        return false;
+    tavolo_.StartPrimaMano();
     duel_.economy.interstitial.RequestInterstitial();
-    if (score_.Manche() != TipoManche::Ritorno)
+    if (step == FeeStep::TakesEntry)
         entry_.Versa(Ref());
-    leg_.dirittoVersato = true;
     rooms_.SetPlayerProperties({{PlayerKey::Cauzione, true}});
     return true;
 }
@@ -79,15 +83,21 @@ bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::AnnullaSa
 bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::Forfait& payload)
 {
     const Seat seat = Seat(payload.IDPLAYER);
-    if (!IsFrom(event, seat) || !IsStillAtStake())
+    if (!IsFrom(event, seat))
         return false;
-    Forfait(seat);
+    CatchUp();
+    if (!match_.Forfait(seat))
+        return false;
+    ShowFinePartita(true);
     return true;
 }
 
 bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::AnnullaPartita&)
 {
-    if (!SenderHolds(event, &PoteriPlayer::Annulla_Partita) || !IsStillAtStake())
+    if (!SenderHolds(event, &PoteriPlayer::Annulla_Partita))
+        return false;
+    CatchUp();
+    if (!match_.AnnullaPartita(true))
         return false;
     AnnullaPartita();
     return true;
@@ -115,11 +125,13 @@ bool BriscolaMatchManager::Apply(const RoomEvent& event, const eventi::BannaGioc
 
 bool BriscolaMatchManager::SetSalvagente(const RoomEvent& event, Seat seat, bool standing)
 {
-    if (!IsFrom(event, seat) || !IsStillAtStake())
+    if (!IsFrom(event, seat))
         return false;
-    salvagente_.SetStanding(seat, standing);
+    CatchUp();
+    if (!match_.SetSalvagente(seat, standing))
+        return false;
     emit changed();
-    if (salvagente_.BothAgree())
+    if (match_.Ending() == DuelEnding::Refund)
         AnnullaPartita();
     return true;
 }
@@ -130,13 +142,12 @@ bool BriscolaMatchManager::SenderHolds(const RoomEvent& event, bool PoteriPlayer
     return seat && PowersOf(players_[*seat]).*power;
 }
 
-/// Whether the match can still be cut short. One whose last trick has been taken is brought to its end first, so that
-/// both clients answer alike however their animations stand.
-bool BriscolaMatchManager::IsStillAtStake()
+/// A leg whose last trick has been taken is brought to its end before anything that could cut the match short, so that
+/// both clients and the room answer alike however the animations stand.
+void BriscolaMatchManager::CatchUp()
 {
     if (tavolo_.IsEnding())
         tavolo_.CatchUp();
-    return entry_.AtStake() && !sittingEnded_;
 }
 
 } // namespace zarn

@@ -29,8 +29,9 @@ BySeat<RoomPlayer> SeatedIn(const Room& room)
 BriscolaMatchManager::BriscolaMatchManager(Duel& duel)
     : Screen(duel.core.navigator), duel_(duel), core_(duel.core), rooms_(duel.lobby.rooms), room_(rooms_.CurrentRoom()),
       table_(SettingsOf(room_.properties)), players_(SeatedIn(room_)),
-      myId_(SeatOf(rooms_.LocalActor()).value_or(Seat(0))), tavolo_(this, core_, myId_, table_.Impostazioni.IsScoperta),
-      score_(table_.Impostazioni.Veloce), entry_(core_.cloud, core_.statistics, table_.Impostazioni)
+      myId_(SeatOf(rooms_.LocalActor()).value_or(Seat(0))), match_(table_.Impostazioni.Veloce),
+      tavolo_(this, core_, match_, myId_, table_.Impostazioni.IsScoperta),
+      entry_(core_.cloud, core_.statistics, table_.Impostazioni)
 {}
 
 void BriscolaMatchManager::Start()
@@ -50,11 +51,11 @@ void BriscolaMatchManager::Start()
     Listen(tavolo_, &BriscolaTavolo::manoStarted,
            [this] { rooms_.SetRoomProperties(RoomChange(EnumRoomPropery::ManoView, tavolo_.ManoAttuale())); });
     Listen(tavolo_, &BriscolaTavolo::finished, [this] {
-        score_.EndManche(tavolo_.Punti());
-        ShowFinePartita(false);
+        if (match_.EndLeg(tavolo_.Punti()))
+            ShowFinePartita(false);
     });
     ListenToRoom();
-    Inizializza();
+    Inizializza(true);
 }
 
 void BriscolaMatchManager::Leave()
@@ -62,8 +63,9 @@ void BriscolaMatchManager::Leave()
     // A player who leaves before his forfeit has come back has lost all the same: the opponent has it.
     if (leg_.forfaitSent)
         entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
-    // Nobody is charged for leaving during the deal of the return leg: the opponent goes back to the waiting room.
-    if (score_.Manche() == TipoManche::Ritorno && !leg_.dirittoVersato)
+    // A leaving that sends the opponent back to the waiting room, such as one during the deal of the return leg, costs
+    // nobody anything.
+    if (match_.Departed(myId_, match_.DirittoVersato()) == DuelEnding::Suspended)
         entry_.Rimborsa(Ref());
     else
         AbandonEntry();
@@ -97,16 +99,16 @@ void BriscolaMatchManager::ListenToRoom()
     });
     Listen(rooms_, &RoomClient::EventReceived, [this](const RoomEvent& event) {
         const auto* endScreen = navigator.Popup<EndMatchBriscola>();
-        if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && endScreen && endScreen->Continua())
-            Inizializza();
+        if (event.Is(MatchEvent::LoadMatch) && event.fromMaster && endScreen)
+            Inizializza(endScreen->Continua());
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
-        EndSitting();
         // The seat is gone: what it costs is settled now, not when the notice is closed. A forfeit that had not come
         // back either reached the opponent, who is paid by his own win, or did not, and he charges the abandonment:
         // paying the loss as well would charge twice.
         leg_.forfaitSent = false;
         Leave();
+        EndSitting();
         core_.dialogs.TimeOut();
     });
     // A player who reconnects to the lobby instead of his table has given it up.
@@ -137,7 +139,7 @@ QVariant BriscolaMatchManager::SeatForView(Seat seat) const
     row.Inactive = present && present->inactive;
     row.Acting = tavolo_.Turn() == seat;
     row.Dealer = tavolo_.Deal() && tavolo_.Deal()->Dealer() == seat;
-    row.Salvagente = salvagente_.IsStanding(seat);
+    row.Salvagente = match_.Salvagente().IsStanding(seat);
     row.Balloon = balloons_.Of(player.actor);
     if (table_.Impostazioni.MostraPunti)
         row.PuntiPresi = tavolo_.Punti()[seat];
@@ -148,18 +150,20 @@ QVariant BriscolaMatchManager::SeatForView(Seat seat) const
 RisultatoPlayer BriscolaMatchManager::RisultatoOf(Seat seat) const
 {
     const RoomPlayer& player = players_[seat];
-    return {player.userId, player.nickName, AvatarOf(player), score_.Of(seat)};
+    return {player.userId, player.nickName, AvatarOf(player), match_.Score().Of(seat)};
 }
 
-void BriscolaMatchManager::Inizializza()
+void BriscolaMatchManager::Inizializza(bool otherGoesOn)
 {
+    const std::optional<BySeat<int>> punti = match_.StartLeg(otherGoesOn);
+    if (!punti)
+        return;
     if (auto* endScreen = navigator.Popup<EndMatchBriscola>())
         endScreen->Close();
     leg_ = {};
-    salvagente_.Inizializza();
     rooms_.ClearEventCache();
     OpenStream();
-    tavolo_.Inizializza(score_.NextManche());
+    tavolo_.Inizializza(*punti);
     PublishInGame();
     if (rooms_.IsMasterClient()) {
         rooms_.RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
@@ -176,18 +180,18 @@ void BriscolaMatchManager::PublishInGame()
 /// Takes the step that is the master's to take, if there is one. A new master carries on where the old one stopped.
 void BriscolaMatchManager::Lead()
 {
-    using Phase = BriscolaTavolo::Phase;
-    if (!rooms_.IsMasterClient() || sittingEnded_)
+    using Phase = BriscolaMatch::Phase;
+    if (!rooms_.IsMasterClient() || match_.SittingOver())
         return;
-    const Phase phase = tavolo_.GetPhase();
+    const Phase phase = match_.GetPhase();
     if (phase == Phase::Waiting && room_.CountFlag(PlayerKey::InGame) == 2) {
         if (!std::exchange(leg_.dealRaised, true))
             MasterStartGame();
-    } else if (phase == Phase::Dealing && leg_.conCarte[Seat(0)] && leg_.conCarte[Seat(1)]) {
+    } else if (phase == Phase::Dealing && match_.ConCarte(Seat(0)) && match_.ConCarte(Seat(1))) {
         if (!std::exchange(leg_.startRaised, true))
             stream_->SendEventoWithCache(eventi::StartVariante{});
     } else if (phase == Phase::Stopped && room_.CountFlag(PlayerKey::Continua) == 2) {
-        Inizializza();
+        Inizializza(true);
     }
 }
 
@@ -212,7 +216,7 @@ void BriscolaMatchManager::ShowFinePartita(bool rinuncia)
     tavolo_.StopGame();
 
     const OpzioniTavoloModel& options = table_.Impostazioni;
-    RisultatoBriscola risultato{score_.Manche(), score_.EsitoOf(myId_), rinuncia, RisultatoOf(myId_),
+    RisultatoBriscola risultato{match_.Manche(), match_.Score().EsitoOf(myId_), rinuncia, RisultatoOf(myId_),
                                 RisultatoOf(Opponent(myId_))};
     if (risultato.Esito == EsitoBriscola::Vittoria) {
         risultato.Gemme = options.CashBackGemme;
@@ -226,12 +230,6 @@ void BriscolaMatchManager::ShowFinePartita(bool rinuncia)
     duel_.economy.interstitial.Show();
 }
 
-void BriscolaMatchManager::Forfait(Seat seat)
-{
-    score_.Forfait(seat);
-    ShowFinePartita(true);
-}
-
 void BriscolaMatchManager::AnnullaPartita()
 {
     EndSitting();
@@ -243,13 +241,15 @@ void BriscolaMatchManager::AnnullaPartita()
 void BriscolaMatchManager::OnOpponentGone(const RoomPlayer& leaver)
 {
     // He may have left a match that has ended for him and is only still being shown here.
-    const bool atStake = IsStillAtStake();
-    if (sittingEnded_)
+    CatchUp();
+    const std::optional<Seat> seat = SeatOf(leaver.actor);
+    if (match_.SittingOver() || !seat)
         return;
-    const bool legEnded = tavolo_.GetPhase() == BriscolaTavolo::Phase::Stopped;
-    if (legEnded && !atStake) {
+    const bool legEnded = match_.GetPhase() == BriscolaMatch::Phase::Stopped;
+    const std::optional<DuelEnding> ending = match_.Departed(*seat, leaver.Flag(PlayerKey::Cauzione));
+    if (!ending && legEnded) {
         LeaveBriscolaTable(duel_.lobby);
-    } else if (legEnded || (leg_.dirittoVersato && leaver.Flag(PlayerKey::Cauzione))) {
+    } else if (ending == DuelEnding::Abandonment) {
         ShowAbbandono();
     } else {
         entry_.Rimborsa(Ref());
@@ -271,7 +271,6 @@ void BriscolaMatchManager::ShowAbbandono()
 
 void BriscolaMatchManager::EndSitting()
 {
-    sittingEnded_ = true;
     tavolo_.StopGame();
     if (auto* endScreen = navigator.Popup<EndMatchBriscola>())
         endScreen->Close();
@@ -306,12 +305,13 @@ void BriscolaMatchManager::OnCLickSalvagente()
         return core_.dialogs.Confirm("Confermi", "Annulla La Partita?", stream_.get(),
                                      [this] { stream_->SendEventoWithCache(eventi::AnnullaPartita{}); });
     }
-    const QString title =
-        QString("Salvagente %1/%2").arg(salvagente_.CountSalvagenti()).arg(BriscolaSalvagenteManager::PerSitting);
+    const QString title = QString("Salvagente %1/%2")
+                              .arg(match_.Salvagente().CountSalvagenti())
+                              .arg(BriscolaSalvagenteManager::PerSitting);
     core_.dialogs.Confirm(title, "Richiedi Salvagente?", stream_.get(), [this] {
         if (!MayRequestSalvagente())
             return;
-        salvagente_.Request();
+        match_.RequestSalvagente();
         stream_->SendEventoWithCache(eventi::ConfermaSalvagente{int(myId_)});
         emit changed();
     });
@@ -321,7 +321,7 @@ void BriscolaMatchManager::OnSendAnnullaSalvagente()
 {
     if (!MayWithdrawSalvagente())
         return;
-    salvagente_.Withdraw();
+    match_.WithdrawSalvagente();
     stream_->SendEventoWithCache(eventi::AnnullaSalvagente{int(myId_)});
     emit changed();
 }

@@ -6,15 +6,13 @@
 #include "duel/table/briscola_entry.h"
 #include "duel/table/briscola_tavolo.h"
 #include "match/stream/event_stream.h"
-#include "rules/duel/briscola_events.h"
-#include "rules/duel/briscola_salvagente.h"
 #include "shell/settings/impostazioni_manager.h"
 
 namespace zarn {
 
 /// The scene of a two-player table, for as many legs and matches as its players stay. It starts each leg, hands the
-/// events to the BriscolaTavolo, and ends each match in one way only: by its result, a forfeit, a cancellation or an
-/// abandonment.
+/// events to the BriscolaMatch and the BriscolaTavolo, and shows and settles each match as the match says it ended: by
+/// its result, a forfeit, a cancellation or an abandonment.
 class BriscolaMatchManager : public Screen {
     Q_OBJECT
     ZARN_CONTROLLER
@@ -34,15 +32,16 @@ public:
 
     Seat MyId() const { return myId_; }
     BriscolaTavolo* Tavolo() { return &tavolo_; }
+    const BriscolaMatch& Match() const { return match_; }
     /// The stream of the leg under way; null before the first.
     const EventStream* Stream() const { return stream_.get(); }
     ChatManager* Chat() const { return Widget<ChatManager>(); }
     QVariant Hero() const { return SeatForView(myId_); }
     QVariant Avversario() const { return SeatForView(Opponent(myId_)); }
-    QString Manche() const { return NameOf(score_.Manche()); }
+    QString Manche() const { return NameOf(match_.Manche()); }
     bool MayForfeit() const { return IsPlaying() && !tavolo_.IsEnding() && !leg_.forfaitSent; }
-    bool MayRequestSalvagente() const { return IsPlaying() && salvagente_.MayRequest(); }
-    bool MayWithdrawSalvagente() const { return IsPlaying() && salvagente_.MayWithdraw(); }
+    bool MayRequestSalvagente() const { return IsPlaying() && match_.Salvagente().MayRequest(); }
+    bool MayWithdrawSalvagente() const { return IsPlaying() && match_.Salvagente().MayWithdraw(); }
     bool Catenaccio() const { return !table_.Impostazioni.Password.isEmpty(); }
     bool Spia() const { return core_.player.Poteri.Spia; }
 
@@ -64,11 +63,8 @@ protected:
     void Leave() override;
 
 private:
-    /// What this client knows of the leg under way.
+    /// What this client has done in the leg under way.
     struct Leg {
-        /// The seats that have reported the end of the deal.
-        BySeat<bool> conCarte;
-        bool dirittoVersato = false;
         /// The local player has forfeited, and the match ends when his event takes its place in the order.
         bool forfaitSent = false;
         // The master's two events have been sent.
@@ -76,7 +72,7 @@ private:
         bool startRaised = false;
     };
 
-    bool IsPlaying() const { return tavolo_.GetPhase() == BriscolaTavolo::Phase::Playing; }
+    bool IsPlaying() const { return match_.GetPhase() == BriscolaMatch::Phase::Playing; }
     /// Empty for an actor who has no seat.
     std::optional<Seat> SeatOf(int actor) const;
     MatchRef Ref() const { return {table_.Variante, table_.Modalita, idTavolo_, duel_.IdMatch}; }
@@ -85,12 +81,12 @@ private:
     RisultatoPlayer RisultatoOf(Seat seat) const;
 
     void ListenToRoom();
-    void Inizializza();
+    /// Opens the next leg; after the first, `otherGoesOn` says whether the player who does not open it chose to go on.
+    void Inizializza(bool otherGoesOn);
     void PublishInGame();
     void Lead();
     void MasterStartGame();
     void ShowFinePartita(bool rinuncia);
-    void Forfait(Seat seat);
     void AnnullaPartita();
     /// Gives up the entry of a seat that was left or lost, as the server settles it.
     void AbandonEntry();
@@ -120,7 +116,7 @@ private:
     bool SetSalvagente(const RoomEvent& event, Seat seat, bool standing);
     bool IsFrom(const RoomEvent& event, Seat seat) const { return SeatOf(event.sender) == seat; }
     bool SenderHolds(const RoomEvent& event, bool PoteriPlayer::*power) const;
-    bool IsStillAtStake();
+    void CatchUp();
 
     Duel& duel_;
     Core& core_;
@@ -132,17 +128,14 @@ private:
     const BySeat<RoomPlayer> players_;
     const Seat myId_;
 
+    BriscolaMatch match_;
     BriscolaTavolo tavolo_;
-    BriscolaScore score_;
     BriscolaEntry entry_;
-    BriscolaSalvagenteManager salvagente_;
     Shuffler shuffler_;
     ChatBalloons balloons_{this};
     /// Each leg has its own, and counts its events from 0.
     std::unique_ptr<EventStream> stream_;
     Leg leg_;
-    /// No further leg will be played in this scene.
-    bool sittingEnded_ = false;
 };
 
 } // namespace zarn

@@ -27,8 +27,8 @@ BOOST_DESCRIBE_STRUCT(BriscolaCardPlace, (), (Id, Place, Mine, Index, Count, Fac
 
 } // namespace
 
-BriscolaTavolo::BriscolaTavolo(Owner* parent, Core& core, Seat myId, bool scoperta)
-    : Owner(parent), core_(core), myId_(myId), scoperta_(scoperta)
+BriscolaTavolo::BriscolaTavolo(Owner* parent, Core& core, const BriscolaMatch& match, Seat myId, bool scoperta)
+    : Owner(parent), core_(core), match_(match), myId_(myId), scoperta_(scoperta)
 {}
 
 QVariant BriscolaTavolo::Cards() const
@@ -72,7 +72,6 @@ QVariant BriscolaTavolo::Cards() const
 void BriscolaTavolo::Inizializza(const BySeat<int>& punti)
 {
     StopGame();
-    phase_ = Phase::Waiting;
     deal_.reset();
     punti_ = punti;
     manoAttuale_ = -1;
@@ -84,7 +83,6 @@ void BriscolaTavolo::Inizializza(const BySeat<int>& punti)
 
 void BriscolaTavolo::StopGame()
 {
-    phase_ = Phase::Stopped;
     dealing_.Stop();
     crash_.Stop();
     taking_.Stop();
@@ -93,30 +91,22 @@ void BriscolaTavolo::StopGame()
     emit changed();
 }
 
-bool BriscolaTavolo::NuovaPartita(Seat dealer, DeckOrder deck)
+void BriscolaTavolo::NuovaPartita(BriscolaDeal deal)
 {
-    if (phase_ != Phase::Waiting)
-        return false;
-    phase_ = Phase::Dealing;
-    deal_.emplace(std::move(deck), dealer);
+    deal_.emplace(std::move(deal));
     dealing_ = DividiCarte();
-    return true;
 }
 
-bool BriscolaTavolo::StartPrimaMano()
+void BriscolaTavolo::StartPrimaMano()
 {
-    if (phase_ != Phase::Dealing || !briscolaTurned_)
-        return false;
-    phase_ = Phase::Playing;
     core_.selection.GameState = GameTurnState::PlayGame;
     deal_->OrderCards(myId_, sortIndex_);
     NextMano();
-    return true;
 }
 
 bool BriscolaTavolo::OnTiraCarta(int mano, Seat seat, DeckSlot slot)
 {
-    if (phase_ != Phase::Playing || mano != deal_->ManoAttuale())
+    if (!IsPlaying() || mano != deal_->ManoAttuale())
         return false;
     CatchUp();
     const BriscolaDeal::Slots& trick = deal_->Trick();
@@ -138,7 +128,7 @@ bool BriscolaTavolo::OnTiraCarta(int mano, Seat seat, DeckSlot slot)
 
 bool BriscolaTavolo::Prendi(Seat seat, int mano, int punti)
 {
-    if (phase_ != Phase::Playing || countPlayerEndTurno_ < 2 || !deal_->MayTake(seat, mano, punti))
+    if (!IsPlaying() || countPlayerEndTurno_ < 2 || !deal_->MayTake(seat, mano, punti))
         return false;
     deal_->Take();
     countPlayerEndTurno_ = 0;

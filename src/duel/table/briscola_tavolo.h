@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/ui/countdown.h"
-#include "rules/duel/briscola_deal.h"
-#include "rules/match/match_events.h"
+#include "rules/duel/briscola_match.h"
 
 namespace zarn {
 
 struct Core;
 
 /// Plays one leg on this client: the deal, the turns with their timers, the takes and the draws. Both clients run it
-/// from the same events, and each decides only what its own seat does.
+/// from the same events, and each decides only what its own seat does; where the match stands is the match's.
 class BriscolaTavolo : public Owner {
     Q_OBJECT
     ZARN_CONTROLLER
@@ -25,11 +24,8 @@ class BriscolaTavolo : public Owner {
     Q_PROPERTY(zarn::Countdown* prendiTimer READ PrendiTimer CONSTANT)
 
 public:
-    enum class Phase { Waiting, Dealing, Playing, Stopped };
+    BriscolaTavolo(Owner* parent, Core& core, const BriscolaMatch& match, Seat myId, bool scoperta);
 
-    BriscolaTavolo(Owner* parent, Core& core, Seat myId, bool scoperta);
-
-    Phase GetPhase() const { return phase_; }
     /// Empty until the cards are dealt.
     const std::optional<BriscolaDeal>& Deal() const { return deal_; }
     const BySeat<int>& Punti() const { return punti_; }
@@ -37,7 +33,9 @@ public:
     std::optional<Seat> Turn() const { return turn_; }
     bool CardsEnabled() const { return cardsEnabled_; }
     /// The last trick has been taken, and the leg ends as soon as its cards have been gathered.
-    bool IsEnding() const { return phase_ == Phase::Playing && deal_->IsOver(); }
+    bool IsEnding() const { return IsPlaying() && deal_->IsOver(); }
+    /// The whole deal has been shown here.
+    bool DealShown() const { return briscolaTurned_; }
 
     QVariant Cards() const;
     int NumeroCarte() const { return deal_ ? deal_->NumeroCarte() : CarteNelMazzo; }
@@ -50,9 +48,11 @@ public:
     void Inizializza(const BySeat<int>& punti);
     void StopGame();
 
-    // The events of a leg. Each answers false, and changes nothing, when the rules do not allow it now.
-    bool NuovaPartita(Seat dealer, DeckOrder deck);
-    bool StartPrimaMano();
+    /// Shows the deal that the match has taken.
+    void NuovaPartita(BriscolaDeal deal);
+    /// The match has taken the fee step of a deal shown here.
+    void StartPrimaMano();
+    // The plays of a leg. Each answers false, and changes nothing, when the rules do not allow it now.
     bool OnTiraCarta(int mano, Seat seat, DeckSlot slot);
     bool Prendi(Seat seat, int mano, int punti);
 
@@ -76,6 +76,7 @@ signals:
     void finished();
 
 private:
+    bool IsPlaying() const { return match_.GetPhase() == BriscolaMatch::Phase::Playing; }
     Step DividiCarte();
     void NextMano();
     void StartTurn(Seat seat);
@@ -90,10 +91,10 @@ private:
     bool DaiLaCarta();
 
     Core& core_;
+    const BriscolaMatch& match_;
     const Seat myId_;
     const bool scoperta_;
 
-    Phase phase_ = Phase::Waiting;
     std::optional<BriscolaDeal> deal_;
     BySeat<int> punti_;
     int manoAttuale_ = -1;

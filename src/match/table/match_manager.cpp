@@ -273,7 +273,9 @@ bool MatchManager::IsTournament() const
 
 int MatchManager::PublishedIdMatch() const
 {
-    return RoomProperty<int>(rooms_.CurrentRoom().properties, EnumRoomPropery::IdMatch).value_or(0);
+    // As the room has it, which is what the server's record of the game takes: the master's own copy may hold a number
+    // that the room did not take.
+    return RoomProperty<int>(rooms_.ServiceProperties(), EnumRoomPropery::IdMatch).value_or(0);
 }
 
 /// Whoever is master at the moment does what is due. If a former master's event was still on its way, the rules take

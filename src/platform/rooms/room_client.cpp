@@ -150,6 +150,7 @@ void RoomClient::SetState(ClientState state)
 void RoomClient::ForgetRoom()
 {
     room_ = {};
+    serviceProperties_ = {};
     local_.actor = 0;
 }
 
@@ -394,6 +395,7 @@ void RoomClient::Handle(wire::Joined& message)
     if (message.request != request_)
         return;
     const Room before = std::exchange(room_, std::move(message.room));
+    serviceProperties_ = room_.properties;
     local_.actor = message.actor;
     if (RoomPlayer* seated = room_.Player(local_.actor))
         seated->ReplaceProperties(local_.properties);
@@ -472,6 +474,7 @@ void RoomClient::Handle(wire::ChangeRoom& message)
 {
     if (!InRoom())
         return;
+    MergeProperties(serviceProperties_, message.properties);
     if (!IsMasterClient())
         message.ApplyTo(room_);
     emit RoomChanged();

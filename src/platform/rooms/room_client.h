@@ -85,6 +85,9 @@ public:
     /// An empty room when there is none. After a lost connection it stays as it was last seen, while it can be
     /// rejoined.
     const Room& CurrentRoom() const { return room_; }
+    /// The room's properties as the service holds them, in its order: the master client's own changes show here once
+    /// their echo has come, and a change that the service did not take never does.
+    const json::object& ServiceProperties() const { return serviceProperties_; }
     /// Outside a room its actor number is 0 and its properties are those that the next room will get.
     const RoomPlayer& LocalPlayer() const;
     int LocalActor() const { return local_.actor; }
@@ -178,6 +181,7 @@ private:
     FailureSignal joinFailed_ = nullptr;
 
     Room room_;
+    json::object serviceProperties_;
     RoomPlayer local_;
     qint64 lastSerial_ = 0;
     /// Those who left while this client was away, until the events before their departure have come.

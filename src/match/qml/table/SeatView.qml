@@ -181,6 +181,7 @@ Item {
         CardView {
             height: 80
             visible: seat.caller && seat.table.CartaChiamata !== 0
+            unseen: !visible
             cardId: seat.table.CartaChiamata
             faceUp: visible
         }

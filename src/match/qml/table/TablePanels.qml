@@ -17,20 +17,20 @@ Item {
         PanelLoader {
             anchors.centerIn: parent
             wanted: panels.turn.bidding
-            panel: "AuctionPanel.qml"
+            panel: Qt.resolvedUrl("AuctionPanel.qml")
             settings: ({ turn: panels.turn })
         }
         PanelLoader {
             anchors.centerIn: parent
             wanted: panels.controller.selezionaPalo.open
-            panel: "PartnerSuitPanel.qml"
+            panel: Qt.resolvedUrl("PartnerSuitPanel.qml")
             settings: ({ chooser: panels.controller.selezionaPalo })
         }
         PanelLoader {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -10
             wanted: panels.controller.chiamaCompagno.open
-            panel: "PartnerCardPanel.qml"
+            panel: Qt.resolvedUrl("PartnerCardPanel.qml")
             settings: ({ chooser: panels.controller.chiamaCompagno })
         }
     }
@@ -43,7 +43,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(ToastBand.clearance(2), (parent.height - height) / 2)
             wanted: panels.controller.monte.open
-            panel: "KittyPanel.qml"
+            panel: Qt.resolvedUrl("KittyPanel.qml")
             settings: ({ monte: panels.controller.monte })
         }
     }

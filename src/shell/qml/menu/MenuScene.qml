@@ -96,5 +96,11 @@ Item {
         WidgetSlot { screen: scene.controller; slot: "Menu/Banner"; fillWidth: true }
     }
 
-    SideMenu { anchors.fill: parent; controller: scene.controller }
+    // The drawer is made the first time that it opens, and kept: made with the menu, it slowed the menu's arrival.
+    PanelLoader {
+        anchors.fill: parent
+        wanted: scene.controller.menuPanel
+        panel: Qt.resolvedUrl("SideMenu.qml")
+        settings: ({ controller: scene.controller })
+    }
 }

@@ -8,9 +8,11 @@ Item {
     id: menu
 
     required property MainMenuManager controller
-    property real shown: controller.menuPanel ? 1 : 0
+    // It slides in also when it is made by its opening.
+    property real shown: 0
 
     visible: shown > 0
+    Component.onCompleted: shown = Qt.binding(() => controller.menuPanel ? 1 : 0)
 
     Behavior on shown { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic } }
 

@@ -1,6 +1,4 @@
 import QtQuick
-import Zarn.Cards
-import Zarn.Platform
 
 // One card of the player's deck. It turns over when `faceUp` changes. Give it a height; to make it grow or shrink in
 // flight, animate `scale`.
@@ -13,6 +11,7 @@ Item {
     // A golden frame: the card is selected, can be played, or is winning.
     property bool highlighted: false
     property bool dimmed: false
+    property bool unseen: false
     property int turnDuration: Theme.slow
     readonly property real radius: height * 0.047
 
@@ -27,47 +26,30 @@ Item {
         NumberAnimation { duration: card.turnDuration; easing.type: Easing.InOutQuad }
     }
 
-    Item {
-        anchors.fill: parent
-        transform: Scale { origin.x: card.width / 2; xScale: Math.abs(Math.cos(card.angle * Math.PI / 180)) }
+    // A card of many that may long stay unseen makes its face in the background, and at once when it is to show.
+    property Item face: null
+    property var making: null
 
-        Rectangle {
-            x: 1
-            y: 3
-            width: card.width + 1
-            height: card.height
-            radius: card.radius + 1
-            antialiasing: true
-            color: Theme.well
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -4
-            visible: card.highlighted
-            radius: card.radius + 4
-            antialiasing: true
-            color: Theme.gold
-            border.color: Theme.goldLight
-        }
-
-        // A blank card stands in until a deck has been downloaded.
-        Rectangle { anchors.fill: parent; visible: picture.empty; radius: card.radius; color: Theme.ivory }
-
-        Picture {
-            id: picture
-
-            anchors.fill: parent
-            antialiasing: true
-            image: Mazzo.pictures[card.angle < 90 ? card.cardId : 0]
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            visible: card.dimmed
-            radius: card.radius
-            antialiasing: true
-            color: Theme.well
+    function makeFace() {
+        if (face)
+            return
+        if (!making) {
+            making = CardFaces.face.incubateObject(card, { card: card }, unseen ? Qt.Asynchronous : Qt.Synchronous)
+            if (making.status !== Component.Ready) {
+                making.onStatusChanged = status => {
+                    if (status === Component.Ready)
+                        face = making.object
+                }
+                return
+            }
+            face = making.object
+        } else if (!unseen) {
+            making.forceCompletion()
         }
     }
+
+    onUnseenChanged: makeFace()
+    Component.onCompleted: makeFace()
+    // A face still on its way would otherwise come after its card had gone.
+    Component.onDestruction: if (making?.status === Component.Loading) making.forceCompletion()
 }
