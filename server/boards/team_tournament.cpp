@@ -101,16 +101,31 @@ qint64 PointsOfManche(Call& call, VarianteGioco variante, const QDateTime& since
     return chips - torneo->PenaleAbbandono * unfinished;
 }
 
-/// The points are those of the games that the server refereed.
+/// The games of the manche that its player's client counts as begun: each dealt since its payment whose entry he paid
+/// and that was not refunded.
+qint64 BegunGames(Call& call, VarianteGioco variante, const QDateTime& since)
+{
+    return std::ranges::count_if(call.services.ledger->GamesEndedSince(call.player, since),
+                                 [&](const GameRecord& game) {
+                                     return game.variante == variante && game.modalita == ModalitaGioco::TorneoTeam &&
+                                            game.dealt >= since && game.entryPaid && game.ending != GameEnding::Refund;
+                                 });
+}
+
+/// The points are those of the games that the server refereed, once all the games of the manche have begun: a manche
+/// is not cut short after a lucky start.
 void RankManche(FunctionCall& call)
 {
     const auto variante = call.fields.Enum<VarianteGioco>("Variante");
+    const VarianteTorneoTeamDataModel* torneo = call.title.TorneoTeam.Find(variante);
+    RequireAllowed(torneo != nullptr, "NESSUN TORNEO TEAM PER QUESTA VARIANTE");
     const auto team = TeamOf(call.db, call.player);
     RequireAllowed(team && IsApproved(*team) && team->Fondatore_PlayFabId == call.fields.PlayerId("Team_PlayFabId"),
                    "NON SEI NEL TEAM O IL TEAM NON È APPROVATO");
     const auto since = call.db.One<QDateTime>(
         "DELETE FROM paid_manches WHERE player = ? AND variante = ? RETURNING since", call.player, variante);
     RequireAllowed(since.has_value(), "NESSUNA MANCHE PAGATA DA PUBBLICARE");
+    RequireAllowed(BegunGames(call, variante, *since) >= torneo->MaxPartite, "MANCHE NON ANCORA COMPLETATA");
 
     const qint64 earned = PointsOfManche(call, variante, *since);
     const int points = call.fields.Int("Punti", earned, earned);

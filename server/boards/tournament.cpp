@@ -43,7 +43,7 @@ constexpr char CountedGames[] = R"(
 // A re-entry is paid for one variant; those paid before have none and serve any variant of their price.
 constexpr char ReentriesOfVariants[] = "ALTER TABLE paid_reentries ADD COLUMN variante TEXT NOT NULL DEFAULT ''";
 
-// The games dealt while a seat's session of the day was used up, which count for nobody.
+// The games dealt while the tournament was closed or a seat's session of the day was used up, which count for nobody.
 constexpr char ClosedGames[] = R"(
     CREATE TABLE tournament_closed_games (
         table_id TEXT NOT NULL,
@@ -156,14 +156,31 @@ void PublishSession(Call& call, const QString& player, const TournamentDay& day)
         Publish(call, player, day, period);
 }
 
-/// The seat's session of the day when the game was dealt, where a used-up one bars the game.
+/// A client tests the opening hours when its player presses play, by the time that it read when its screen opened, and
+/// the table fills some time later.
+constexpr int OpeningGraceSeconds = 3600;
+
+/// Whether the variant's tournament was open, by the server's clock, when the game was dealt or shortly before.
+bool WasOpen(const TorneoModel& torneo, const GameRecord& game)
+{
+    const auto open = [&](const QDateTime& moment) {
+        const QDateTime utc = moment.toUTC();
+        return IsSettimanaAbilata(utc.date()) && IsGiornoAbilitato(torneo, game.variante, utc.date()) &&
+               IsInOrario(torneo, game.variante, utc.time());
+    };
+    return torneo.Abilitato && TorneoOf(torneo, game.variante).Abilitato &&
+           (open(game.dealt) || open(game.dealt.addSecs(-OpeningGraceSeconds)));
+}
+
+/// A game dealt while the tournament was closed, or with a seat whose session of the day was used up, is barred.
 void NoteDealtGame(Call& call, const GameDealt& dealt)
 {
     const GameRecord& game = dealt.game;
     if (game.modalita != ModalitaGioco::Torneo || !IsFivePlayer(game.variante))
         return;
     const TournamentDay day = SessionDayOf(game);
-    if (std::ranges::any_of(game.seats, [&](const GameSeat& seat) { return IsUsedUp(call, seat.player, day); }))
+    if (!WasOpen(call.title.Torneo, game) ||
+        std::ranges::any_of(game.seats, [&](const GameSeat& seat) { return IsUsedUp(call, seat.player, day); }))
         call.db.Run("INSERT OR IGNORE INTO tournament_closed_games VALUES (?, ?)", game.table, game.game);
 }
 
@@ -302,17 +319,22 @@ void RientraTorneo(FunctionCall& call)
     call.db.Run("INSERT INTO paid_reentries VALUES (?, ?, ?)", call.player, price, name);
 }
 
-/// A re-entry starts today's session again: a session of a day that is over stays as it was.
+/// A re-entry begins today's session again once it is used up, and a session of a day that is over stays as it was. A
+/// client whose screen read the time before midnight names yesterday's session, and begins today's, which is empty.
 void AzzeraStatistica(Call& call)
 {
-    const TournamentDay day{DayOf(call).variante, call.now.date()};
+    const TournamentDay named = DayOf(call);
+    const TournamentDay today{named.variante, call.now.date()};
     const int paid = call.db.Run(
         "DELETE FROM paid_reentries WHERE rowid = (SELECT rowid FROM paid_reentries WHERE player = ? AND gems = ? "
         "AND variante IN (?, '') ORDER BY variante DESC LIMIT 1)",
-        call.OwnId(), GetGemmeRientro(call.title.Torneo, day.variante), day.variante);
+        call.OwnId(), GetGemmeRientro(call.title.Torneo, today.variante), today.variante);
     RequireAllowed(paid == 1, "RIENTRO NON PAGATO");
+    const bool overnight = named.date != today.date && IsUsedUp(call, call.player, named) &&
+                           SessionOf(call, call.player, today).Giocate == 0;
+    RequireAllowed(IsUsedUp(call, call.player, today) || overnight, "SESSIONE NON ANCORA FINITA");
     call.db.Run("DELETE FROM tournament_sessions WHERE player = ? AND variante = ? AND day = ?", call.player,
-                day.variante, DayNumber(day.date));
+                today.variante, DayNumber(today.date));
 }
 
 /// Once for each fee that the player paid at a game of the tournament.

@@ -24,6 +24,15 @@ struct Boards : ServerFixture {
                                         {"PremioPartite", 20}};
             }
         });
+        SetMancheGames(1);
+    }
+
+    void SetMancheGames(int games)
+    {
+        server.EditTitleData("04302_TORNEO_TEAM", [games](json::value& torneo) {
+            for (json::value& variante : torneo.at("ListaVarianti").as_array())
+                variante.at("MaxPartite") = games;
+        });
     }
 
     template <class Request>
@@ -221,6 +230,17 @@ TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
     EXPECT_FALSE(Publish(anna, anna, 14000));
     EXPECT_TRUE(Publish(anna, anna, 4000));
     EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 4000", "2 Bruno -4000"));
+}
+
+TEST_F(Boards, AMancheIsPublishedOnlyOnceEachOfItsGamesHasBegun)
+{
+    SetMancheGames(2);
+    server.AddTeam("Leoni", "", {anna.id});
+    ASSERT_TRUE(PayManche(anna));
+    PlayTeamGame(anna, 8000);
+    EXPECT_FALSE(Publish(anna, anna, 8000)) << "after a lucky first game of two";
+    PlayTeamGame(anna, -2000);
+    EXPECT_TRUE(Publish(anna, anna, 6000));
 }
 
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)

@@ -218,12 +218,30 @@ TEST_F(Tournament, AGameCountsOnTheSessionOfTheDayOnWhichItWasDealtWhateverDayAP
     EXPECT_TRUE(Count(anna, anna, 1, 3, 1)) << "a game of today that names yesterday";
     EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":1,"Vinte":1,"Punti":10}])");
     EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":1,"Vinte":1,"Punti":3}])");
+}
 
-    // A re-entry after midnight starts today's session again, and leaves yesterday's as it was.
-    ASSERT_TRUE(Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok());
-    ASSERT_TRUE(Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}, 1).Ok());
-    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":1,"Vinte":1,"Punti":10}])");
+TEST_F(Tournament, AReentryBeginsOnlyTodaysSessionAgainAndOnlyOnceItIsUsedUp)
+{
+    using enum TipoGiocatore;
+    const auto reset = [&](int daysAgo) {
+        return Ask(anna, RunFunction{"RIENTRA_TORNEO_4104", {{"Gemme", 100}}}).Ok() &&
+               Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}, daysAgo).Ok();
+    };
+    MoveTo({2026, 3, 8}, QTime(23, 0));
+    Played(anna, Chiamante, true);
+    Played(anna, Chiamante, true);
+    MoveTo({2026, 3, 9}, QTime(0, 10));
+    EXPECT_TRUE(reset(1)) << "the screen read the time before midnight";
+    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":2,"Vinte":2,"Punti":20}])");
+    Played(anna, Avversario, false);
+    EXPECT_FALSE(reset(1)) << "today's session has begun";
+    EXPECT_FALSE(reset(0)) << "nor is it over";
+    EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":1,"Vinte":0,"Punti":0}])");
+    Played(anna, Avversario, false);
+    EXPECT_TRUE(reset(0));
     EXPECT_EQ(Own(anna, "GetStatistica"), R"([{"Giorno":1,"Giocate":0,"Vinte":0,"Punti":0}])");
+    EXPECT_EQ(Own(anna, "GetStatistica", 1), R"([{"Giorno":0,"Giocate":2,"Vinte":2,"Punti":20}])");
+    EXPECT_EQ(server.Balance(anna.id, GemmeCode), 10000 - 200) << "the refused resets left their payment for the next";
 }
 
 TEST_F(Tournament, AGameDealtWithASeatWhoseSessionWasUsedUpCountsForNobodyAndCostsNothing)
@@ -241,6 +259,24 @@ TEST_F(Tournament, AGameDealtWithASeatWhoseSessionWasUsedUpCountsForNobodyAndCos
     EXPECT_EQ(Own(bruno, "GetStatistica"), R"([{"Giorno":3,"Giocate":2,"Vinte":0,"Punti":0}])");
 }
 
+TEST_F(Tournament, AGameDealtWhileTheTournamentIsClosedCountsForNobody)
+{
+    server.EditTitleData("04300_TORNEO",
+                         [](json::value& torneo) { torneo.at("Monte").at("Days") = {0, 1, 2, 4, 5, 6}; });
+    const int chips = server.Balance(anna.id, ChipsCode);
+    const auto counts = [&](QDate day, QTime time) {
+        MoveTo(day, time);
+        End(Dealt(anna, TipoGiocatore::Chiamante), true);
+        return Count(anna, anna, 1, 10);
+    };
+    EXPECT_FALSE(counts({2026, 3, 4}, QTime(12, 0))) << "a Wednesday";
+    EXPECT_TRUE(counts({2026, 3, 5}, QTime(12, 0)));
+    EXPECT_TRUE(counts({2026, 3, 30}, QTime(0, 30))) << "a table that filled soon after its players pressed play";
+    EXPECT_FALSE(counts({2026, 3, 30}, QTime(1, 30))) << "a week that spans two months";
+    EXPECT_FALSE(counts({2026, 3, 31}, QTime(12, 0)));
+    EXPECT_EQ(server.Balance(anna.id, ChipsCode), chips - 2000) << "two fees";
+}
+
 TEST_F(Tournament, AGameAtATableThatOpensBelowTheBidsOfItsModeCountsForNobody)
 {
     // At a bid of 61 the multiplier of a table that opens at 31 is 3; the mode offers 61, 71 and 81.
@@ -255,6 +291,7 @@ TEST_F(Tournament, AGameAtATableThatOpensBelowTheBidsOfItsModeCountsForNobody)
 TEST_F(Tournament, EachPaidReentryStartsOneNewSession)
 {
     const auto reset = [&] { return Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}).Ok(); };
+    Played(anna, TipoGiocatore::Chiamante, false);
     Played(anna, TipoGiocatore::Chiamante, false);
     ASSERT_TRUE(Count(anna, anna, 0, -14));
     EXPECT_FALSE(reset());
@@ -276,6 +313,8 @@ TEST_F(Tournament, AReentryPaidAndNotYetUsedIsNotChargedAgain)
     EXPECT_EQ(gems(), start - 100) << "the second is the retry of a lost reply";
     ASSERT_TRUE(reenter("Classica"));
     EXPECT_EQ(gems(), start - 200) << "a credit serves its own variant";
+    Played(anna, TipoGiocatore::Chiamante, true);
+    Played(anna, TipoGiocatore::Chiamante, true);
     ASSERT_TRUE(Script(anna, "AzzeraStatistica", {{"PLAYFABID", anna.id}}).Ok());
     ASSERT_TRUE(reenter("Monte"));
     EXPECT_EQ(gems(), start - 300) << "the credit was used by the new session";
