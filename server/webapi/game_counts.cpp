@@ -2,6 +2,7 @@
 // counts too; they are taken and change nothing.
 
 #include "core/records/statistics.h"
+#include "server/backend/refereeing.h"
 #include "server/services.h"
 
 namespace zarn::server {
@@ -62,6 +63,9 @@ GamesCounted CountOf(const GameRecord& game, const GameSeat& seat)
 
 void CountEndedGame(Call& call, const GameEnded& ended)
 {
+    // A table whose creator wrote other money than its mode's costs nothing to play, so its games earn no prize.
+    if (!HasConfiguredStakes(call.title, ended.game))
+        return;
     for (const GameSeat& seat : ended.game.seats) {
         const GamesCounted games = CountOf(ended.game, seat);
         // A record may outlive the account of one of its players.

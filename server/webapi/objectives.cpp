@@ -4,6 +4,7 @@
 #include "core/records/dates.h"
 #include "rules/match/obbiettivi.h"
 #include "rules/match/risultato.h"
+#include "server/backend/refereeing.h"
 #include "server/services.h"
 #include "server/webapi/rewards.h"
 
@@ -54,7 +55,8 @@ void Count(Call& call, const QString& player, EnumObbiettiviGiornalieri counted)
 void CountEndedGame(Call& call, const GameEnded& ended)
 {
     const GameRecord& game = ended.game;
-    if (!IsFivePlayer(game.variante) || game.ending != GameEnding::Result)
+    // As with the counts, a game at a table whose money is not its mode's reaches no objective.
+    if (!IsFivePlayer(game.variante) || game.ending != GameEnding::Result || !HasConfiguredStakes(call.title, game))
         return;
     int totaleCompagni = 0;
     for (const GameSeat& seat : game.seats)

@@ -3,6 +3,7 @@
 #include "duel_fixture.h"
 #include "match/table/moderator_screens.h"
 #include "server/services.h"
+#include "support/server/recorded_games.h"
 
 namespace zarn::test {
 namespace {
@@ -61,6 +62,8 @@ TEST_F(DuelScreens, TheServerCountsTwoPlayerMatchesForTheStatisticsAndTheWaiting
                                 .game = match + 1,
                                 .variante = VarianteGioco::Briscola,
                                 .modalita = ModalitaGioco::Starter,
+                                .options = ConfiguredOptions(world.server.Get().config.Title(), VarianteGioco::Briscola,
+                                                             ModalitaGioco::Starter),
                                 .everySeatTaken = true,
                                 .entryPaid = true};
         game.seats = {{.player = anna.Id()}, {.player = bruno.Id()}};

@@ -2,6 +2,7 @@
 #include "economy/objectives/objective_screens.h"
 #include "economy/prizes/ricompense_app_manager.h"
 #include "economy_fixture.h"
+#include "support/server/recorded_games.h"
 
 namespace zarn::test {
 namespace {
@@ -35,6 +36,7 @@ struct Prizes : EconomyFixture {
     void RefereeNarrowWin()
     {
         server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Classica, .bid = 80};
+        game.options = ConfiguredOptions(world.server.Get().config.Title(), game.variante, game.modalita);
         game.seats = {{.player = client.Id(), .role = TipoGiocatore::Avversario, .points = 41},
                       {.role = TipoGiocatore::Chiamante, .points = 79}};
         server::Services& server = world.server.Get();

@@ -54,7 +54,7 @@ struct Boards : ServerFixture {
         options.PostaChips = StakeChips;
         Record(Game(table, player, server::SeatOutcome::Won, chips / StakeChips, 0, options));
         ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());
-        server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Monte};
+        server::GameRecord game{.table = "T1", .game = ++games, .variante = VarianteGioco::Monte, .options = options};
         game.seats.push_back({.player = player.id, .outcome = server::SeatOutcome::Won});
         game.ending = server::GameEnding::Result;
         Referee(game);

@@ -42,6 +42,7 @@ struct Counts : ServerFixture {
                         .variante = VarianteGioco::Monte,
                         .modalita = modalita,
                         .bid = bid};
+        game.options = ConfiguredOptions(modalita);
         game.options.StartAsta = 81;
         const std::array roles{Chiamante, Compagno, Avversario, Avversario, Avversario};
         for (std::size_t seat = 0; seat < roles.size(); ++seat)
@@ -51,6 +52,11 @@ struct Counts : ServerFixture {
         game.everySeatTaken = true;
         game.entryPaid = true;
         return game;
+    }
+
+    OpzioniTavoloModel ConfiguredOptions(ModalitaGioco modalita, VarianteGioco variante = VarianteGioco::Monte)
+    {
+        return test::ConfiguredOptions(server.Get().config.Title(), variante, modalita);
     }
 
     void End(GameRecord game, GameEnding ending = GameEnding::Result)
@@ -167,6 +173,36 @@ TEST_F(Counts, TheGamesPlayedPrizeComesWithTheTwentiethRecordedGame)
     EXPECT_EQ(std::ranges::count(Rewards(anna()), 50), 1) << "beside the objectives of twenty won games";
 }
 
+TEST_F(Counts, AGameAtATableWhoseMoneyIsNotItsModesCountsForNoBoardObjectiveOrPrize)
+{
+    // A table that its creator wrote without an entry costs its players nothing, so twenty such games would pay the
+    // games-played prize for free, and every objective beside it.
+    for (int game = 0; game < 20; ++game) {
+        GameRecord free = Game("T1", ModalitaGioco::Starter, 81, 120);
+        free.options.IngressoGemme = 0;
+        server.Get().games.Dealt(free);
+        End(free);
+    }
+    EXPECT_EQ(CountsOf(anna()), "null");
+    EXPECT_EQ(Wins(BoardName::WeeklyWins), 0);
+    EXPECT_THAT(Rewards(anna()), testing::IsEmpty());
+    const auto claim = Post(anna(), "/ZARN/Api/Ricompense/Add.php",
+                            {{"APP", "ZARN"},
+                             {"TITOLO", "Hai ricevuto un regalo"},
+                             {"DESCRIZIONE", "Grazie per aver Giocato a:Monte Starter"},
+                             {"FROM", "TIMER"},
+                             {"TO", anna().id},
+                             {"RICOMPENSA", 50},
+                             {"TIPO", 0},
+                             {"VIDEO", 1}});
+    EXPECT_EQ(claim.status, 403);
+
+    Play("T2", ModalitaGioco::Starter, 81, 120);
+    EXPECT_EQ(CountsOf(anna()), R"([{"Variante":"Monte","Modalita":"Starter","Iniziate":1,"Vittorie":1}])");
+    EXPECT_EQ(Wins(BoardName::WeeklyWins), 1);
+    EXPECT_THAT(Rewards(anna()), testing::Not(testing::IsEmpty())) << "the objectives of a game at a true table";
+}
+
 TEST_F(Counts, TwoPlayerMatchesCountUnderTheirOwnVariantAndForNoBoardObjectiveOrPrize)
 {
     for (int match = 1; match <= 20; ++match) {
@@ -175,6 +211,7 @@ TEST_F(Counts, TwoPlayerMatchesCountUnderTheirOwnVariantAndForNoBoardObjectiveOr
                         .idMatch = 1,
                         .variante = VarianteGioco::Briscola,
                         .modalita = ModalitaGioco::Starter,
+                        .options = ConfiguredOptions(ModalitaGioco::Starter, VarianteGioco::Briscola),
                         .everySeatTaken = true,
                         .entryPaid = true};
         game.seats = {{.player = anna().id, .points = 70}, {.player = players[1].id, .points = 50}};

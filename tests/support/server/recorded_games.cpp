@@ -13,6 +13,18 @@ OpzioniTavoloModel StarterOptions()
     return options;
 }
 
+OpzioniTavoloModel ConfiguredOptions(const AppTitle& title, VarianteGioco variante, ModalitaGioco modalita)
+{
+    const ImpostazioniPosta& posta = title.FindMode(variante, modalita)->Posta;
+    OpzioniTavoloModel options;
+    options.IngressoGemme = posta.IngressoGemme;
+    options.IngressoChips = posta.IngresssoChips;
+    options.PostaChips = posta.PostaChips;
+    options.CauzioneGemme = posta.CauzioneGemme;
+    options.CashBackGemme = posta.CashBackGemme;
+    return options;
+}
+
 void RecordGame(server::Database& db, const server::GameRecord& game)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();

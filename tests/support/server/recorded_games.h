@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/app_title.h"
 #include "server/common/database.h"
 #include "server/common/game_ledger.h"
 
@@ -8,6 +9,9 @@ namespace zarn::test {
 /// The options of a Starter table as the configuration gives them: an entry of 10 gems and 100 chips, a cash-back of
 /// 5, a stake of 1000 and a deposit of 100.
 OpzioniTavoloModel StarterOptions();
+
+/// The money of a table of that variant and mode as the configuration gives it, which an honest client writes.
+OpzioniTavoloModel ConfiguredOptions(const AppTitle& title, VarianteGioco variante, ModalitaGioco modalita);
 
 /// Writes an ended game into a server's database as its rooms would have refereed it, also while that server runs.
 void RecordGame(server::Database& db, const server::GameRecord& game);
