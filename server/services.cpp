@@ -53,7 +53,7 @@ Services::Services(Scheduler& scheduler, Random& secure, Options options)
              [this](const QString& player) {
                  return ReadUserData<ImpostazioniPlayer>(db, player, UserDataKey::Impostazioni);
              },
-             std::bind_front(&Services::BannedAmong, this)})
+             std::bind_front(&Services::Banned, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
     // Once every area listens for the ends of games.
@@ -126,15 +126,9 @@ PoteriPlayer Services::PowersOf(const QString& playerId)
     return ReadUserData<PoteriPlayer>(db, playerId, UserDataKey::Poteri);
 }
 
-std::set<QString> Services::BannedAmong(const std::set<QString>& players)
+std::vector<QString> Services::Banned()
 {
-    std::set<QString> banned;
-    for (const QString& player :
-         db.All<QString>("SELECT player FROM bans WHERE until IS NULL OR until > ?", Clock().WallClock())) {
-        if (players.contains(player))
-            banned.insert(player);
-    }
-    return banned;
+    return db.All<QString>("SELECT player FROM bans WHERE until IS NULL OR until > ?", Clock().WallClock());
 }
 
 } // namespace zarn::server

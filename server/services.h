@@ -43,7 +43,7 @@ public:
     /// Empty when the ticket is unknown or has expired, or its player is banned.
     std::optional<QString> PlayerOfTicket(const QString& ticket);
     PoteriPlayer PowersOf(const QString& playerId);
-    std::set<QString> BannedAmong(const std::set<QString>& players);
+    std::vector<QString> Banned();
 
     Random& random;
     Outbox& outbox;

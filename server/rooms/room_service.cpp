@@ -26,10 +26,9 @@ void RoomService::DismissBanned()
     sweeping_ = !online_.empty();
     if (!sweeping_)
         return;
-    std::set<QString> players;
-    for (const auto& [player, session] : online_)
-        players.insert(player);
-    for (const QString& player : accounts_.bannedAmong(players)) {
+    // Each banned player is looked up among those online: a copy of ten thousand names every second would hold up
+    // the loop, and every message waiting on it, for milliseconds.
+    for (const QString& player : accounts_.banned()) {
         // Dismissing a session takes it off the list.
         while (online_.contains(player))
             online_.find(player)->second->Dismiss(DisconnectCause::InvalidTicket);

@@ -7,7 +7,7 @@
 #include "server/common/table_directory.h"
 #include "server/rooms/game_referee.h"
 
-#include <set>
+#include <vector>
 
 namespace zarn::server {
 
@@ -32,10 +32,8 @@ struct RoomAccounts {
     std::function<ImpostazioniPlayer(const QString& playerId)> settingsOf = [](const QString&) {
         return ImpostazioniPlayer{};
     };
-    /// Those of `players` who are banned now.
-    std::function<std::set<QString>(const std::set<QString>& players)> bannedAmong = [](const std::set<QString>&) {
-        return std::set<QString>{};
-    };
+    /// The players banned now: the operator's list, short beside the players online.
+    std::function<std::vector<QString>()> banned = [] { return std::vector<QString>{}; };
 };
 
 /// Everything that the connections share: lobbies, rooms and who is online. A link talks to it through a RoomSession

@@ -38,6 +38,9 @@ constexpr double MeasuredSeconds = 12;
 /// Beyond the measured seconds, for each thousand connections to sign up and sit down.
 constexpr double LongestSetUpSecondsPerThousand = 8;
 
+/// Ahead of the usual 0, as far as a nice value goes for the programs that developers build and test beside it.
+constexpr int ServerNiceness = -10;
+
 constexpr char TitleId[] = "ZARN";
 constexpr char Username[] = "39333";
 constexpr char Password[] = "segreto";
@@ -282,7 +285,8 @@ public:
                 {"echoMedianMs", Percentile(tally_.echoMs, 0.5)},
                 {"events", tally_.raised},
                 {"deviceSignIns", deviceSignIns_},
-                {"passwordSignIns", passwordSignIns_}};
+                {"passwordSignIns", passwordSignIns_},
+                {"serverFavoured", favoured_}};
     }
 
 private:
@@ -342,6 +346,10 @@ private:
     EventLoopScheduler clock_;
     QTemporaryDir data_;
     test::ServerProcess server_{WithoutConnectionCap(data_.path())};
+    /// The server's loop goes ahead of every other program here, as on a host of its own. The benchmark's threads,
+    /// which stand in for the players' phones, take three cores for the crowd, and when the machine was busy they took
+    /// the loop's core from it whenever its messages woke them. Only root may raise it; elsewhere the figures say so.
+    const bool favoured_ = setpriority(PRIO_PROCESS, id_t(server_.ProcessId()), ServerNiceness) == 0;
     NetworkHttp http_;
     GameBackend backend_{clock_, http_, server_.Url()};
     Tally tally_;
