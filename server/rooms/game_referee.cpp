@@ -51,6 +51,15 @@ void GameReferee::Departed(const RoomPlayer& player)
     End(started ? GameEnding::Abandonment : GameEnding::Suspended, seat);
 }
 
+void GameReferee::PlayersChanged()
+{
+    // The clients take a master who is ready before the deal for one who has gone back to the waiting room, and go back
+    // too: his deal, should it still come, opens no game.
+    const RoomPlayer* master = room_.Player(room_.masterActor);
+    if (!running_ && partita_.fase == Fase::Attesa && master && master->Flag(PlayerKey::Ready))
+        sceneOver_ = true;
+}
+
 template <class Event>
 bool GameReferee::Take(const RoomEvent& event, Seat seat)
 {

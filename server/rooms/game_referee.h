@@ -38,6 +38,8 @@ public:
     void Relayed(const RoomEvent& event, bool cached);
     /// A player has left the room for good.
     void Departed(const RoomPlayer& player);
+    /// A player's properties have changed, or a player has come in, as every client hears it.
+    void PlayersChanged();
 
     /// Null between games.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }

@@ -112,6 +112,7 @@ void HostedRoom::Seat(RoomPeer& peer, int request, int actor, qint64 lastSerial)
         room_.SetMaster(actor);
         masterId_ = room_.Player(actor)->userId;
     }
+    referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerEntered{*room_.Player(actor)}));
     peers_[actor] = &peer;
     peer.Send(wire::EncodeServiceMessage(wire::Joined{request, actor, room_, lastSerial}));
@@ -216,6 +217,7 @@ void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
     ReplaceProperties(player, std::move(properties));
+    referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
 

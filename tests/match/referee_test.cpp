@@ -365,5 +365,40 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedOnceHeHasBid)
               -options.CauzioneGemme - options.IngressoGemme);
 }
 
+TEST_F(Referee, AMastersDealAfterHeShowedHimselfBackInTheWaitingRoomOpensNoGame)
+{
+    // The master holds back his deal, shows himself ready, which sends every client back to the waiting room, and
+    // deals after all: the room must not follow a game that nobody plays, while the next one goes unrefereed.
+    const auto holdDeals = [](const QByteArray& message) {
+        return message.contains(QByteArray("\"code\":") + QByteArray::number(int(MatchEvent::NuovaPartita)) + ",");
+    };
+    Open({.prepare = [holdDeals](SimulatedTable& made) {
+        for (Client* player : made.players)
+            World::RoomLink(*player).DropFromDevice(holdDeals);
+    }});
+    const int master =
+        int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return Player(int(seat)).Rooms().IsMasterClient(); }));
+    World().Run(1);
+    Player(master).Rooms().SetPlayerProperties({{PlayerKey::Ready, true}});
+    ASSERT_TRUE(World().RunUntil([&] {
+        return std::ranges::all_of(table->players, [](Client* player) { return player->SceneName() == "Salotto"; });
+    }));
+    for (Client* player : table->players)
+        World::RoomLink(*player).DropFromDevice([](const QByteArray&) { return false; });
+    QString deck;
+    for (int card = 1; card <= 40; ++card)
+        deck += QString::number(card) + ";";
+    Player(master).Rooms().RaiseEvent(MatchEvent::NuovaPartita,
+                                      {{"DEALER", 0}, {"MAZZO", WriteJson(deck)}, {EventCountKey, 0}},
+                                      Receivers::Others, Caching::AddToRoomCache);
+    World().Run(1);
+    EXPECT_EQ(World().server.Get().db.One<int>("SELECT count(*) FROM games WHERE ending = 'Running'"), 0);
+
+    table->Script(Awake);
+    const GameReport report = table->PlayGame();
+    EXPECT_THAT(report.violations, IsEmpty());
+    EXPECT_EQ(report.seen.ending, Ending::Result);
+}
+
 } // namespace
 } // namespace zarn::test
