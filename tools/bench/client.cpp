@@ -174,6 +174,8 @@ json::object MeasureScenes(const BenchOptions& options)
             {"residentMiB", std::ranges::max(residentMiB)},
             {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[residentMiB.size() / 10])},
             {"databaseGrowthMiB", Rounded(databaseMiB.back() - databaseMiB[databaseMiB.size() / 10])},
+            {"clientGrowthMiB", Rounded(residentMiB.back() - residentMiB[residentMiB.size() / 10] -
+                                        (databaseMiB.back() - databaseMiB[databaseMiB.size() / 10]))},
             {"games", residentMiB.size()}};
 }
 
