@@ -5,10 +5,28 @@
 #include <QCoreApplication>
 #include <QQmlComponent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zarn {
+namespace {
+
+/// A window's images are blocks of megabytes. Each one freed would raise the allocator's threshold for mapping blocks
+/// of their own, and the next ones would stay in the heap after they are freed: a fixed threshold gives them back.
+void ReturnFreedImages()
+{
+#ifdef __GLIBC__
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    Q_UNUSED(fixed)
+#endif
+}
+
+} // namespace
 
 AppWindow::AppWindow(App& app, QSize size)
 {
+    ReturnFreedImages();
     engine_.addImportPath(":/");
     app.ExposeTo(engine_);
 

@@ -164,17 +164,21 @@ json::object MeasureScenes(const BenchOptions& options)
     }
 
     const auto slowest = std::ranges::max_element(slowestMs, {}, [](const auto& scene) { return scene.second; });
+    // From the tenth of the games itself, the 10th of 100, whose sample is the 9th counted from 0.
+    const std::size_t from = std::max<std::size_t>(residentMiB.size() / 10, 1) - 1;
     // Where the growth stops, if it does.
     json::array everyTenthGame;
     for (std::size_t game = 9; game < residentMiB.size(); game += 10)
         everyTenthGame.push_back(residentMiB[game]);
-    return {{"residentMiBEveryTenGames", everyTenthGame},
-            {"sceneChangeMs", slowest->second},
-            {"sceneChangesMs", WriteJson(slowestMs)},
-            {"residentMiB", std::ranges::max(residentMiB)},
-            {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[residentMiB.size() / 10])},
-            {"databaseGrowthMiB", Rounded(databaseMiB.back() - databaseMiB[databaseMiB.size() / 10])},
-            {"games", residentMiB.size()}};
+    return {
+        {"residentMiBEveryTenGames", everyTenthGame},
+        {"sceneChangeMs", slowest->second},
+        {"sceneChangesMs", WriteJson(slowestMs)},
+        {"residentMiB", std::ranges::max(residentMiB)},
+        {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[from])},
+        {"databaseGrowthMiB", Rounded(databaseMiB.back() - databaseMiB[from])},
+        {"clientGrowthMiB", Rounded(residentMiB.back() - residentMiB[from] - (databaseMiB.back() - databaseMiB[from]))},
+        {"games", residentMiB.size()}};
 }
 
 json::object MeasureFrames(const BenchOptions&)

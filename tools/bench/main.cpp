@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
                                                                              : new QCoreApplication(argc, argv));
     try {
         json::object figures = benchmark->measure(options);
-        if (double load = 0; !benchmark->hasWindow && getloadavg(&load, 1) == 1)
+        if (double load = 0; getloadavg(&load, 1) == 1)
             figures["machineLoad"] = Rounded(load);
         // Qt writes 0.25 where Boost would write 2.5E-1.
         std::cout << QJsonDocument::fromJson(SerializeJson(figures)).toJson(QJsonDocument::Compact).constData()

@@ -2,12 +2,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Lobby
+import Zarn.Platform
 import Zarn.Shell
 
 TableListFrame {
     id: scene
 
     required property ListaTavoliManager controller
+
+    // A table is what the player has come for: its views are compiled while he chooses one, and are ready sooner
+    // than the waiting room alone allowed.
+    Component.onCompleted: Ui.LoadAhead(Navigator.ViewsOf("Game"))
 
     list: controller
     title: Names.of(controller.variante)
