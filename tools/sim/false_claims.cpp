@@ -120,7 +120,7 @@ std::vector<FalseClaim> ClaimsOf(test::World& world, const QString& claimant, co
     const bool settled = world.server.Get().db.Exists(
         "SELECT 1 FROM game_settlements WHERE table_id = ? AND game = ? AND seat = ? AND kind = 'result'",
         record->table, record->game, record->SeatIndexOf(claimant));
-    if (duel && settled && seat.outcome == server::SeatOutcome::Won && exactAmounts)
+    if (settled && seat.outcome == server::SeatOutcome::Won && exactAmounts)
         claims.push_back({"a second settlement",
                           "VITTORIA_4104",
                           {{"Gemme", Saturated(qint64(options.CashBackGemme) * seat.cashBacks)},
