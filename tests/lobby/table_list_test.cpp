@@ -5,8 +5,6 @@
 #include "support/client/seating.h"
 #include "support/window/window.h"
 
-#include <QDeadlineTimer>
-
 namespace zarn::test {
 namespace {
 
@@ -83,21 +81,9 @@ TEST_F(Tables, TheTablesViewsAreCompiledWhileThePlayerChoosesOne)
     Window window(world, anna);
     ClickToTheList(window, "Classica");
     ASSERT_EQ(anna.SceneName(), "Tavoli");
-    QQmlEngine& engine = *qmlEngine(&window.Get());
     const QList<QUrl> views = anna->navigator.ViewsOf("Game");
     ASSERT_FALSE(views.isEmpty());
-    const auto ready = [&] {
-        std::set<QUrl> found;
-        for (const QQmlComponent* component : engine.findChildren<QQmlComponent*>(Qt::FindDirectChildrenOnly)) {
-            if (component->isReady())
-                found.insert(component->url());
-        }
-        return std::ranges::all_of(views, [&](const QUrl& view) { return found.contains(view); });
-    };
-    // On the engine's own thread, which the test's clock does not drive.
-    for (QDeadlineTimer deadline(10'000); !ready() && !deadline.hasExpired();)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(ready());
+    EXPECT_TRUE(window.AwaitCompiled(views));
 }
 
 TEST_F(Tables, APrivateOneAsksForAPasswordThatTheLobbyNeverSees)

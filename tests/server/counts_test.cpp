@@ -85,6 +85,21 @@ struct Counts : ServerFixture {
         return entries.empty() ? 0 : entries.front().StatValue;
     }
 
+    /// Anna's claim of the games-played prize of `game`, such as "Monte Starter", as her client posts it.
+    int ClaimGamesPlayedPrize(const QString& game)
+    {
+        return Post(anna(), "/ZARN/Api/Ricompense/Add.php",
+                    {{"APP", "ZARN"},
+                     {"TITOLO", "Hai ricevuto un regalo"},
+                     {"DESCRIZIONE", "Grazie per aver Giocato a:" + game},
+                     {"FROM", "TIMER"},
+                     {"TO", anna().id},
+                     {"RICOMPENSA", 50},
+                     {"TIPO", 0},
+                     {"VIDEO", 1}})
+            .status;
+    }
+
     const Caller& anna() const { return players[0]; }
 
     std::vector<Caller> players;
@@ -148,18 +163,7 @@ TEST_F(Counts, ObjectivesPayOnlyWhatTheServerCounted)
 
 TEST_F(Counts, TheGamesPlayedPrizeComesWithTheTwentiethRecordedGame)
 {
-    const auto claim = [&] {
-        return Post(anna(), "/ZARN/Api/Ricompense/Add.php",
-                    {{"APP", "ZARN"},
-                     {"TITOLO", "Hai ricevuto un regalo"},
-                     {"DESCRIZIONE", "Grazie per aver Giocato a:Monte Starter"},
-                     {"FROM", "TIMER"},
-                     {"TO", anna().id},
-                     {"RICOMPENSA", 50},
-                     {"TIPO", 0},
-                     {"VIDEO", 1}})
-            .status;
-    };
+    const auto claim = [&] { return ClaimGamesPlayedPrize("Monte Starter"); };
     const Form posted{
         {"PLAYFABID", anna().id}, {"VARIANTE", "Monte"}, {"MODALITA", "Starter"}, {"INIZIATE", 19}, {"VITTORIE", 0}};
     ASSERT_TRUE(Post(anna(), SetGames, posted).Ok());
@@ -186,16 +190,7 @@ TEST_F(Counts, AGameAtATableWhoseMoneyIsNotItsModesCountsForNoBoardObjectiveOrPr
     EXPECT_EQ(CountsOf(anna()), "null");
     EXPECT_EQ(Wins(BoardName::WeeklyWins), 0);
     EXPECT_THAT(Rewards(anna()), testing::IsEmpty());
-    const auto claim = Post(anna(), "/ZARN/Api/Ricompense/Add.php",
-                            {{"APP", "ZARN"},
-                             {"TITOLO", "Hai ricevuto un regalo"},
-                             {"DESCRIZIONE", "Grazie per aver Giocato a:Monte Starter"},
-                             {"FROM", "TIMER"},
-                             {"TO", anna().id},
-                             {"RICOMPENSA", 50},
-                             {"TIPO", 0},
-                             {"VIDEO", 1}});
-    EXPECT_EQ(claim.status, 403);
+    EXPECT_EQ(ClaimGamesPlayedPrize("Monte Starter"), 403);
 
     Play("T2", ModalitaGioco::Starter, 81, 120);
     EXPECT_EQ(CountsOf(anna()), R"([{"Variante":"Monte","Modalita":"Starter","Iniziate":1,"Vittorie":1}])");
@@ -229,16 +224,7 @@ TEST_F(Counts, TwoPlayerMatchesCountUnderTheirOwnVariantAndForNoBoardObjectiveOr
     EXPECT_EQ(Wins(BoardName::Wins), 0);
     EXPECT_EQ(Wins(BoardName::WeeklyWins), 0);
     EXPECT_THAT(Rewards(anna()), testing::IsEmpty()) << "no objective counts a two-player match";
-    const auto claim = Post(anna(), "/ZARN/Api/Ricompense/Add.php",
-                            {{"APP", "ZARN"},
-                             {"TITOLO", "Hai ricevuto un regalo"},
-                             {"DESCRIZIONE", "Grazie per aver Giocato a:Briscola Starter"},
-                             {"FROM", "TIMER"},
-                             {"TO", anna().id},
-                             {"RICOMPENSA", 50},
-                             {"TIPO", 0},
-                             {"VIDEO", 1}});
-    EXPECT_GE(claim.status, 400) << "the two-player client earns no games-played prize";
+    EXPECT_GE(ClaimGamesPlayedPrize("Briscola Starter"), 400) << "the two-player client earns no games-played prize";
     EXPECT_THAT(Rewards(anna()), testing::IsEmpty());
 }
 

@@ -5,10 +5,6 @@
 #include "shell/startup/load_manager.h"
 #include "support/window/window.h"
 
-#include <QDeadlineTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-
 namespace zarn::test {
 namespace {
 
@@ -130,22 +126,10 @@ TEST_F(SignIn, TheMenusViewsAreCompiledWhileThePlayerSignsIn)
 {
     AtSignIn();
     Window window(world, client);
-    QQmlEngine& engine = *qmlEngine(&window.Get());
     const QList<QUrl> views = client->navigator.ViewsOf("Menu");
     // The menu's scene, its tiles and its toolbar.
     ASSERT_GT(views.size(), 10);
-    const auto ready = [&] {
-        std::set<QUrl> found;
-        for (const QQmlComponent* component : engine.findChildren<QQmlComponent*>(Qt::FindDirectChildrenOnly)) {
-            if (component->isReady())
-                found.insert(component->url());
-        }
-        return std::ranges::all_of(views, [&](const QUrl& view) { return found.contains(view); });
-    };
-    // On the engine's own thread, which the test's clock does not drive.
-    for (QDeadlineTimer deadline(10'000); !ready() && !deadline.hasExpired();)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(ready());
+    EXPECT_TRUE(window.AwaitCompiled(views));
 
     window.Type("Telefono", "3331234567");
     window.Type("PasswordTelefono", "segreto");

@@ -4,9 +4,14 @@
 #include "platform/ui/screen_host.h"
 
 #include <QAnimationDriver>
+#include <QDeadlineTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
+
+#include <set>
 
 namespace zarn::test {
 namespace {
@@ -284,6 +289,22 @@ void Window::ScrollIntoView(QQuickItem& item)
         else
             list->setProperty("contentY", list->property("contentY").toReal() + shift.y());
     }
+}
+
+bool Window::AwaitCompiled(const QList<QUrl>& views)
+{
+    const QQmlEngine& engine = *qmlEngine(&Get());
+    const auto ready = [&] {
+        std::set<QUrl> found;
+        for (const QQmlComponent* component : engine.findChildren<QQmlComponent*>(Qt::FindDirectChildrenOnly)) {
+            if (component->isReady())
+                found.insert(component->url());
+        }
+        return std::ranges::all_of(views, [&](const QUrl& view) { return found.contains(view); });
+    };
+    for (QDeadlineTimer deadline(10'000); !ready() && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return ready();
 }
 
 } // namespace zarn::test

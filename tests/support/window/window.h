@@ -48,6 +48,9 @@ public:
     void Screenshot(const QString& name);
 
     QQuickWindow& Get() { return *window_->Get(); }
+    /// Whether the engine has compiled every one of these views within 10 s of the real clock, on its own thread,
+    /// which the world's clock does not drive.
+    bool AwaitCompiled(const QList<QUrl>& views);
 
 private:
     class AnimationClock;
