@@ -133,14 +133,10 @@ TEST_F(DuelScreens, TheTrumpDrawnWithTheLastCardLeavesTheTable)
     window.Settle(2);
     ASSERT_EQ(TavoloOf(anna).NumeroCarte(), 0);
     const int trump = TavoloOf(anna).IndiceCartaBriscola();
-    int copies = 0;
-    std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
-        copies += item->isVisible() && item->property("cardId").toInt() == trump;
-        for (QQuickItem* child : item->childItems())
-            count(child);
-    };
-    count(window.Get().contentItem());
-    EXPECT_EQ(copies, 1) << "the trump is in a hand and nowhere else";
+    const std::size_t copies = ItemsUnder(*window.Get().contentItem(), [trump](const QQuickItem& item) {
+                                   return item.isVisible() && item.property("cardId").toInt() == trump;
+                               }).size();
+    EXPECT_EQ(copies, 1U) << "the trump is in a hand and nowhere else";
     window.Screenshot("duel-last-draw");
 }
 

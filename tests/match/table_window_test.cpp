@@ -294,16 +294,9 @@ TEST_F(TableControls, APanelIsMadeTheFirstTimeThatItIsWantedAndSpringsUpAllTheSa
     // The table's panels by the name of their view, counted over everything in the window.
     const auto panels = [&] {
         std::map<std::string, std::vector<QQuickItem*>> found;
-        std::vector<QQuickItem*> items{window.Get().contentItem()};
-        while (!items.empty()) {
-            QQuickItem* item = items.back();
-            items.pop_back();
-            const std::string type = item->metaObject()->className();
-            for (const char* panel : {"AuctionPanel", "PartnerSuitPanel", "PartnerCardPanel", "KittyPanel"}) {
-                if (type.starts_with(panel))
-                    found[panel].push_back(item);
-            }
-            std::ranges::copy(item->childItems(), std::back_inserter(items));
+        for (const char* panel : {"AuctionPanel", "PartnerSuitPanel", "PartnerCardPanel", "KittyPanel"}) {
+            if (auto items = ItemsOfType(*window.Get().contentItem(), panel); !items.empty())
+                found[panel] = std::move(items);
         }
         return found;
     };
@@ -329,16 +322,8 @@ TEST_F(TableControls, ACardGetsItsPressAreaTheFirstTimeThatItCanBePlayedAndKeeps
 {
     // Every press area of a card in the window, shown or not.
     const auto areas = [&] {
-        std::vector<QQuickItem*> found;
-        std::vector<QQuickItem*> items{window.Get().contentItem()};
-        while (!items.empty()) {
-            QQuickItem* item = items.back();
-            items.pop_back();
-            if (item->objectName() == "OnClickCard")
-                found.push_back(item);
-            std::ranges::copy(item->childItems(), std::back_inserter(items));
-        }
-        return found;
+        return ItemsUnder(*window.Get().contentItem(),
+                          [](const QQuickItem& item) { return item.objectName() == "OnClickCard"; });
     };
     window.Settle(0);
     EXPECT_TRUE(areas().empty());
@@ -362,22 +347,6 @@ TEST_F(TableControls, ACardGetsItsPressAreaTheFirstTimeThatItCanBePlayedAndKeeps
     window.Settle(0);
     EXPECT_TRUE(window.FindAll("OnClickCard").empty());
     EXPECT_EQ(areas().size(), playable);
-}
-
-/// Every item under `root` whose view or class is `type`, shown or not.
-std::vector<QQuickItem*> Made(QQuickItem& root, const std::string& type)
-{
-    std::vector<QQuickItem*> found;
-    std::vector<QQuickItem*> items{&root};
-    while (!items.empty()) {
-        QQuickItem* item = items.back();
-        items.pop_back();
-        const std::string_view name = item->metaObject()->className();
-        if (name == type || name.starts_with(type + "_QML"))
-            found.push_back(item);
-        std::ranges::copy(item->childItems(), std::back_inserter(items));
-    }
-    return found;
 }
 
 TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsThemButNeverLate)
@@ -409,14 +378,14 @@ TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsT
         if (anna.SceneName() != "Game")
             return;
         QQuickItem& root = *window.Get().contentItem();
-        for (QQuickItem* card : Made(root, "TableCard")) {
+        for (QQuickItem* card : ItemsOfType(root, "TableCard")) {
             ++cards;
             shown += card->isVisible();
-            faces += !Made(*card, "zarn::Picture").empty();
+            faces += !ItemsOfType(*card, "zarn::Picture").empty();
             mostParts = std::max(mostParts, partsOf(*card));
         }
-        stars = Made(root, "TrumpMark").size();
-        bursts = Made(root, "CrashMark").size();
+        stars = ItemsOfType(root, "TrumpMark").size();
+        bursts = ItemsOfType(root, "CrashMark").size();
     });
     window.Click("OnClickStart");
     ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
@@ -437,10 +406,10 @@ TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsT
         table.world.Run(0.1);
         window.Settle(0.1);
         bool any = false;
-        for (QQuickItem* card : Made(root, "TableCard")) {
+        for (QQuickItem* card : ItemsOfType(root, "TableCard")) {
             if (card->isVisible() && card->opacity() > 0) {
                 any = true;
-                EXPECT_FALSE(Made(*card, "zarn::Picture").empty()) << "a card shows without its face";
+                EXPECT_FALSE(ItemsOfType(*card, "zarn::Picture").empty()) << "a card shows without its face";
             }
         }
         framesWithCards += any;
@@ -449,7 +418,7 @@ TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsT
     // The trump is known: a star is made only for a card that shows one.
     table.world.Run(0.25);
     window.Settle(0);
-    for (QQuickItem* star : Made(root, "TrumpMark"))
+    for (QQuickItem* star : ItemsOfType(root, "TrumpMark"))
         EXPECT_TRUE(star->property("shown").toBool());
 }
 
@@ -531,13 +500,9 @@ TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
     window.Click(face);
     window.Screenshot("table-report-flag");
     // The flag stands beside the bids, never over one, however wide.
-    std::function<void(QQuickItem*)> bidAll = [&](QQuickItem* item) {
-        if (item->objectName() == "Asta")
-            item->setProperty("text", "118");
-        for (QQuickItem* child : item->childItems())
-            bidAll(child);
-    };
-    bidAll(window.Get().contentItem());
+    for (QQuickItem* bid :
+         ItemsUnder(*window.Get().contentItem(), [](const QQuickItem& item) { return item.objectName() == "Asta"; }))
+        bid->setProperty("text", "118");
     window.Settle(0);
     const QRectF flag = window.Find("OnClickSegnala")->mapRectToScene(window.Find("OnClickSegnala")->boundingRect());
     ASSERT_THAT(window.FindAll("Asta"), testing::SizeIs(SeatCount));

@@ -40,18 +40,7 @@ TEST_F(Menu, TheDrawerIsMadeTheFirstTimeThatItOpensAndSlidesInAllTheSame)
 {
     Window window(world, client);
     // Every drawer in the window, shown or not.
-    const auto drawers = [&] {
-        std::vector<QQuickItem*> found;
-        std::vector<QQuickItem*> items{window.Get().contentItem()};
-        while (!items.empty()) {
-            QQuickItem* item = items.back();
-            items.pop_back();
-            if (std::string_view(item->metaObject()->className()).starts_with("SideMenu_QML"))
-                found.push_back(item);
-            std::ranges::copy(item->childItems(), std::back_inserter(items));
-        }
-        return found;
-    };
+    const auto drawers = [&] { return ItemsOfType(*window.Get().contentItem(), "SideMenu"); };
     window.Settle();
     EXPECT_TRUE(drawers().empty());
 

@@ -291,6 +291,28 @@ void Window::ScrollIntoView(QQuickItem& item)
     }
 }
 
+std::vector<QQuickItem*> ItemsUnder(QQuickItem& root, const std::function<bool(const QQuickItem&)>& wanted)
+{
+    std::vector<QQuickItem*> found;
+    std::vector<QQuickItem*> items{&root};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (wanted(*item))
+            found.push_back(item);
+        std::ranges::copy(item->childItems(), std::back_inserter(items));
+    }
+    return found;
+}
+
+std::vector<QQuickItem*> ItemsOfType(QQuickItem& root, std::string_view type)
+{
+    return ItemsUnder(root, [type](const QQuickItem& item) {
+        const std::string_view name = item.metaObject()->className();
+        return name == type || (name.starts_with(type) && name.substr(type.size()).starts_with("_QML"));
+    });
+}
+
 bool Window::AwaitCompiled(const QList<QUrl>& views)
 {
     const QQmlEngine& engine = *qmlEngine(&Get());

@@ -6,7 +6,15 @@
 
 #include <QQuickItem>
 
+#include <functional>
+#include <string_view>
+
 namespace zarn::test {
+
+/// Every item under `root`, itself included, shown or not, that `wanted` accepts.
+std::vector<QQuickItem*> ItemsUnder(QQuickItem& root, const std::function<bool(const QQuickItem&)>& wanted);
+/// Every item under `root` whose view or class is `type`, shown or not.
+std::vector<QQuickItem*> ItemsOfType(QQuickItem& root, std::string_view type);
 
 /// A client's real views in an offscreen window, worked as a player would work them. Controls are found by their
 /// objectName, in the front screen first. A control that is missing, disabled or covered fails the test, as does any
