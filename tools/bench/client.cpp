@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sqlite3.h>
 
 namespace zarn::tools {
 namespace {
@@ -239,6 +240,8 @@ json::object MeasureScenes(const BenchOptions& options)
         table.Run(10);
         AwaitFrame(*table.window->Get());
         residentMiB.push_back(MemoryMiB(QCoreApplication::applicationPid(), "VmRSS"));
+        // The clients keep no database: one here is a server's, whose memory would be counted as theirs.
+        Require(sqlite3_memory_used() == 0, "the clients' process holds a database");
         serverMiB.push_back(table.server.Memory());
         table.Reach("EndMatch");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -251,15 +254,14 @@ json::object MeasureScenes(const BenchOptions& options)
     json::array everyTenthGame;
     for (std::size_t game = 9; game < residentMiB.size(); game += 10)
         everyTenthGame.push_back(residentMiB[game]);
-    return {
-        {"residentMiBEveryTenGames", everyTenthGame},
-        {"sceneChangeMs", slowest->second},
-        {"sceneChangesMs", WriteJson(slowestMs)},
-        {"residentMiB", std::ranges::max(residentMiB)},
-        {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[from])},
-        {"serverGrowthMiB", Rounded(serverMiB.back().residentMiB - serverMiB[from].residentMiB)},
-        {"databaseGrowthMiB", Rounded(serverMiB.back().databaseMiB - serverMiB[from].databaseMiB)},
-        {"games", residentMiB.size()}};
+    return {{"residentMiBEveryTenGames", everyTenthGame},
+            {"sceneChangeMs", slowest->second},
+            {"sceneChangesMs", WriteJson(slowestMs)},
+            {"residentMiB", std::ranges::max(residentMiB)},
+            {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[from])},
+            {"serverGrowthMiB", Rounded(serverMiB.back().residentMiB - serverMiB[from].residentMiB)},
+            {"databaseGrowthMiB", Rounded(serverMiB.back().databaseMiB - serverMiB[from].databaseMiB)},
+            {"games", residentMiB.size()}};
 }
 
 json::object MeasureFrames(const BenchOptions&)

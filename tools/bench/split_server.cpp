@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zarn::tools {
@@ -105,9 +106,13 @@ bool ReadAll(int socket, char* into, std::size_t size)
 /// Empty at the end of the stream.
 std::optional<QByteArray> ReadFrame(int socket)
 {
+    // Far more than a room's message or a reply of the server.
+    constexpr quint32 LongestFrame = 64 << 20;
     quint32 length = 0;
     if (!ReadAll(socket, reinterpret_cast<char*>(&length), sizeof length))
         return std::nullopt;
+    if (length > LongestFrame)
+        throw std::runtime_error("a frame longer than any message");
     QByteArray frame(qsizetype(length), Qt::Uninitialized);
     if (!ReadAll(socket, frame.data(), length))
         return std::nullopt;
@@ -343,6 +348,9 @@ void SplitServer::Sync()
 json::object ServeSplitClients(const BenchOptions&)
 {
     constexpr int Socket = STDIN_FILENO;
+    struct stat input {};
+    if (::fstat(Socket, &input) != 0 || !S_ISSOCK(input.st_mode))
+        throw std::runtime_error("client-server is started by client-scenes, with a socket for its input");
     VirtualScheduler clock(Start);
     test::TestServer server(clock, 1);
     const Owner owner(clock);
