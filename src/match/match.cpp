@@ -49,8 +49,23 @@ SeatOfGame SeatOf(const PartitaFinita& game, Seat seat)
 void Match::Record(PartitaFinita game)
 {
     GiocoSegnato& line = Segnati.emplace_back(GiocoSegnato{game.partita.chiamataAttuale, {}});
-    for (const Seat seat : AllSeats)
-        line.seats.push_back(SeatOf(game, seat));
+    line.seats.reserve(AllSeats.size());
+    const GiocoSegnato* before = Segnati.size() > 1 ? &Segnati.end()[-2] : nullptr;
+    for (const Seat seat : AllSeats) {
+        SeatOfGame& recorded = line.seats.emplace_back(SeatOf(game, seat));
+        if (!before)
+            continue;
+        // Each game's texts are new copies: a long session at one table keeps one of each player's instead.
+        const SeatOfGame& earlier = before->seats.at(std::size_t(seat));
+        for (const auto text : {&SeatOfGame::PlayFabId, &SeatOfGame::Name}) {
+            if (recorded.*text == earlier.*text)
+                recorded.*text = earlier.*text;
+        }
+        for (const auto text : {&AvatarImageUrl::Player, &AvatarImageUrl::Team}) {
+            if (recorded.Avatar.*text == earlier.Avatar.*text)
+                recorded.Avatar.*text = earlier.Avatar.*text;
+        }
+    }
     Ultima = std::move(game);
 }
 

@@ -103,6 +103,16 @@ TEST_F(Table, TheScoreSheetListsEveryGameAtTheTableWhileOnlyTheLastIsKeptWhole)
         EXPECT_EQ(match.Segnati[game].chiamata, played[game].chiamataAttuale) << game;
         for (const Seat seat : AllSeats)
             EXPECT_EQ(match.Segnati[game].seats.at(std::size_t(seat)).PuntiPresi, played[game][seat].punti) << game;
+        // A long session holds a line of five seats a game, and one copy of each player's id, name and picture.
+        EXPECT_EQ(match.Segnati[game].seats.capacity(), std::size_t(SeatCount)) << game;
+        for (std::size_t seat = 0; game > 0 && seat < std::size_t(SeatCount); ++seat) {
+            const SeatOfGame& now = match.Segnati[game].seats[seat];
+            const SeatOfGame& before = match.Segnati[game - 1].seats[seat];
+            EXPECT_FALSE(now.Avatar.Player.isEmpty());
+            EXPECT_TRUE(now.PlayFabId.isSharedWith(before.PlayFabId) && now.Name.isSharedWith(before.Name) &&
+                        now.Avatar.Player.isSharedWith(before.Avatar.Player))
+                << game << ' ' << seat;
+        }
     }
     ASSERT_TRUE(match.Ultima);
     EXPECT_EQ(match.Ultima->partita.dealer, played.back().dealer);
