@@ -48,31 +48,45 @@ SeatOfGame SeatOf(const PartitaFinita& game, Seat seat)
 
 void Match::Record(PartitaFinita game)
 {
-    GiocoSegnato& line = Segnati.emplace_back(GiocoSegnato{game.partita.chiamataAttuale, {}});
-    line.seats.reserve(AllSeats.size());
-    const GiocoSegnato* before = Segnati.size() > 1 ? &Segnati.end()[-2] : nullptr;
+    GiocoSegnato& line = Segnati.emplace_back(GiocoSegnato{.chiamata = game.partita.chiamataAttuale});
     for (const Seat seat : AllSeats) {
-        SeatOfGame& recorded = line.seats.emplace_back(SeatOf(game, seat));
-        if (!before)
-            continue;
-        // Each game's texts are new copies: a long session at one table keeps one of each player's instead.
-        const SeatOfGame& earlier = before->seats.at(std::size_t(seat));
-        for (const auto text : {&SeatOfGame::PlayFabId, &SeatOfGame::Name}) {
-            if (recorded.*text == earlier.*text)
-                recorded.*text = earlier.*text;
+        SeatOfGame played = SeatOf(game, seat);
+        const auto same = [&played](const ScoredPlayer& player) {
+            return player.PlayFabId == played.PlayFabId && player.Name == played.Name &&
+                   player.Avatar.Custom == played.Avatar.Custom && player.Avatar.Player == played.Avatar.Player &&
+                   player.Avatar.Team == played.Avatar.Team;
+        };
+        auto known = std::ranges::find_if(ScoredPlayers, same);
+        if (known == ScoredPlayers.end()) {
+            ScoredPlayers.push_back({std::move(played.PlayFabId), std::move(played.Name), std::move(played.Avatar)});
+            known = ScoredPlayers.end() - 1;
         }
-        for (const auto text : {&AvatarImageUrl::Player, &AvatarImageUrl::Team}) {
-            if (recorded.Avatar.*text == earlier.Avatar.*text)
-                recorded.Avatar.*text = earlier.Avatar.*text;
-        }
+        line.seats.at(std::size_t(seat)) = {.player = std::uint16_t(known - ScoredPlayers.begin()),
+                                            .Ruolo = played.Ruolo,
+                                            .PuntiPresi = played.PuntiPresi,
+                                            .Poste = played.Poste};
     }
     Ultima = std::move(game);
+}
+
+SeatOfGame Match::SeatOfLine(const GiocoSegnato& game, Seat seat) const
+{
+    const SeatScore& score = game.seats.at(std::size_t(seat));
+    const ScoredPlayer& player = ScoredPlayers.at(score.player);
+    return {.Seat = int(seat),
+            .PlayFabId = player.PlayFabId,
+            .Name = player.Name,
+            .Avatar = player.Avatar,
+            .Ruolo = score.Ruolo,
+            .PuntiPresi = score.PuntiPresi,
+            .Poste = score.Poste};
 }
 
 void Match::ForgetGames()
 {
     Ultima.reset();
     Segnati.clear();
+    ScoredPlayers.clear();
 }
 
 void Match::LeaveTable(ModalitaGioco modalita)
