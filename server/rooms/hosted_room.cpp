@@ -100,7 +100,10 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     RoomPlayer& player = *room_.Player(actor);
     player.inactive = false;
     const json::object before = player.properties;
+    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
     ReplaceProperties(player, std::move(properties));
+    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+        duelReferee_.GoesOn(player);
     Seat(peer, request, actor, lastSerial);
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
@@ -216,7 +219,10 @@ void HostedRoom::ClearCache(int actor)
 void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
+    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
     ReplaceProperties(player, std::move(properties));
+    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+        duelReferee_.GoesOn(player);
     referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
