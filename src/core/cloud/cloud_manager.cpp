@@ -126,12 +126,16 @@ Future<bool> CloudManager::VersaDirittoTorneo(const MatchRef& match, int chips)
 {
     const RunFunction call{
         "VERSA_DIRITTO_TORNEO_4104", {{"Chips", chips}}, core_.title.GeneratePlayStreamEvent.Diritto};
+    // The server takes the fee itself when the auction opens, and gives it back itself from a game called off: until
+    // the game is settled, the balances may hold a movement that the counters do not yet.
+    ++entriesOpen_;
     return MoveAtTable(call, match, "VERSA DIRITTO TORNEO", {.Chips = chips}, {.Chips = Minus(chips)});
 }
 
 Future<bool> CloudManager::SalvagenteTorneo(const MatchRef& match, int chips)
 {
     const RunFunction call{"SALVAGENTE_TORNEO_4104", {{"Chips", chips}}, core_.title.GeneratePlayStreamEvent.Rimborso};
+    CloseEntry();
     return MoveAtTable(call, match, "SALVAGENTE TORNEO", {.Chips = chips}, {.Chips = chips});
 }
 
@@ -139,6 +143,7 @@ Future<bool> CloudManager::VittoriaAbbandonoTorneo(const MatchRef& match)
 {
     const RunFunction call{
         "VITTORIA_ABBANDONO_TORNEO_4104", {{"Chips", 0}}, core_.title.GeneratePlayStreamEvent.Abbandono};
+    CloseEntry();
     return MoveAtTable(call, match, "VITTORIA ABBANDONO TORNEO", {}, {});
 }
 

@@ -126,7 +126,8 @@ private:
     bool unsure_ = false;
     /// Leaves whose cost the server has not yet told: a reading of the balances would come before it.
     int leavesUnsettled_ = 0;
-    /// Entries paid on the counters alone, whose games are not yet settled: a reading of the balances would undo them.
+    /// Games whose entry is on the counters alone, or whose tournament fee the server moves by itself, and that are not
+    /// yet settled: a reading of the balances would count them wrong.
     int entriesOpen_ = 0;
 };
 
