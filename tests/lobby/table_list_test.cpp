@@ -76,13 +76,13 @@ TEST_F(Tables, AreCreatedWithTheDialogsChoicesAndEnteredFromTheList)
     EXPECT_TRUE(other.IsVisible("table"));
 }
 
-TEST_F(Tables, TheTablesViewsAreCompiledWhileThePlayerChoosesOne)
+TEST_F(Tables, TheWaitingRoomsAndTheTablesViewsAreCompiledWhileThePlayerChoosesOne)
 {
     Window window(world, anna);
     ClickToTheList(window, "Classica");
     ASSERT_EQ(anna.SceneName(), "Tavoli");
-    const QList<QUrl> views = anna->navigator.ViewsOf("Game");
-    ASSERT_FALSE(views.isEmpty());
+    const QList<QUrl> views = anna->navigator.ViewsOf("Salotto") + anna->navigator.ViewsOf("Game");
+    ASSERT_FALSE(anna->navigator.ViewsOf("Salotto").isEmpty());
     EXPECT_TRUE(window.AwaitCompiled(views));
 }
 
