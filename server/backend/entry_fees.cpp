@@ -180,6 +180,14 @@ qint64 FeeGivenBack(Call& call, const GameRecord& game, const QString& player)
         .value_or(0);
 }
 
+qint64 FeeTaken(Call& call, const GameRecord& game, const QString& player)
+{
+    return call.db
+        .One<qint64>("SELECT chips FROM tournament_fees WHERE table_id = ? AND game = ? AND player = ?", game.table,
+                     game.game, player)
+        .value_or(0);
+}
+
 bool PoolFee(Call& call, VarianteGioco variante)
 {
     return call.db.Run("UPDATE tournament_fees SET pooled = 1 WHERE rowid = (SELECT rowid FROM tournament_fees "

@@ -48,7 +48,8 @@ void ChargeLeaver(Call& call, const GameEnded& ended)
 
 /// Tells one who left a seat, or lost it, what the server made of his game: still running (he is to ask again), or
 /// how it ended and what it moved for his seat (his leaver's charge, the loss of a game that ended before he left, or
-/// the tournament fee of a game called off, which comes back unasked).
+/// the tournament fee of a game called off, which comes back unasked). `Diritto` is the tournament fee that the server
+/// took from the seat at the opening, which a client whose leave crossed the opening has never shown.
 void UscitaTavolo(FunctionCall& call)
 {
     const Game game = GameOf(call);
@@ -60,7 +61,8 @@ void UscitaTavolo(FunctionCall& call)
         return record.variante != game.variante || record.modalita != game.modalita;
     });
     if (games.empty()) {
-        call.result = json::object{{"Esito", WriteJson(NameOf(GameEnding::Suspended))}, {"Gemme", 0}, {"Chips", 0}};
+        call.result = json::object{
+            {"Esito", WriteJson(NameOf(GameEnding::Suspended))}, {"Gemme", 0}, {"Chips", 0}, {"Diritto", 0}};
         return;
     }
     // A seat that was left settles nothing itself: whatever moved for it, the server moved.
@@ -71,8 +73,10 @@ void UscitaTavolo(FunctionCall& call)
                                         last.table, last.game, last.SeatIndexOf(call.player))
                             .value_or(Claim{});
     const qint64 chips = qint64(moved.chips) + FeeGivenBack(call, last, call.player);
-    call.result =
-        json::object{{"Esito", WriteJson(NameOf(last.ending))}, {"Gemme", moved.gems}, {"Chips", Saturated(chips)}};
+    call.result = json::object{{"Esito", WriteJson(NameOf(last.ending))},
+                               {"Gemme", moved.gems},
+                               {"Chips", Saturated(chips)},
+                               {"Diritto", Saturated(FeeTaken(call, last, call.player))}};
 }
 
 void CauzioneAbbandono(FunctionCall& call)

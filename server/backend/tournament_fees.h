@@ -17,6 +17,9 @@ bool SessionsOpenAtDeal(Call& call, const GameRecord& game);
 /// The chips of the player's fee for that game that came back to him: none unless the game was called off.
 qint64 FeeGivenBack(Call& call, const GameRecord& game, const QString& player);
 
+/// The chips of the player's fee for that game that the server took, whether or not they came back.
+qint64 FeeTaken(Call& call, const GameRecord& game, const QString& player);
+
 /// Notes that a paid fee has gone into the prize pool. False when each of the player's fees in that variant that was
 /// kept, not given back, is there already.
 [[nodiscard]] bool PoolFee(Call& call, VarianteGioco variante);

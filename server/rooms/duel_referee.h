@@ -22,10 +22,9 @@ public:
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
     /// The player's seat has taken the fee step of the leg under way, or of a first leg whose return is still to come:
     /// he may not take back the mark that tells the other client so.
-    bool HoldsDeposit(const RoomPlayer& player) const
-    {
-        return match_ && match_->AtStake() && match_->DirittoVersato() && SeatOf(player.actor).has_value();
-    }
+    bool HoldsDeposit(const RoomPlayer& player) const { return LegPaid() && SeatOf(player.actor).has_value(); }
+    /// The leg under way has taken its fee step, in a match whose entries are paid.
+    bool LegPaid() const { return match_ && match_->AtStake() && match_->DirittoVersato(); }
 
 private:
     template <class Event>

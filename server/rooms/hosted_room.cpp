@@ -100,8 +100,11 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     RoomPlayer& player = *room_.Player(actor);
     player.inactive = false;
     const json::object before = player.properties;
+    Confirm(actor, properties);
     ReplaceProperties(player, std::move(properties));
     Seat(peer, request, actor, lastSerial);
+    // The cache brings it the opening that it missed.
+    MarkDealtIn(player);
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
@@ -143,18 +146,63 @@ void HostedRoom::MarkDeposit(int actor, int code)
         ConfermaCompagno, ConfermaCompagnoMonte, RaccogliCarte, ShowCalamano};
     const GameRecord* game = referee_.Running();
     RoomPlayer* player = room_.Player(actor);
-    if (!player || player->Flag(PlayerKey::Cauzione) || std::ranges::count(Acts, MatchEvent(code)) == 0)
+    if (!player || std::ranges::count(Acts, MatchEvent(code)) == 0)
         return;
     const bool fivePlayers = game && game->entryPaid && game->SeatOf(player->userId);
     if (!fivePlayers && !duelReferee_.HoldsDeposit(*player))
+        return;
+    // One who acts has heard the opening.
+    unconfirmed_.erase(actor);
+    if (player->Flag(PlayerKey::Cauzione))
         return;
     player->properties[PlayerKey::Cauzione] = true;
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player->properties}));
 }
 
+bool HostedRoom::EntriesPaid() const
+{
+    const GameRecord* game = referee_.Running();
+    return (game && game->entryPaid) || duelReferee_.LegPaid();
+}
+
+bool HostedRoom::MarkDealtIn(RoomPlayer& player)
+{
+    const GameRecord* game = referee_.Running();
+    const bool dealtIn = (game && game->entryPaid && game->SeatOf(player.userId)) || duelReferee_.HoldsDeposit(player);
+    if (!dealtIn || player.inactive || !peers_.contains(player.actor) || player.Flag(PlayerKey::Cauzione))
+        return false;
+    player.properties[PlayerKey::Cauzione] = true;
+    unconfirmed_.insert(player.actor);
+    return true;
+}
+
+void HostedRoom::MarkDealtSeats()
+{
+    // Every honest client that hears the opening pays and marks at once, and one whose leave crosses it asks the
+    // server what the leave cost: a changed client may not stay unmarked to leave for free.
+    for (RoomPlayer& seated : room_.players) {
+        if (MarkDealtIn(seated))
+            Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{seated.actor, seated.properties}));
+    }
+}
+
+void HostedRoom::Confirm(int actor, const json::object& properties)
+{
+    const json::value* mark = properties.if_contains(PlayerKey::Cauzione);
+    if (mark && mark->is_bool() && mark->as_bool())
+        unconfirmed_.erase(actor);
+}
+
 void HostedRoom::Leave(int actor)
 {
     expiries_.erase(actor);
+    // A seat that the room marked, whose link then went down before its client showed that it had heard the opening,
+    // goes as a dropped seat goes: by its client's own mark.
+    if (RoomPlayer& player = *room_.Player(actor); player.inactive && unconfirmed_.contains(actor)) {
+        player.properties[PlayerKey::Cauzione] = false;
+        Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
+    }
+    unconfirmed_.erase(actor);
     referee_.Departed(*room_.Player(actor));
     duelReferee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
@@ -198,8 +246,11 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     const bool cached = raise.caching == Caching::AddToRoomCache;
     if (cached && cache_.IsRepeat(event))
         return false;
+    const bool opened = EntriesPaid();
     referee_.Relayed(event, cached);
     duelReferee_.Relayed(event, cached);
+    if (!opened && EntriesPaid())
+        MarkDealtSeats();
     MarkDeposit(actor, event.code);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
@@ -216,6 +267,7 @@ void HostedRoom::ClearCache(int actor)
 void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
+    Confirm(actor, properties);
     ReplaceProperties(player, std::move(properties));
     referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));

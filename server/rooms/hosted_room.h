@@ -57,6 +57,14 @@ private:
     void ReplaceProperties(RoomPlayer& player, json::object properties) const;
     /// Marks the deposit of a seat that bids or plays in the game under way paid, if its client did not.
     void MarkDeposit(int actor, int code);
+    /// The game or leg under way has taken its entries.
+    bool EntriesPaid() const;
+    /// Marks the deposit of a seat dealt in whose link is up, if the game or leg under way has taken its entries.
+    bool MarkDealtIn(RoomPlayer& player);
+    /// Marks every such seat, as the game or leg takes its entries.
+    void MarkDealtSeats();
+    /// The player's client has shown its paid entry itself.
+    void Confirm(int actor, const json::object& properties);
     void AnnounceDeparture(int actor, bool inactive);
     void Broadcast(const QByteArray& message, int exceptActor = 0) const;
     void Publish() const;
@@ -71,6 +79,8 @@ private:
     int lastActor_ = 0;
     QString masterId_;
     QStringList leavers_;
+    /// The seats that the room marked paid at the opening and whose clients have not yet shown that they heard it.
+    std::set<int> unconfirmed_;
     EventCache cache_;
     /// The games dealt in this room, by both referees.
     int games_ = 0;

@@ -378,5 +378,45 @@ TEST_F(DuelReferee, ALeaverWhoNeverMarkedHisPaidEntryIsChargedOnceHeHasPlayed)
     EXPECT_EQ(world.ServerBalances(bruno).Gemme, opening.Gemme - 110);
 }
 
+TEST_F(DuelReferee, ALeaverWhoNeverMarkedHisPaidEntryIsChargedThoughHeGoesBeforeHisFirstCard)
+{
+    // Bruno's client never tells the table that it took the fee step, and goes as soon as the play opens.
+    World::RoomLink(bruno).DropFromDevice(
+        [](const QByteArray& message) { return message.contains(QByteArray("\"") + PlayerKey::Cauzione + "\":true"); });
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() || anna.SceneName() == "Salotto"; });
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>()) << "Anna wins by his abandonment";
+    ExpectMoved(anna, WonByAbandonment);
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+    EXPECT_EQ(world.ServerBalances(bruno).Gemme, opening.Gemme - 110) << "once";
+}
+
+TEST_F(DuelReferee, AnHonestLeaverWhoseLeaveCrossesTheFeeStepShowsWhatTheServerCharged)
+{
+    // On a slow link Bruno's leave, sent after he has shown the deal, reaches the room after the fee step, which has
+    // not reached him: the room has marked his seat paid, and his client never took the entry.
+    bool dealShown = false;
+    World::RoomLink(bruno).DropFromDevice([&dealShown](const QByteArray& message) {
+        dealShown = dealShown || message.contains(QByteArray("\"code\":") +
+                                                  QByteArray::number(int(MatchEvent::EndDividiCarte)) + ",");
+        return false;
+    });
+    StartBriscola(world, anna, bruno);
+    table = anna.Rooms().CurrentRoom().name;
+    World::RoomLink(bruno).SetDelay(std::chrono::milliseconds(800));
+    Await([&] { return dealShown; });
+    world.Run(0.3);
+    ASSERT_EQ(World::Counters(bruno), opening) << "his client has not yet heard of the fee step";
+    bruno->navigator.LoadScene("Menu");
+    Await([&] { return anna.Popup<AbbandonoBriscolaManager>() || anna.SceneName() == "Salotto"; });
+    EXPECT_TRUE(anna.Popup<AbbandonoBriscolaManager>()) << "Anna wins by his abandonment";
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
+    world.Run(2 * CloudManager::LeaveAskSeconds);
+    ExpectMoved(bruno, {-110, 0});
+    ExpectMoved(anna, WonByAbandonment);
+}
+
 } // namespace
 } // namespace zarn::test

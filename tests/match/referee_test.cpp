@@ -365,6 +365,103 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedOnceHeHasBid)
               -options.CauzioneGemme - options.IngressoGemme);
 }
 
+TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeGoesBeforeHisFirstBid)
+{
+    Open();
+    const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    // A changed client never tells the table that it paid, and goes as soon as the auction opens, before it has done
+    // anything that the room would mark it for.
+    World::RoomLink(Player(leaver)).DropFromDevice([](const QByteArray& message) {
+        return message.contains(QByteArray("\"") + PlayerKey::Cauzione + "\":true");
+    });
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(leaver);
+        if (!seat)
+            return false;
+        const Partita& partita = seat->Tavolo().partita;
+        return partita.fase == Fase::Asta && !partita[Seat(leaver)].passo && partita.chiamante != Seat(leaver);
+    }));
+    table->Abandon(leaver);
+    const GameReport report = table->PlayGame();
+    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+    const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before[std::size_t(leaver)].Gemme, -deposit) << "once";
+    for (const int seat : {0, 1, 2, 3, 4}) {
+        if (seat != leaver) {
+            EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
+        }
+    }
+}
+
+TEST_F(Referee, AnHonestLeaverWhoseLeaveCrossesTheOpeningShowsWhatTheServerCharged)
+{
+    // A tournament's fee is taken by the server at the opening, which this leaver never heard of.
+    for (const ModalitaGioco modalita : {ModalitaGioco::Starter, ModalitaGioco::Torneo}) {
+        SCOPED_TRACE(NameOf(modalita).toStdString());
+        Open({.modalita = modalita});
+        const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+        // On a slow link his leave, sent after he has shown the deal, reaches the room after the opening, which has
+        // not reached him: the room has marked his seat paid, and his client never took the entry.
+        bool dealShown = false;
+        World::RoomLink(Player(leaver)).DropFromDevice([&dealShown](const QByteArray& message) {
+            dealShown = dealShown || message.contains(QByteArray("\"code\":") +
+                                                      QByteArray::number(int(MatchEvent::EndDividiCarte)) + ",");
+            return false;
+        });
+        World::RoomLink(Player(leaver)).SetDelay(std::chrono::milliseconds(800));
+        const Amounts shown = World::Counters(Player(leaver));
+        const Amounts held = World().ServerBalances(Player(leaver));
+        table->Script(Awake);
+        ASSERT_TRUE(World().RunUntil([&] { return dealShown; }));
+        World().Run(0.3);
+        ASSERT_EQ(World::Counters(Player(leaver)), shown) << "his client has not yet heard of the opening";
+        table->Abandon(leaver);
+        const GameReport report = table->PlayGame();
+        EXPECT_THAT(report.violations, IsEmpty());
+        EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+        World().Run(2 * CloudManager::LeaveAskSeconds);
+        const int deposit = options.CauzioneGemme + options.IngressoGemme;
+        const int fee =
+            modalita == ModalitaGioco::Torneo ? GetDirittoTorneo(Player(0)->title.Torneo, table->settings.Variante) : 0;
+        ASSERT_GT(deposit + fee, 0);
+        EXPECT_EQ(World().ServerBalances(Player(leaver)),
+                  (Amounts{held.Gemme - deposit, held.Chips - fee, held.Gettoni}));
+        EXPECT_EQ(World::Counters(Player(leaver)), (Amounts{shown.Gemme - deposit, shown.Chips - fee, shown.Gettoni}));
+    }
+}
+
+TEST_F(Referee, ASeatWhoseLinkWentDownBeforeItHeardTheOpeningGoesAsADroppedSeat)
+{
+    Open();
+    const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    const int other = leaver == 1 ? 2 : 1;
+    World::RoomLink(Player(leaver)).SetDelay(std::chrono::milliseconds(800));
+    const std::vector<Amounts> before = Balances();
+    const Amounts shown = World::Counters(Player(leaver));
+    table->Script(Awake);
+    // The room marks his seat as it relays the opening; his link goes down before the opening reaches him, and stays
+    // down until his seat has expired.
+    const int actor = Player(leaver).Rooms().LocalActor();
+    ASSERT_TRUE(World().RunUntil([&] {
+        const RoomPlayer* seen = Player(other).Rooms().CurrentRoom().Player(actor);
+        return seen && seen->Flag(PlayerKey::Cauzione);
+    }));
+    MemoryRoomConnector& link = World::RoomLink(Player(leaver));
+    link.SetReachable(false);
+    link.Cut();
+    ASSERT_EQ(World::Counters(Player(leaver)), shown) << "his client never heard of the opening";
+    World().Run(2 * Player(0)->title.DefaultServer.PlayerTTLGame / 1000.0);
+    link.SetReachable(true);
+    const GameReport report = table->PlayGame();
+    EXPECT_THAT(report.violations, IsEmpty());
+    EXPECT_EQ(report.seen.ending, Ending::Suspended);
+    World().Run(2 * CloudManager::LeaveAskSeconds);
+    EXPECT_EQ(Balances(), before) << "nobody paid anything";
+    EXPECT_EQ(World::Counters(Player(leaver)), shown);
+}
+
 TEST_F(Referee, AMastersDealAfterHeShowedHimselfBackInTheWaitingRoomOpensNoGame)
 {
     // The master holds back his deal, shows himself ready, which sends every client back to the waiting room, and

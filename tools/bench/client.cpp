@@ -1,8 +1,13 @@
 #include "app/app_window.h"
 #include "app/system_platform.h"
 #include "bench/measures.h"
+#include "bench/split_server.h"
+#include "lobby/choice/variante_manager.h"
+#include "lobby/tables/lista_tavoli_manager.h"
 #include "match/table/match_manager.h"
 #include "platform/ui/canvas.h"
+#include "shell/menu/main_menu_manager.h"
+#include "shell/startup/gdpr_manager.h"
 #include "shell/startup/load_manager.h"
 #include "support/client/scripted_player.h"
 #include "support/client/seating.h"
@@ -54,15 +59,16 @@ void AwaitFrame(QQuickWindow& window)
     loop.exec();
 }
 
-/// Five rich players, the first of them with a window, who has just started the app.
+/// Five rich players, the first of them with a window, who has just started the app. The server runs in a process of
+/// its own, so that what this process holds is the clients'.
 struct WatchedTable {
     WatchedTable()
     {
         for (Client* client : players) {
             client->http.recording = false;
-            world.server.SetBalance(client->Id(), GemmeCode, 1'000'000);
-            world.server.SetBalance(client->Id(), ChipsCode, 500'000'000);
-            world.SignInAgain(*client);
+            server.SetBalance(client->Id(), GemmeCode, 1'000'000);
+            server.SetBalance(client->Id(), ChipsCode, 500'000'000);
+            SignInAgain(*client);
         }
         watched.Restart();
         window.emplace(watched.GetApp(), DesignSize);
@@ -70,10 +76,70 @@ struct WatchedTable {
         AwaitFrame(*window->Get());
     }
 
-    void Reach(const QString& scene)
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds)
     {
-        if (!world.RunUntilScene(watched, scene, 3600))
-            throw std::runtime_error("the client did not reach " + scene.toStdString());
+        return server.RunUntil(condition, ToDuration(limitSeconds));
+    }
+
+    void Run(double seconds)
+    {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    void Reach(const Client& client, const QString& scene)
+    {
+        if (!RunUntil([&] { return client.SceneName() == scene; }, 3600))
+            throw std::runtime_error(QString("%1 did not reach %2 from %3")
+                                         .arg(client->player.DisplayName, scene, client.SceneName())
+                                         .toStdString());
+    }
+
+    void Reach(const QString& scene) { Reach(watched, scene); }
+
+    template <class T>
+    T Await(const Future<T>& future)
+    {
+        Require(RunUntil([&] { return future.Peek() != nullptr; }, 60), "the call never finished");
+        return *future.Peek();
+    }
+
+    /// As the tests' world signs in its players, each with the picture of his name.
+    std::vector<Client*> AddPlayers()
+    {
+        std::vector<Client*> added;
+        for (std::size_t number = 0; number < SeatCount; ++number) {
+            Client& client = clients.emplace_back(
+                server.Clock(), [this](const HttpRequest& request) { return server.Handle(request); },
+                server.Connector(), QUrl("http://zarn.test"), seeds.Next());
+            const LoginReply account = *Await(
+                client->backend.Call(LoginWithDevice{client.platform.deployment.TitleId, client->GetUUID(), true}));
+            client->backend.SetTicket(account.SessionTicket);
+            Require(bool(Await(client->backend.Call(SetDisplayName{PlayerNames.at(number)}))),
+                    "the nickname was refused");
+            const ImpostazioniPlayer settings{.NewFriendsMetod = true, .PremioGiornaliero = false};
+            server.SetUserData(account.Profile.PlayFabId, UserDataKey::Impostazioni, ToJson(settings));
+            SignIn(client);
+            client->player.avatarImageUrl.Player = PlayerAvatars.at(number);
+            client->cloud.AggionaAvatarUrl();
+            added.push_back(&client);
+        }
+        return added;
+    }
+
+    void SignIn(Client& client)
+    {
+        if (auto* consent = client.Scene<GdprManager>())
+            consent->OnClickDoIlConsenso();
+        Reach(client, "Loading");
+        client.Scene<LoadManager>()->Login();
+        Reach(client, "Menu");
+        Run(0.5);
+    }
+
+    void SignInAgain(Client& client)
+    {
+        client.Restart();
+        SignIn(client);
     }
 
     void SignInAndSitDown()
@@ -82,14 +148,30 @@ struct WatchedTable {
         QThread::msleep(ReadingMilliseconds);
         watched.Scene<LoadManager>()->Login();
         Reach("Menu");
-        world.Run(1);
-        SeatAt(world, players, TableOf(watched, VarianteGioco::Classica));
+        Run(1);
+        // The first creates the table, the others join it from its list.
+        const ZarnRoomProperty table = TableOf(watched, VarianteGioco::Classica);
+        for (Client* client : players) {
+            client->Scene<MainMenuManager>()->OnClickChips();
+            client->Scene<VarianteManager>()->OnClickVariante(NameOf(table.Variante));
+            Reach(*client, "Tavoli");
+            client->Scene<ListaTavoliManager>()->OnClickTab(NameOf(table.Modalita));
+            Run(0.5);
+            if (client == &watched)
+                client->GetApp().lobby.connection.CreateTavolo(table);
+            else
+                client->Scene<TableList>()->OnClickEntra(watched.Rooms().CurrentRoom().name);
+            Reach(*client, "Salotto");
+        }
+        Run(0.1);
         for (Client* client : players)
             scripts.emplace_back(*client, scripts.size(), Habits{.naps = 0});
     }
 
-    World world;
-    std::vector<Client*> players = AddPlayers(world, SeatCount);
+    SplitServer server;
+    SeededRandom seeds{~std::uint64_t(1)};
+    std::deque<Client> clients;
+    std::vector<Client*> players = AddPlayers();
     Client& watched = *players.front();
     std::deque<ScriptedPlayer> scripts;
     std::optional<AppWindow> window;
@@ -137,7 +219,7 @@ json::object MeasureScenes(const BenchOptions& options)
     std::map<QString, double> slowestMs;
     std::set<QString> seen;
     steady_clock::time_point changeStart;
-    Owner timing(table.world.clock);
+    Owner timing(table.server.Clock());
     const auto timeItsEnd = [&] {
         QObject::connect(navigator.Scene(), &Screen::closing, &timing, [&] { changeStart = steady_clock::now(); });
     };
@@ -158,13 +240,15 @@ json::object MeasureScenes(const BenchOptions& options)
     table.SignInAndSitDown();
 
     std::vector<double> residentMiB;
-    std::vector<double> databaseMiB;
+    std::vector<ServerMemory> serverMiB;
     for (const auto start = steady_clock::now(); residentMiB.size() < games && SecondsSince(start) < longestSeconds;) {
         table.Reach("Game");
-        table.world.Run(10);
+        table.Run(10);
         AwaitFrame(*table.window->Get());
         residentMiB.push_back(MemoryMiB(QCoreApplication::applicationPid(), "VmRSS"));
-        databaseMiB.push_back(double(sqlite3_memory_used()) / (1 << 20));
+        // The clients keep no database: one here is a server's, whose memory would be counted as theirs.
+        Require(sqlite3_memory_used() == 0, "the clients' process holds a database");
+        serverMiB.push_back(table.server.Memory());
         table.Reach("EndMatch");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -176,15 +260,14 @@ json::object MeasureScenes(const BenchOptions& options)
     json::array everyTenthGame;
     for (std::size_t game = 9; game < residentMiB.size(); game += 10)
         everyTenthGame.push_back(residentMiB[game]);
-    return {
-        {"residentMiBEveryTenGames", everyTenthGame},
-        {"sceneChangeMs", slowest->second},
-        {"sceneChangesMs", WriteJson(slowestMs)},
-        {"residentMiB", std::ranges::max(residentMiB)},
-        {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[from])},
-        {"databaseGrowthMiB", Rounded(databaseMiB.back() - databaseMiB[from])},
-        {"clientGrowthMiB", Rounded(residentMiB.back() - residentMiB[from] - (databaseMiB.back() - databaseMiB[from]))},
-        {"games", residentMiB.size()}};
+    return {{"residentMiBEveryTenGames", everyTenthGame},
+            {"sceneChangeMs", slowest->second},
+            {"sceneChangesMs", WriteJson(slowestMs)},
+            {"residentMiB", std::ranges::max(residentMiB)},
+            {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[from])},
+            {"serverGrowthMiB", Rounded(serverMiB.back().residentMiB - serverMiB[from].residentMiB)},
+            {"databaseGrowthMiB", Rounded(serverMiB.back().databaseMiB - serverMiB[from].databaseMiB)},
+            {"games", residentMiB.size()}};
 }
 
 json::object MeasureFrames(const BenchOptions&)
@@ -199,7 +282,7 @@ json::object MeasureFrames(const BenchOptions&)
     table.Reach("Game");
 
     std::set<int> applied;
-    Owner watching(table.world.clock);
+    Owner watching(table.server.Clock());
     watching.Listen(table.watched.Scene<MatchManager>()->Tavolo().stream, &EventStream::applied,
                     [&](const RoomEvent& event) { applied.insert(event.code); });
     const auto has = [&](MatchEvent event) { return applied.contains(int(event)); };
@@ -207,11 +290,11 @@ json::object MeasureFrames(const BenchOptions&)
     // Skips to one event, and draws as fast as it can, with the game at its real pace, until another.
     std::vector<double> frameSeconds;
     const auto draw = [&](MatchEvent from, MatchEvent to, double secondsAfter) {
-        Require(table.world.RunUntil([&] { return has(from); }, 600), "the game did not go on");
+        Require(table.RunUntil([&] { return has(from); }, 600), "the game did not go on");
         AwaitFrame(window);
         for (double left = LongestDealAndTrickSeconds / 2; left > 0; left -= frameSeconds.back()) {
             const auto start = steady_clock::now();
-            table.world.Run(frameSeconds.empty() ? 0 : frameSeconds.back());
+            table.Run(frameSeconds.empty() ? 0 : frameSeconds.back());
             AwaitFrame(window);
             frameSeconds.push_back(SecondsSince(start));
             if (has(to))

@@ -1,4 +1,5 @@
 #include "bench/measures.h"
+#include "bench/split_server.h"
 #include "command_line.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,8 @@ constexpr Benchmark Benchmarks[] = {{"rooms", MeasureRooms},
                                     {"client", MeasureClient},
                                     {"client-start", ShowFirstFrame, true},
                                     {"client-scenes", MeasureScenes, true},
-                                    {"client-frames", MeasureFrames, true}};
+                                    {"client-frames", MeasureFrames, true},
+                                    {"client-server", ServeSplitClients}};
 
 constexpr char Usage[] = R"(Usage: zarn-bench client [--games N] | rooms
 

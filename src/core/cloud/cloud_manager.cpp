@@ -273,42 +273,45 @@ Future<bool> CloudManager::MoveAtTable(RunFunction call, const MatchRef& match, 
     return Move(call, NewEvent(titolo, recorded, match), change);
 }
 
-Future<Uscita> CloudManager::SettleLeave(const MatchRef& match, const Amounts& taken)
+Future<Uscita> CloudManager::SettleLeave(const MatchRef& match, const Amounts& taken, bool entryShown)
 {
     // A reading of the balances on its way may have been taken before the charge.
     ++movesStarted_;
     ++leavesUnsettled_;
     Future<Uscita> settled;
-    AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, settled, core_.currencies.Initializations());
+    AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, entryShown, settled,
+             core_.currencies.Initializations());
     return settled;
 }
 
-void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled,
-                            unsigned initializations)
+void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, bool entryShown,
+                            const Future<Uscita>& settled, unsigned initializations)
 {
-    core_.backend.Call(call).Then(this, [this, call, taken, settled,
-                                         initializations](const BackendResult<FunctionReply>& reply) {
-        const std::optional<Uscita> uscita = reply ? Decode<Uscita>(reply->Result) : std::nullopt;
-        const bool lost = !reply && reply.error.Code == BackendErrorCode::ConnectionError;
-        if (lost || (uscita && uscita->Esito == u"Running")) {
-            After(LeaveAskSeconds,
-                  [this, call, taken, settled, initializations] { AskLeave(call, taken, settled, initializations); });
-            return;
-        }
-        ++movesStarted_;
-        --leavesUnsettled_;
-        if (uscita && core_.currencies.Initializations() == initializations) {
-            core_.currencies.Gemme.Incrementa(Saturated(qint64(taken.Gemme) + uscita->Gemme));
-            core_.currencies.Chips.Incrementa(Saturated(qint64(taken.Chips) + uscita->Chips));
-        } else {
-            // Refused, or a sign-in set the counters from balances meanwhile, which may or may not hold the charge:
-            // the balances tell, once the player is away from the tables.
-            unsure_ = true;
-            if (core_.navigator.SceneName() == u"Menu")
-                ReadBalances();
-        }
-        settled.Resolve(uscita.value_or(Uscita{}));
-    });
+    core_.backend.Call(call).Then(
+        this, [this, call, taken, entryShown, settled, initializations](const BackendResult<FunctionReply>& reply) {
+            const std::optional<Uscita> uscita = reply ? Decode<Uscita>(reply->Result) : std::nullopt;
+            const bool lost = !reply && reply.error.Code == BackendErrorCode::ConnectionError;
+            if (lost || (uscita && uscita->Esito == u"Running")) {
+                After(LeaveAskSeconds, [this, call, taken, entryShown, settled, initializations] {
+                    AskLeave(call, taken, entryShown, settled, initializations);
+                });
+                return;
+            }
+            ++movesStarted_;
+            --leavesUnsettled_;
+            if (uscita && core_.currencies.Initializations() == initializations) {
+                const qint64 unshown = entryShown ? 0 : uscita->Diritto;
+                core_.currencies.Gemme.Incrementa(Saturated(qint64(taken.Gemme) + uscita->Gemme));
+                core_.currencies.Chips.Incrementa(Saturated(qint64(taken.Chips) + uscita->Chips - unshown));
+            } else {
+                // Refused, or a sign-in set the counters from balances meanwhile, which may or may not hold the charge:
+                // the balances tell, once the player is away from the tables.
+                unsure_ = true;
+                if (core_.navigator.SceneName() == u"Menu")
+                    ReadBalances();
+            }
+            settled.Resolve(uscita.value_or(Uscita{}));
+        });
 }
 
 void CloudManager::ReconcileBalances()

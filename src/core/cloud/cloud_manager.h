@@ -20,8 +20,10 @@ struct Uscita {
     /// What the server moved for the seat: the leaver's charge, or the loss of a game that ended before the leave.
     int Gemme = 0;
     int Chips = 0;
+    /// The tournament fee that the server took from the seat when the game opened, back or not.
+    int Diritto = 0;
 };
-BOOST_DESCRIBE_STRUCT(Uscita, (), (Esito, Gemme, Chips))
+BOOST_DESCRIBE_STRUCT(Uscita, (), (Esito, Gemme, Chips, Diritto))
 
 /// The game backend's named server functions and the writes of the player's own records. Each outcome tells whether
 /// the call succeeded. Nothing is shown to the player and nothing is retried; a call finishes even when the screen
@@ -78,7 +80,9 @@ public:
     /// A seat has been left or lost, with `taken` (its entry and deposit) off the counters. The server
     /// charges the leave when its room records it, and answers what it cost once it has: until then it is asked again
     /// every LeaveAskSeconds. The counters then give back what was taken and move as the server moved the seat.
-    Future<Uscita> SettleLeave(const MatchRef& match, const Amounts& taken);
+    /// Without `entryShown` the leave may have crossed the opening of the game, whose tournament fee the server then
+    /// took where the counters never showed it.
+    Future<Uscita> SettleLeave(const MatchRef& match, const Amounts& taken, bool entryShown = true);
     static constexpr double LeaveAskSeconds = 2;
     /// The backend call of a movement that is then booked; a reading of the balances must not cross it.
     Future<BackendResult<FunctionReply>> Moving(const RunFunction& call);
@@ -109,7 +113,7 @@ private:
     template <class Request>
     Future<bool> Succeeds(const Request& request);
 
-    void AskLeave(const RunFunction& call, const Amounts& taken, const Future<Uscita>& settled,
+    void AskLeave(const RunFunction& call, const Amounts& taken, bool entryShown, const Future<Uscita>& settled,
                   unsigned initializations);
 
     Core& core_;

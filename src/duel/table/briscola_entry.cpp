@@ -57,4 +57,14 @@ Future<Uscita> BriscolaEntry::Abandon(const MatchRef& match)
     return cloud_.SettleLeave(match, {.Gemme = Diritto().Gemme});
 }
 
+void BriscolaEntry::LeaveBeforeFeeStep(const MatchRef& match)
+{
+    const bool shown = std::exchange(atStake_, false);
+    cloud_.SettleLeave(match, shown ? Diritto() : Amounts{}, shown)
+        .Then(&cloud_, [&statistics = statistics_, match](const Uscita& uscita) {
+            if (uscita.Esito == u"Abandonment")
+                statistics.Add(match.Variante, match.Modalita, {1, 0});
+        });
+}
+
 } // namespace zarn

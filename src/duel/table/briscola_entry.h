@@ -26,6 +26,10 @@ public:
     /// record of the match says that the leave cost.
     /// Answers how the server's record says that the match ended; never, if nothing was at stake.
     Future<Uscita> Abandon(const MatchRef& match);
+    /// The local player leaves a dealt leg before its fee step has come here. The room marks the fee step of both
+    /// seats as it relays it, so the leave may have crossed it and be an abandonment: what was taken here comes back
+    /// and the counters move as the server's record says that the leave cost.
+    void LeaveBeforeFeeStep(const MatchRef& match);
 
 private:
     void Count(const MatchRef& match, bool won) { statistics_.Add(match.Variante, match.Modalita, {1, won ? 1 : 0}); }

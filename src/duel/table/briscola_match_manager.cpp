@@ -64,9 +64,9 @@ void BriscolaMatchManager::Leave()
     if (leg_.forfaitSent)
         entry_.Settle(Ref(), EsitoBriscola::Sconfitta);
     // A leaving that sends the opponent back to the waiting room, such as one during the deal of the return leg, costs
-    // nobody anything.
+    // nobody anything, unless it reached the room after the fee step that it had not yet heard of.
     if (match_.Departed(myId_, match_.DirittoVersato()) == DuelEnding::Suspended)
-        entry_.Rimborsa(Ref());
+        entry_.LeaveBeforeFeeStep(Ref());
     else
         AbandonEntry();
 }

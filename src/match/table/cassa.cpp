@@ -113,10 +113,15 @@ Conto Cassa::Rimborso()
             .CashBackGemme = opzioni_.IngressoGemme};
 }
 
-void Cassa::Lascia()
+void Cassa::Lascia(const std::optional<MatchRef>& dealt)
 {
-    if (!DirittoVersato())
+    // The room marks the entry of every seat that hears the opening paid, and this leave may have crossed it: the
+    // server says what it cost, though nothing was taken here.
+    if (!DirittoVersato()) {
+        if (dealt)
+            core_.cloud.SettleLeave(*dealt, {}, false);
         return;
+    }
     // The backend charges a leaver in gems only, so the chips of the entry never leave his balance.
     if (!Is(Torneo) && opzioni_.IngressoChips > 0)
         core_.currencies.Chips.Incrementa(opzioni_.IngressoChips);

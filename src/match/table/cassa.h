@@ -43,8 +43,8 @@ public:
     Conto Abbandono(const Partita& partita, Seat me, const PlayerRef& leaver, bool master);
     /// Gives back what was taken, which before the entry is nothing.
     Conto Rimborso();
-    /// The local player is the one who abandons.
-    void Lascia();
+    /// The local player is the one who abandons; `dealt` names the game whose deal he has seen, if any.
+    void Lascia(const std::optional<MatchRef>& dealt);
 
     /// Answered when the backend has taken or refused the settlement of a result.
     const Future<bool>& Settled() const { return settled_; }

@@ -157,7 +157,10 @@ void MatchManager::ListenToTheGame()
     const auto nothing = [](Seat, const auto&) {};
     On<eventi::GiocatorePronto>(0, nothing);
     On<eventi::EndDividiCarte>(0, nothing);
-    On<eventi::NuovaPartita>(1, [this](Seat, const auto&) { flow_ = DividiCarte(); });
+    On<eventi::NuovaPartita>(1, [this](Seat, const auto&) {
+        deal_ = MatchRef{partita_.variante, tavolo_.room.Modalita, rooms_.CurrentRoom().name, PublishedIdMatch()};
+        flow_ = DividiCarte();
+    });
     On<eventi::StartVariante>(1, [this](Seat, const auto&) { StartVariante(); });
 
     On<eventi::Chiamo>(1, [this](Seat seat, const auto&) {
@@ -413,7 +416,7 @@ bool MatchManager::Finish(Ending ending)
     StopGame();
     tavolo_.stream.Stop();
     if (ending == Ending::Left)
-        cassa_.Lascia();
+        cassa_.Lascia(deal_);
     emit ended(ending);
     return true;
 }

@@ -125,6 +125,8 @@ private:
     /// The room has passed on that this player's entry is paid, so that the others take his departure for an
     /// abandonment.
     bool cauzioneNota_ = false;
+    /// The game whose deal this client has seen.
+    std::optional<MatchRef> deal_;
     std::optional<Ending> ending_;
 };
 

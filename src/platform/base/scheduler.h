@@ -58,6 +58,8 @@ class VirtualScheduler final : public Scheduler {
 public:
     explicit VirtualScheduler(QDateTime start) : start_(std::move(start)) {}
 
+    /// A clock in another process that keeps in step with this one must know when to stop next.
+    using Scheduler::NextDue;
     Duration Now() const override { return now_; }
     QDateTime WallClock() const override;
 
