@@ -12,7 +12,10 @@ TableListFrame {
 
     // A table is what the player has come for: the waiting room's views and the table's are compiled while he chooses
     // one, the waiting room's first since it comes first.
-    Component.onCompleted: Ui.LoadAhead(Navigator.ViewsOf("Salotto").concat(Navigator.ViewsOf("Game")))
+    Component.onCompleted: {
+        Ui.LoadAhead(Navigator.ViewsOf("Salotto"))
+        Ui.LoadAhead(Navigator.ViewsOf("Game"))
+    }
 
     list: controller
     title: Names.of(controller.variante)
