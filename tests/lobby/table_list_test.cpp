@@ -81,8 +81,10 @@ TEST_F(Tables, TheWaitingRoomsAndTheTablesViewsAreCompiledWhileThePlayerChoosesO
     Window window(world, anna);
     ClickToTheList(window, "Classica");
     ASSERT_EQ(anna.SceneName(), "Tavoli");
-    const QList<QUrl> views = anna->navigator.ViewsOf("Salotto") + anna->navigator.ViewsOf("Game");
-    ASSERT_FALSE(anna->navigator.ViewsOf("Salotto").isEmpty());
+    const Navigator& navigator = anna->navigator;
+    const QList<QUrl> views = navigator.ViewsOf("Salotto") + navigator.ViewsOf("Chat") + navigator.ViewsOf("Game");
+    ASSERT_FALSE(navigator.ViewsOf("Salotto").isEmpty());
+    ASSERT_FALSE(navigator.ViewsOf("Chat").isEmpty());
     EXPECT_TRUE(window.AwaitCompiled(views));
 }
 

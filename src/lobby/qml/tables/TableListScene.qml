@@ -10,10 +10,11 @@ TableListFrame {
 
     required property ListaTavoliManager controller
 
-    // A table is what the player has come for: the waiting room's views and the table's are compiled while he chooses
-    // one, the waiting room's first since it comes first.
+    // A table is what the player has come for: the waiting room's views, with its chat, and the table's are compiled
+    // while he chooses one, the waiting room's first since it comes first.
     Component.onCompleted: {
         Ui.LoadAhead(Navigator.ViewsOf("Salotto"))
+        Ui.LoadAhead(Navigator.ViewsOf("Chat"))
         Ui.LoadAhead(Navigator.ViewsOf("Game"))
     }
 
