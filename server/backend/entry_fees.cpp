@@ -1,4 +1,4 @@
-// The fees of the two tournaments, and the team tournament's published results.
+// The fees of the two tournaments. The team tournament's published results are kept here too.
 
 #include "server/backend/refereeing.h"
 #include "server/backend/stakes.h"
@@ -147,18 +147,6 @@ void DirittoManche(FunctionCall& call)
     Spend(call.db, call.player, GemmeCode, call.fields.Int("Gemme", fee, fee));
 }
 
-void PubblicaPuntiTorneo(FunctionCall& call)
-{
-    const auto variante = call.fields.Enum<VarianteGioco>("Variante");
-    const VarianteTorneoTeamDataModel& torneo = TeamTournament(call, variante);
-    const qint64 bestGame =
-        Saturated(MostStakes(variante) * StakesOf(call.title, variante, ModalitaGioco::TorneoTeam).PostaChips);
-    const qint64 worstGame = std::max<qint64>(bestGame, torneo.PenaleAbbandono);
-    const int points = call.fields.Int("Punti", -worstGame * torneo.MaxPartite, bestGame * torneo.MaxPartite);
-    call.db.Run("REPLACE INTO published_team_points VALUES (?, ?, ?, ?, ?)", call.player, variante,
-                call.KnownPlayer("Team_PlayFabId"), points, call.now);
-}
-
 } // namespace
 
 bool CountsForTournament(Call& call, const GameRecord& game)
@@ -201,7 +189,6 @@ void AddEntryFees(Services& services)
     services.functions.Add("VERSA_DIRITTO_TORNEO_4104", FunctionRefusalsLogged<VersaDirittoTorneo>);
     services.functions.Add("SALVAGENTE_TORNEO_4104", FunctionRefusalsLogged<SalvagenteTorneo>);
     services.functions.Add("DIRITTO_MANCHE_4302", DirittoManche);
-    services.functions.Add("PUBBLICA_PUNTI_TORNEO_4302", PubblicaPuntiTorneo);
     services.hooks.gamePaid.Observe(TakeTournamentFees);
     services.hooks.gameEnded.Observe(RefundCalledOffGame);
 }

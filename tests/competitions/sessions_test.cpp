@@ -132,5 +132,31 @@ TEST_F(WholeSession, OfTheTeamTournamentCountsForEachPlayersTeam)
     EXPECT_EQ(Board(BoardName::WeeklyTeams(Classica)), teams);
 }
 
+TEST_F(WholeSession, OfTheTeamTournamentIsOnTheBoardsThoughItsLastGameWasLeft)
+{
+    FoundTeam(world, players, "Leoni", "");
+    OpenTeamTables(world, players, Classica);
+    PlayOut(ModalitaGioco::TorneoTeam);
+    Abandon(ModalitaGioco::TorneoTeam);
+    ASSERT_TRUE(world.RunUntil([&] {
+        return std::ranges::count_if(players,
+                                     [](const Client* player) { return player->SceneName() == "TavoliTeam"; }) == 4;
+    }));
+
+    // Each board shows what the player's own screen shows for his manche, the leaver's penalty included.
+    const VarianteTorneoTeamDataModel& torneo = *Leaver()->title.TorneoTeam.Find(Classica);
+    std::map<QString, int> manches;
+    int team = 0;
+    for (const Client* player : players) {
+        const StatisticaTorneoDataModel& manche = (*player)->player.StatisticaTeam.at(Classica);
+        EXPECT_EQ(manche.Iniziate, 2);
+        EXPECT_EQ(manche.Completate, player == &Leaver() ? 1 : 2);
+        manches[player->Id()] = manche.GetPunti(torneo);
+        team += manche.GetPunti(torneo);
+    }
+    EXPECT_EQ(Board(BoardName::DailyManche(Classica)), manches);
+    EXPECT_EQ(Board(BoardName::WeeklyTeams(Classica)), (std::map<QString, int>{{players[0]->Id(), team}}));
+}
+
 } // namespace
 } // namespace zarn::test

@@ -88,6 +88,30 @@ struct Boards : ServerFixture {
         Referee(game);
     }
 
+    /// A game of the team tournament that the leaver left once every entry was paid: the others each take `chips`.
+    void LeaveTeamGame(const Caller& leaver, const std::vector<Caller>& others, int chips)
+    {
+        server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
+        game.modalita = ModalitaGioco::TorneoTeam;
+        const ImpostazioniPosta& posta =
+            server.Get().config.Title().FindMode(VarianteGioco::Monte, ModalitaGioco::TorneoTeam)->Posta;
+        game.options.PostaChips = posta.PostaChips;
+        game.options.CauzioneGemme = posta.CauzioneGemme;
+        game.options.StartAsta = 91;
+        ASSERT_EQ(chips % posta.PostaChips, 0);
+        game.everySeatTaken = game.entryPaid = true;
+        game.seats.push_back({.player = leaver.id, .outcome = server::SeatOutcome::Left});
+        for (const Caller& other : others)
+            game.seats.push_back({.player = other.id,
+                                  .outcome = server::SeatOutcome::WonByAbandonment,
+                                  .stakes = chips / posta.PostaChips});
+        game.ending = server::GameEnding::Abandonment;
+        game.leavers = {leaver.id};
+        Referee(game);
+    }
+
+    int Penalty() { return server.Get().config.Title().TorneoTeam.Find(VarianteGioco::Monte)->PenaleAbbandono; }
+
     bool Publish(const Caller& player, const Caller& founder, int points)
     {
         const json::object manche{{"Variante", "Monte"}, {"Punti", points}, {"Team_PlayFabId", WriteJson(founder.id)}};
@@ -213,8 +237,9 @@ TEST_F(Boards, OnlyAMemberPublishesAndOnlyOnceForEachPaidManche)
 
 TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
 {
-    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    SetMancheGames(4);
     const Caller dario = SignUp("Dario");
+    server.AddTeam("Leoni", "", {anna.id, bruno.id, dario.id});
     ASSERT_TRUE(PayManche(anna) && PayManche(bruno));
     PlayTeamGame(anna, 8000, {bruno, carla}) /* Carla never paid */;
     PlayTeamGame(bruno, 6000, {anna, dario}) /* nor Dario */;
@@ -222,14 +247,16 @@ TEST_F(Boards, AMancheCountsOnlyTheGamesWhoseEverySeatPaidItsManche)
     PlayTeamGame(anna, 4000, {bruno, dario});
     // The creator's client wrote a starting bid that the mode does not offer, which would raise every stake.
     PlayTeamGame(anna, 6000, {bruno, dario}, 31);
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 4000", "2 Bruno -4000"));
     EXPECT_FALSE(Publish(bruno, anna, -10000)) << "a table that opens at 31";
     EXPECT_FALSE(Publish(bruno, anna, -6000)) << "all three games";
     EXPECT_TRUE(Publish(bruno, anna, -4000));
-    // Bruno has published his manche, so he plays the next game with none paid.
+    // Anna's and Bruno's manches are over, so they play the next games with none paid.
     PlayTeamGame(anna, 2000, {bruno, dario});
-    EXPECT_FALSE(Publish(anna, anna, 14000));
+    EXPECT_FALSE(Publish(anna, anna, 6000));
     EXPECT_TRUE(Publish(anna, anna, 4000));
-    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 4000", "2 Bruno -4000"));
+    PlayTeamGame(dario, 2000, {anna, bruno});
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 4000", "2 Bruno -4000", "3 Dario -4000"));
 }
 
 TEST_F(Boards, AMancheIsPublishedOnlyOnceEachOfItsGamesHasBegun)
@@ -241,6 +268,48 @@ TEST_F(Boards, AMancheIsPublishedOnlyOnceEachOfItsGamesHasBegun)
     EXPECT_FALSE(Publish(anna, anna, 8000)) << "after a lucky first game of two";
     PlayTeamGame(anna, -2000);
     EXPECT_TRUE(Publish(anna, anna, 6000));
+}
+
+TEST_F(Boards, AMancheIsOnTheBoardsOnceItsLastGameEndsThoughItsPlayerNeverPublishesIt)
+{
+    SetMancheGames(2);
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    server.AddTeam("Assi", "", {carla.id});
+    ASSERT_TRUE(PayManche(anna) && PayManche(bruno) && PayManche(carla));
+    PlayTeamGame(anna, 4000, {bruno, carla});
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), IsEmpty()) << "after one game of two";
+    PlayTeamGame(bruno, 2000, {anna, carla});
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre("1 Anna 2000", "2 Bruno -2000", "3 Carla -6000"));
+    EXPECT_THAT(Top("Monte_TEAM_SETTIMANA"), ElementsAre("1 Anna 0", "2 Carla -6000"));
+
+    // The clients' own publications come after: each is a repeat, answered as before, and moves nothing.
+    const QStringList published = Snapshot();
+    EXPECT_TRUE(Publish(anna, anna, 2000));
+    EXPECT_TRUE(Publish(carla, carla, -6000));
+    EXPECT_TRUE(Publish(anna, anna, 2000)) << "again";
+    // Made-up figures are refused: other points, another team.
+    EXPECT_FALSE(Publish(bruno, anna, 5000));
+    EXPECT_FALSE(Publish(bruno, carla, -2000));
+    EXPECT_FALSE(Publish(bruno, anna, 0));
+    EXPECT_EQ(Snapshot(), published);
+}
+
+TEST_F(Boards, AMancheWhoseLastGameItsPlayerLeftCountsWithThePenalty)
+{
+    SetMancheGames(2);
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    ASSERT_TRUE(PayManche(anna) && PayManche(bruno));
+    PlayTeamGame(anna, 4000, {bruno});
+    // The leaver's client publishes nothing; the one who stayed wins by abandonment and publishes his own.
+    LeaveTeamGame(anna, {bruno}, 2000);
+    const int left = 4000 - Penalty();
+    ASSERT_GT(left, -2000);
+    const QStringList board{QString("1 Anna %1").arg(left), "2 Bruno -2000"};
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), testing::ElementsAreArray(board));
+    EXPECT_THAT(Top("Monte_TEAM_SETTIMANA"), ElementsAre(QString("1 Anna %1").arg(left - 2000)));
+    EXPECT_TRUE(Publish(bruno, anna, -2000));
+    EXPECT_FALSE(Publish(anna, anna, 4000)) << "his manche without its penalty";
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), testing::ElementsAreArray(board));
 }
 
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)

@@ -4,6 +4,7 @@
 #include "sim/false_claims.h"
 #include "sim/false_counts.h"
 #include "sim/faults.h"
+#include "sim/manches.h"
 #include "support/client/hostile.h"
 #include "support/client/simulated_table.h"
 
@@ -158,6 +159,8 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
         if (rates.HasHostile()) {
             table.hostile = random.Between(0, SeatCount - 1);
             hostile.emplace(*table.players[std::size_t(*table.hostile)], random.Next(), rates.HostileSeconds());
+            // Nor does he publish his manche, which would keep a bad one off the boards.
+            table.players[std::size_t(*table.hostile)]->http.Withhold("PUBBLICA_PUNTI_TORNEO_4302");
         }
     }
 
@@ -186,6 +189,7 @@ SittingReport PlayFivePlayerGames(const Sitting& sitting)
             violations += MakeFalseClaims(table, game.seen, *table.hostile, report.tally);
             violations += MakeFalseCounts(table, game.seen, *table.hostile, report.tally);
         }
+        violations += CheckManches(table, report.tally);
         for (QString& violation : violations)
             violation =
                 QString("after the fault \"%1\"%2, ")

@@ -11,7 +11,9 @@ Future<HttpResponse> HttpLink::Send(HttpRequest request)
     if (recording)
         sent_.push_back(request);
     const auto found = std::ranges::find_if(rules_, [&](const Rule& rule) { return Matches(request, rule.pattern); });
-    const Rule rule = found == rules_.end() ? Rule{} : *found;
+    Rule rule = found == rules_.end() ? Rule{} : *found;
+    if (std::ranges::any_of(withheld_, [&](const QString& pattern) { return Matches(request, pattern); }))
+        rule = {.response = HttpResponse{.transportError = "Connection refused"}, .reachesServer = false};
 
     Future<HttpResponse> reply;
     const auto deliver = [this, reply, rule](const HttpResponse& response) {

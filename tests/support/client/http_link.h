@@ -27,6 +27,8 @@ public:
     void Delay(const QString& pattern, double seconds);
     /// Removes the rules above.
     void Heal() { rules_.clear(); }
+    /// Matching requests are never sent, as by a changed client; Heal keeps this.
+    void Withhold(const QString& pattern) { withheld_.push_back(pattern); }
 
     std::vector<HttpRequest> Sent(const QString& pattern) const;
     /// The form or query fields of the last matching request; none when there was no such request.
@@ -51,6 +53,7 @@ private:
 
     Server server_;
     std::vector<Rule> rules_;
+    std::vector<QString> withheld_;
     std::vector<HttpRequest> sent_;
 };
 
