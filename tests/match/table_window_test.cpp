@@ -422,6 +422,82 @@ TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsT
         EXPECT_TRUE(star->property("shown").toBool());
 }
 
+TEST(TableSeats, TheirHiddenPartsAreMadeWhenFirstAskedForAndStillShowAndHideAsBefore)
+{
+    SimulatedTable table{{.variante = Classica, .seed = 5}};
+    Client& anna = *table.players[0];
+    Window window{table.world, anna};
+    table.Script({.naps = 0}, 1);
+    table.world.Run(3);
+
+    const auto named = [](QQuickItem& root, const QString& name) {
+        return ItemsUnder(root, [&](const QQuickItem& item) { return item.objectName() == name; });
+    };
+    const auto shown = [](const std::vector<QQuickItem*>& items) {
+        return std::ranges::count_if(items, [](const QQuickItem* item) { return item->isVisible(); });
+    };
+    // What the table's view holds when it is made, before its first frame.
+    std::size_t rings = 0, flags = 0, chatFields = 0, takeButtons = 0, calledCards = 0;
+    Owner watching(table.world.clock);
+    watching.Listen(anna->navigator, &Navigator::opened, [&](Screen*) {
+        if (anna.SceneName() != "Game")
+            return;
+        QQuickItem& scene = *ItemsOfType(*window.Get().contentItem(), "TableScene").at(0);
+        rings = ItemsOfType(scene, "TurnRing").size();
+        flags = named(scene, "OnClickSegnala").size();
+        chatFields = named(scene, "inputMessage").size();
+        takeButtons = named(scene, "OnClickPrendi").size();
+        for (QQuickItem* seat : ItemsOfType(scene, "SeatView"))
+            calledCards += ItemsOfType(*seat, "CardView").size();
+    });
+    window.Click("OnClickStart");
+    ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
+    EXPECT_EQ(rings, 0U);
+    EXPECT_EQ(flags, 0U);
+    EXPECT_EQ(chatFields, 0U);
+    EXPECT_EQ(takeButtons, 0U);
+    EXPECT_EQ(calledCards, 0U);
+
+    // Through the auction one ring at a time shows, round the seat that is to act, and each seat keeps its own.
+    MatchManager& match = *table.At(0);
+    QQuickItem& scene = *ItemsOfType(*window.Get().contentItem(), "TableScene").at(0);
+    QQuickItem* called = nullptr;
+    double calledAngle = 0;
+    while (!HasFailure() && !match.Turn()->Playing()) {
+        if (match.Turn()->Bidding())
+            window.Click("OnClickPassa");
+        table.world.Run(0.1);
+        window.Settle(0.1);
+        EXPECT_LE(shown(ItemsOfType(scene, "TurnRing")), 1);
+        // The called card turns over as it first shows, as it did when it waited hidden face down.
+        for (QQuickItem* seat : ItemsOfType(scene, "SeatView")) {
+            for (QQuickItem* card : ItemsOfType(*seat, "CardView")) {
+                if (!called && card->isVisible()) {
+                    called = card;
+                    calledAngle = card->property("angle").toDouble();
+                }
+            }
+        }
+    }
+    EXPECT_GE(ItemsOfType(scene, "TurnRing").size(), 2U);
+    ASSERT_TRUE(called);
+    EXPECT_GT(calledAngle, 0);
+    window.Settle(1);
+    EXPECT_TRUE(called->isVisible());
+    EXPECT_EQ(called->property("angle").toDouble(), 0);
+
+    // The chat made at its first opening takes a line and closes; the line shows in a balloon made with it; the chat
+    // opens again as it was made.
+    window.Click("OnClickChat");
+    window.Type("inputMessage", "Buona partita");
+    window.Click("OnClickInvia");
+    EXPECT_FALSE(window.IsVisible("inputMessage"));
+    EXPECT_TRUE(window.Shows("Buona partita"));
+    window.Click("OnClickChat");
+    EXPECT_TRUE(window.IsVisible("inputMessage"));
+    EXPECT_EQ(named(scene, "inputMessage").size(), 1U);
+}
+
 TEST_F(TableControls, TheSortButtonBringsTheLastSuitFirstAndComesRoundInFourPresses)
 {
     ASSERT_TRUE(table.world.RunUntil([&] { return table.At(0)->Tavolo().partita.fase == Fase::Asta; }));

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zarn.Match
 import Zarn.Shell
@@ -39,11 +40,18 @@ Item {
         }
     }
 
-    TurnRing {
+    // Each hidden part of a seat is made the first time that it shows: most wait for the whole game.
+    FirstShown {
+        id: ring
+
+        // Read in the seat itself: a part made later outlives the scene's clock by a moment as the table closes.
+        readonly property real fraction: seat.timed ? seat.time.fraction : 1
+
         anchors.fill: face
         anchors.margins: -4
-        visible: seat.entry.Acting
-        fraction: seat.timed ? seat.time.fraction : 1
+        shown: seat.entry.Acting
+
+        part: TurnRing { anchors.fill: parent; fraction: ring.fraction }
     }
 
     Pressable {
@@ -87,14 +95,19 @@ Item {
         }
 
         // The player knows his own team, and at the bottom edge its name would push his clock off the screen.
-        Pill {
-            objectName: "TeamName"
+        FirstShown {
             anchors.horizontalCenter: parent.horizontalCenter
-            maximumWidth: plates.width
-            visible: seat.teamTable && !seat.mine
-            size: Theme.captionSize - 2
-            textColor: Theme.muted
-            text: seat.entry.TeamName
+            shown: seat.teamTable && !seat.mine
+
+            part: Pill {
+                objectName: "TeamName"
+                // The seat alone says when it shows.
+                visible: true
+                maximumWidth: plates.width
+                size: Theme.captionSize - 2
+                textColor: Theme.muted
+                text: seat.entry.TeamName
+            }
         }
 
         // The seconds left to the player who is to act, read without following the ring.
@@ -129,35 +142,43 @@ Item {
         }
     }
 
-    Pill {
-        objectName: "puntiText"
+    FirstShown {
         x: (seat.bidsToTheRight ? -56 : 56) - width / 2
         y: 6
-        color: Theme.ivory
-        textColor: Theme.ink
-        text: seat.punti > 0 ? seat.punti : ""
+        shown: seat.punti > 0
+
+        part: Pill {
+            objectName: "puntiText"
+            color: Theme.ivory
+            textColor: Theme.ink
+            text: seat.punti > 0 ? seat.punti : ""
+        }
     }
 
-    RoleMark {
+    // An opponent shows no emblem.
+    FirstShown {
+        readonly property string role: seat.entry.Ruolo
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: -72
-        role: seat.entry.Ruolo === "Avversario" ? "None" : seat.entry.Ruolo
+        shown: role === "Chiamante" || role === "SuperChimante" || role === "Compagno"
+
+        part: RoleMark { role: seat.entry.Ruolo === "Avversario" ? "None" : seat.entry.Ruolo }
     }
 
-    Pill {
+    FirstShown {
         x: (seat.bidsToTheRight ? -54 : 54) - width / 2
         y: -44
-        color: Theme.sea
-        size: Theme.captionSize
-        text: seat.entry.Dealer ? "M" : ""
+        shown: seat.entry.Dealer
+
+        part: Pill { color: Theme.sea; size: Theme.captionSize; text: seat.entry.Dealer ? "M" : "" }
     }
 
-    Art {
-        objectName: "Salvagente"
+    FirstShown {
         anchors.centerIn: parent
-        visible: seat.entry.Salvagente
-        name: "lifebuoy"
-        size: 88
+        shown: seat.entry.Salvagente
+
+        part: Art { objectName: "Salvagente"; name: "lifebuoy"; size: 88 }
     }
 
     Row {
@@ -167,6 +188,7 @@ Item {
         layoutDirection: seat.bidsToTheRight ? Qt.LeftToRight : Qt.RightToLeft
         spacing: 6
 
+        // Every seat bids in every game.
         Pill {
             id: asta
 
@@ -178,34 +200,50 @@ Item {
             text: seat.entry.Passo ? "PASSO" : seat.entry.Asta
         }
 
-        CardView {
-            height: 80
-            visible: seat.caller && seat.table.CartaChiamata !== 0
-            unseen: !visible
-            cardId: seat.table.CartaChiamata
-            faceUp: visible
+        // Made face down, it turns over as it shows, each time that it shows.
+        FirstShown {
+            id: called
+
+            shown: seat.caller && seat.table.CartaChiamata !== 0
+
+            part: CardView {
+                height: 80
+                unseen: !called.shown
+                cardId: seat.table.CartaChiamata
+                faceUp: false
+                Component.onCompleted: faceUp = Qt.binding(() => called.shown)
+            }
         }
 
         // After the bid and the called card, so that it hides neither.
-        IconButton {
-            objectName: "OnClickSegnala"
+        FirstShown {
             anchors.verticalCenter: parent.verticalCenter
-            visible: seat.offersReport
-            iconName: "flag"
-            tint: Theme.wine
-            onClicked: {
-                seat.offersReport = false
-                seat.reported()
+            shown: seat.offersReport
+
+            part: IconButton {
+                objectName: "OnClickSegnala"
+                iconName: "flag"
+                tint: Theme.wine
+                onClicked: {
+                    seat.offersReport = false
+                    seat.reported()
+                }
             }
         }
     }
 
 
-    Balloon {
+    // Made with its first text, it pops up with it as with every later one.
+    FirstShown {
         x: -width / 2
         y: seat.mine ? -72 - height : plates.y + plates.height + 4
-        visible: text !== "" && !seat.chatOpen
-        maximumWidth: 220
-        text: seat.entry.Balloon
+        visible: shown && !seat.chatOpen
+        shown: seat.entry.Balloon !== ""
+
+        part: Balloon {
+            maximumWidth: 220
+            text: seat.entry.Balloon
+            Component.onCompleted: popUp()
+        }
     }
 }

@@ -108,31 +108,40 @@ Item {
         }
     }
 
+    // Each button is made the first time that it shows: most games never show the second.
     Item {
+        id: choices
+
         x: scene.width / 2 + 270
         y: 440 * scene.stretch - height / 2
         width: 220
-        height: take.height
+        // A timed button's, made or not.
+        height: Theme.touch + Theme.tight
 
-        TimedButton {
-            id: take
+        FirstShown {
+            shown: scene.turn.taking
 
-            objectName: "OnClickPrendi"
-            width: parent.width
-            visible: scene.turn.taking
-            countdown: scene.turn.timer
-            iconName: "pan_tool"
-            text: "PRENDI"
-            onClicked: scene.turn.OnClickPrendi()
+            part: TimedButton {
+                objectName: "OnClickPrendi"
+                width: choices.width
+                countdown: scene.turn.timer
+                iconName: "pan_tool"
+                text: "PRENDI"
+                onClicked: scene.turn.OnClickPrendi()
+            }
         }
 
-        GameButton {
-            objectName: "OnClickCalamano"
+        FirstShown {
             anchors.fill: parent
-            visible: scene.turn.calamano
-            iconName: "style"
-            text: "CALAMANO"
-            onClicked: scene.turn.OnClickCalamano()
+            shown: scene.turn.calamano
+
+            part: GameButton {
+                objectName: "OnClickCalamano"
+                anchors.fill: parent
+                iconName: "style"
+                text: "CALAMANO"
+                onClicked: scene.turn.OnClickCalamano()
+            }
         }
     }
 

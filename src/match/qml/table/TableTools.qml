@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Match
@@ -34,11 +35,15 @@ Item {
     Row {
         anchors.right: parent.right
 
-        LifebuoyButton {
-            objectName: asked ? "OnSendAnnullaSalvagente" : "OnCLickSalvagente"
-            visible: tools.salvagente.mayAsk || asked
-            asked: tools.salvagente.mayWithdraw
-            onClicked: asked ? tools.salvagente.OnSendAnnullaSalvagente() : tools.salvagente.OnCLickSalvagente()
+        // The buttons that most games never show are made the first time that they do.
+        FirstShown {
+            shown: tools.salvagente.mayAsk || tools.salvagente.mayWithdraw
+
+            part: LifebuoyButton {
+                objectName: asked ? "OnSendAnnullaSalvagente" : "OnCLickSalvagente"
+                asked: tools.salvagente.mayWithdraw
+                onClicked: asked ? tools.salvagente.OnSendAnnullaSalvagente() : tools.salvagente.OnCLickSalvagente()
+            }
         }
 
         IconButton {
@@ -53,36 +58,42 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        IconButton {
-            objectName: "OnClickSpiaMonte"
-            visible: tools.controller.maySpyMonte
-            iconName: "visibility"
-            tint: Theme.plum
-            onClicked: tools.controller.OnClickSpiaMonte()
+        FirstShown {
+            shown: tools.controller.maySpyMonte
+
+            part: IconButton {
+                objectName: "OnClickSpiaMonte"
+                iconName: "visibility"
+                tint: Theme.plum
+                onClicked: tools.controller.OnClickSpiaMonte()
+            }
         }
 
         // The votes to silence the chat stand beside the button, which takes one vote from each player.
-        Item {
-            implicitWidth: mute.implicitWidth
-            implicitHeight: mute.implicitHeight
-            visible: tools.controller.mayMute || tools.controller.muteCount > 0
+        FirstShown {
+            shown: tools.controller.mayMute || tools.controller.muteCount > 0
 
-            IconButton {
-                id: mute
+            part: Item {
+                implicitWidth: mute.implicitWidth
+                implicitHeight: mute.implicitHeight
 
-                objectName: "SendMute"
-                enabled: tools.controller.mayMute
-                iconName: "speaker_notes_off"
-                onClicked: tools.controller.SendMute()
-            }
+                IconButton {
+                    id: mute
 
-            Pill {
-                objectName: "countText"
-                anchors.right: mute.left
-                anchors.verticalCenter: mute.verticalCenter
-                visible: tools.controller.muteCount > 0
-                textColor: tools.controller.chatMuted ? Theme.goldLight : Theme.ivory
-                text: tools.controller.muteCount + "/" + tools.controller.votesToMute
+                    objectName: "SendMute"
+                    enabled: tools.controller.mayMute
+                    iconName: "speaker_notes_off"
+                    onClicked: tools.controller.SendMute()
+                }
+
+                Pill {
+                    objectName: "countText"
+                    anchors.right: mute.left
+                    anchors.verticalCenter: mute.verticalCenter
+                    visible: tools.controller.muteCount > 0
+                    textColor: tools.controller.chatMuted ? Theme.goldLight : Theme.ivory
+                    text: tools.controller.muteCount + "/" + tools.controller.votesToMute
+                }
             }
         }
 

@@ -13,7 +13,9 @@ Rectangle {
     radius: Theme.radius
     color: Theme.ivory
     border.color: Theme.goldDeep
-    onTextChanged: pop.restart()
+    onTextChanged: popUp()
+
+    function popUp() { pop.restart() }
 
     NumberAnimation {
         id: pop

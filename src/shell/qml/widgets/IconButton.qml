@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A round button with an icon, and a count in its corner when there is something to see.
@@ -20,5 +21,12 @@ Pressable {
 
     contentItem: Icon { name: button.iconName; color: button.iconColor }
 
-    Badge { anchors.right: parent.right; z: 1; count: button.count }
+    // Most buttons never have a count to show.
+    FirstShown {
+        anchors.right: parent.right
+        z: 1
+        shown: button.count > 0
+
+        part: Badge { count: button.count }
+    }
 }
