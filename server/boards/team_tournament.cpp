@@ -76,6 +76,13 @@ bool EverySeatPaid(Call& call, const GameRecord& game)
         .has_value();
 }
 
+/// A suspended game was given back by every client but that of its leaver, whose link went down at the opening: his
+/// counts it begun and not completed.
+bool LeftSuspended(const GameRecord& game, const QString& player)
+{
+    return game.ending == GameEnding::Suspended && game.SeatOf(player)->outcome == SeatOutcome::Left;
+}
+
 /// The points of the manche as its player's client reckons them: the chips of each game that he completed, less the
 /// penalty for each one that he began and did not complete. A game counts only at a full table whose every seat paid
 /// its manche and whose stakes and starting bid are the mode's, and in one manche.
@@ -85,7 +92,8 @@ qint64 PointsOfManche(Call& call, const QString& player, const VarianteTorneoTea
     qint64 chips = 0;
     qint64 unfinished = 0;
     for (const GameRecord& game : call.services.ledger->GamesEndedSince(player, since)) {
-        const bool played = game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment;
+        const bool played =
+            game.ending == GameEnding::Result || game.ending == GameEnding::Abandonment || LeftSuspended(game, player);
         if (game.variante != variante || game.modalita != ModalitaGioco::TorneoTeam || game.dealt < since ||
             !game.everySeatTaken || !game.entryPaid || !played || !EverySeatPaid(call, game) ||
             !HasConfiguredStakes(call.title, game) || !HasConfiguredStartBid(call.title, game) ||
@@ -101,12 +109,13 @@ qint64 PointsOfManche(Call& call, const QString& player, const VarianteTorneoTea
 }
 
 /// The games of the manche that its player's client counts as begun: each dealt since its payment whose entry he paid
-/// and that was not refunded.
+/// and that was not given back.
 qint64 BegunGames(Call& call, const QString& player, VarianteGioco variante, const QDateTime& since)
 {
     return std::ranges::count_if(call.services.ledger->GamesEndedSince(player, since), [&](const GameRecord& game) {
         return game.variante == variante && game.modalita == ModalitaGioco::TorneoTeam && game.dealt >= since &&
-               game.entryPaid && game.ending != GameEnding::Refund;
+               game.entryPaid && game.ending != GameEnding::Refund &&
+               (game.ending != GameEnding::Suspended || LeftSuspended(game, player));
     });
 }
 

@@ -88,9 +88,13 @@ struct Boards : ServerFixture {
         Referee(game);
     }
 
-    /// A game of the team tournament that the leaver left once every entry was paid: the others each take `chips`.
-    void LeaveTeamGame(const Caller& leaver, const std::vector<Caller>& others, int chips)
+    /// A game of the team tournament that the leaver left once every entry was paid: the others each take `chips`. A
+    /// suspended one is that of a leaver whose link went down before his client showed the entry paid, and the others'
+    /// clients give their entries back.
+    void LeaveTeamGame(const Caller& leaver, const std::vector<Caller>& others, int chips,
+                       server::GameEnding ending = server::GameEnding::Abandonment)
     {
+        const bool abandoned = ending == server::GameEnding::Abandonment;
         server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
         game.modalita = ModalitaGioco::TorneoTeam;
         const ImpostazioniPosta& posta =
@@ -102,10 +106,11 @@ struct Boards : ServerFixture {
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = leaver.id, .outcome = server::SeatOutcome::Left});
         for (const Caller& other : others)
-            game.seats.push_back({.player = other.id,
-                                  .outcome = server::SeatOutcome::WonByAbandonment,
-                                  .stakes = chips / posta.PostaChips});
-        game.ending = server::GameEnding::Abandonment;
+            game.seats.push_back(
+                {.player = other.id,
+                 .outcome = abandoned ? server::SeatOutcome::WonByAbandonment : server::SeatOutcome::None,
+                 .stakes = abandoned ? chips / posta.PostaChips : 0});
+        game.ending = ending;
         game.leavers = {leaver.id};
         Referee(game);
     }
@@ -310,6 +315,26 @@ TEST_F(Boards, AMancheWhoseLastGameItsPlayerLeftCountsWithThePenalty)
     EXPECT_TRUE(Publish(bruno, anna, -2000));
     EXPECT_FALSE(Publish(anna, anna, 4000)) << "his manche without its penalty";
     EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), testing::ElementsAreArray(board));
+}
+
+TEST_F(Boards, ASuspendedGameBeginsTheMancheOfItsLeaverAloneWhoPaysThePenaltyForIt)
+{
+    SetMancheGames(2);
+    server.AddTeam("Leoni", "", {anna.id, bruno.id});
+    server.AddTeam("Assi", "", {carla.id});
+    ASSERT_TRUE(PayManche(anna) && PayManche(bruno) && PayManche(carla));
+    PlayTeamGame(anna, 4000, {bruno, carla});
+    // The others' clients give their entries back and count the game as never begun; the leaver's counts it begun
+    // and not completed. A leaver who could drop his link at every opening would otherwise end his manche after a
+    // lucky start for free, and end the others' before their last game.
+    LeaveTeamGame(carla, {anna, bruno}, 0, server::GameEnding::Suspended);
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), ElementsAre(QString("1 Carla %1").arg(-4000 - Penalty())));
+    EXPECT_FALSE(Publish(anna, anna, 4000)) << "one game of two";
+    PlayTeamGame(anna, 2000, {bruno});
+    ASSERT_LT(-4000 - Penalty(), -6000);
+    EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"),
+                ElementsAre("1 Anna 6000", "2 Bruno -6000", QString("3 Carla %1").arg(-4000 - Penalty())));
+    EXPECT_TRUE(Publish(anna, anna, 6000));
 }
 
 TEST_F(Boards, TheLastMancheOfEachDayCountsForTheTeamWhichSharesTheWeeksPrize)
