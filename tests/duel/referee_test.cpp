@@ -301,6 +301,39 @@ TEST_F(DuelReferee, ANextLegThatTheOtherPlayerNeverChoseIsNoLegOfTheRoomsEither)
     ExpectMoved(bruno, WonByAbandonment);
 }
 
+TEST_F(DuelReferee, ANextLegNeedsAGoOnGivenAfterTheLegThatJustEnded)
+{
+    // Bruno chose to go on after the first leg; the changed master forfeits the match instead of opening the return
+    // leg, and opens a new match at once, while Bruno's flag still says that he goes on. Bruno's client, which shows
+    // the forfeit, does not go on, so neither may the room: the matches that followed would be played on the clients
+    // and refereed on another deal.
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    LetBothPlay();
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    annaPlays.reset();
+    Await([&] { return bruno.Popup<EndMatchBriscola>() && bruno.Popup<EndMatchBriscola>()->Continua(); });
+    world.Run(1);
+    ASSERT_EQ(MatchOf(anna).Match().GetPhase(), BriscolaMatch::Phase::Stopped);
+
+    World::RoomLink(bruno).SetDelay(ToDuration(3));
+    Forge(anna, eventi::Forfait{0});
+    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+    DeckOrder deck;
+    for (int id = 1; id <= CarteNelMazzo; ++id)
+        deck.push_back(*Carta::FromId(id));
+    Forge(anna, eventi::NuovaPartita{0, CardsToString(deck)});
+    World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
+    world.Run(5);
+
+    ASSERT_TRUE(bruno.Popup<EndMatchBriscola>());
+    EXPECT_TRUE(ResultOf(bruno).Rinuncia);
+    EXPECT_EQ(MatchOf(bruno).Match().GetPhase(), BriscolaMatch::Phase::Stopped);
+    ASSERT_EQ(Matches().size(), 1u) << "a match that Bruno's client never opened";
+    EXPECT_EQ(Matches()[0].ending, GameEnding::Result);
+    ExpectMoved(bruno, Won);
+}
+
 TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)
 {
     const QTemporaryDir data;
