@@ -62,6 +62,7 @@ TEST_F(Money, EverySettlementBringsTheCountersBackToTheServersBalances)
     const auto game = [&](int idMatch) { return MatchRef{match.Variante, match.Modalita, match.IdTavolo, idMatch}; };
     // The games as the server refereed them, at a table with the mode's stakes.
     OpzioniTavoloModel options;
+    options.StartAsta = 81;
     options.IngressoGemme = posta.IngressoGemme;
     options.IngressoChips = posta.IngresssoChips;
     options.CashBackGemme = posta.CashBackGemme;

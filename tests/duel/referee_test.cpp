@@ -232,6 +232,28 @@ TEST_F(DuelReferee, AForfeitThatReachedTheServerIsALossAndNoAbandonment)
     ExpectNothingMoves({{"a charge on top of his loss", &anna, "CAUZIONE_ABBANDONO", Charge(bruno), Context()}});
 }
 
+TEST_F(DuelReferee, AMatchAtATableWhoseStakesAreNotItsModesMovesNoMoney)
+{
+    // A changed client makes the table with twice the mode's stakes and no entry in chips, and Bruno plays there by
+    // its terms. The two-player game has no auction, so its table's starting bid is nobody's concern.
+    for (ModalitaModel& mode : anna->title.ListaVarianti[VarianteGioco::Briscola].Modalita) {
+        if (mode.Mode() == ModalitaGioco::Starter) {
+            mode.Posta.PostaChips *= 2;
+            mode.Posta.IngresssoChips = 0;
+        }
+    }
+    const std::vector<Amounts> before = Balances();
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    ASSERT_EQ(SettingsOf(anna.Rooms().CurrentRoom().properties).Impostazioni.IngressoChips, 0);
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    AwaitEndScreens();
+    world.Run(3);
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Result);
+    EXPECT_EQ(Balances(), before) << "neither the winner's claim nor the loss";
+}
+
 TEST_F(DuelReferee, TwoLifebuoysRefundAndTheNextMatchIsARecordOfItsOwn)
 {
     Start();

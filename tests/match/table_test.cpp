@@ -197,7 +197,7 @@ TEST_F(Table, TheOthersAreToldToWaitForTheCallersCardButNotForHisSuit)
 {
     for (const VarianteGioco variante : {GiroMorto, Monte, Classica, ChiamaDue}) {
         SCOPED_TRACE(NameOf(variante).toStdString());
-        Open({.variante = variante, .mani = variante == Monte ? 7 : 8, .startAsta = variante == Monte ? 81 : 61});
+        Open({.variante = variante, .mani = variante == Monte ? 7 : 8});
         table->Script({.thinkSeconds = 3, .naps = 0});
         ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && Game().fase == Fase::Compagno; }, 300));
         const int waiting = Game().turno == Seat{0} ? 1 : 0;

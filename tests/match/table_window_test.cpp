@@ -169,7 +169,7 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
 
     const Partita& Game() { return table.At(0)->Tavolo().partita; }
 
-    SimulatedTable table{{.variante = GetParam(), .startAsta = GetParam() == Monte ? 81 : 61, .seed = 3}};
+    SimulatedTable table{{.variante = GetParam(), .seed = 3}};
     Client& anna = *table.players[0];
     Window window{table.world, anna};
     std::set<QString> shot;

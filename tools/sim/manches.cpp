@@ -18,8 +18,11 @@ QStringList CheckManches(test::SimulatedTable& table, std::map<QString, int>& ta
         // Every game of this world's players is one of this sitting's, and they paid one manche before the first.
         const std::vector<server::GameRecord> games =
             server.ledger->GamesEndedSince(id, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
-        const auto begun = [](const server::GameRecord& game) {
-            return game.entryPaid && game.ending != server::GameEnding::Refund;
+        // A game suspended by a dropped seat is given back to all the others.
+        const auto begun = [&](const server::GameRecord& game) {
+            const bool dropped = game.SeatOf(id)->outcome == server::SeatOutcome::Left;
+            return game.entryPaid && game.ending != server::GameEnding::Refund &&
+                   (game.ending != server::GameEnding::Suspended || dropped);
         };
         const auto count = std::ranges::count_if(games, begun);
         const auto board = server.db.One<qint64>(
