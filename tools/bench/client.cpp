@@ -18,7 +18,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <fstream>
+#include <iostream>
 #include <sqlite3.h>
+#include <sstream>
 
 namespace zarn::tools {
 namespace {
@@ -50,6 +53,78 @@ void Require(bool holds, const char* failure)
     if (!holds)
         throw std::runtime_error(failure);
 }
+
+/// Milliseconds on a core of each of the process's threads, by name and id.
+std::map<QString, double> ThreadsRanMs()
+{
+    std::map<QString, double> ran;
+    for (const QString& id : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::string name;
+        std::getline(std::ifstream(("/proc/self/task/" + id + "/comm").toStdString()), name);
+        long long nanoseconds = 0;
+        std::ifstream(("/proc/self/task/" + id + "/schedstat").toStdString()) >> nanoseconds;
+        ran[QString::fromStdString(name) + "/" + id] = double(nanoseconds) / 1e6;
+    }
+    return ran;
+}
+
+/// Where the main thread's time went, as the kernel counts it: on a core, runnable but waiting for one, and the rest
+/// (asleep, or on a core that the host had taken from this machine); beside it, what the host took from all the
+/// machine's cores. A change that is slow from the machine shows it here, one slow from its own work does not.
+struct ThreadTimes {
+    steady_clock::time_point at = steady_clock::now();
+    double ranMs = 0;
+    double runnableMs = 0;
+    long long yields = 0;
+    long long majorFaults = 0;
+    double machineStolenMs = 0;
+
+    static ThreadTimes Now()
+    {
+        ThreadTimes times;
+        long long ran = 0;
+        long long runnable = 0;
+        std::ifstream("/proc/thread-self/schedstat") >> ran >> runnable;
+        times.ranMs = double(ran) / 1e6;
+        times.runnableMs = double(runnable) / 1e6;
+        std::ifstream status("/proc/thread-self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                times.yields = std::stoll(line.substr(line.find(':') + 1));
+        // The major faults are the 12th field; the 3rd is the first after the command's closing parenthesis.
+        std::string stat;
+        std::getline(std::ifstream("/proc/thread-self/stat"), stat);
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        for (int number = 3; number <= 12 && fields >> field; ++number)
+            times.majorFaults = number == 12 ? std::stoll(field) : 0;
+        // The 8th count of the machine's first line, in hundredths of a second.
+        std::ifstream machine("/proc/stat");
+        std::string all;
+        long long count = 0;
+        machine >> all;
+        for (int number = 1; number <= 8 && machine >> count; ++number)
+            times.machineStolenMs = number == 8 ? 10.0 * double(count) : 0;
+        return times;
+    }
+
+    /// From `start` to now, with the draw of the first frame after `made`.
+    static json::object Since(const ThreadTimes& start, steady_clock::time_point made)
+    {
+        const ThreadTimes now = Now();
+        const double totalMs = 1000 * std::chrono::duration<double>(now.at - start.at).count();
+        const double ranMs = now.ranMs - start.ranMs;
+        const double runnableMs = now.runnableMs - start.runnableMs;
+        return {{"totalMs", Rounded(totalMs)},
+                {"makingMs", Rounded(1000 * std::chrono::duration<double>(made - start.at).count())},
+                {"ranMs", Rounded(ranMs)},
+                {"runnableMs", Rounded(runnableMs)},
+                {"otherMs", Rounded(totalMs - ranMs - runnableMs)},
+                {"yields", now.yields - start.yields},
+                {"majorFaults", now.majorFaults - start.majorFaults},
+                {"machineStolenMs", Rounded(now.machineStolenMs - start.machineStolenMs)}};
+    }
+};
 
 void AwaitFrame(QQuickWindow& window)
 {
@@ -218,19 +293,38 @@ json::object MeasureScenes(const BenchOptions& options)
     Navigator& navigator = table.watched->navigator;
     std::map<QString, double> slowestMs;
     std::set<QString> seen;
-    steady_clock::time_point changeStart;
+    ThreadTimes changeStart;
+    std::map<QString, double> threadsAtStart;
+    json::object slowestChange;
+    // Every change, with what each thread of the process ran in it, on the standard error.
+    const bool tracing = qEnvironmentVariableIsSet("ZARN_BENCH_TRACE");
     Owner timing(table.server.Clock());
     const auto timeItsEnd = [&] {
-        QObject::connect(navigator.Scene(), &Screen::closing, &timing, [&] { changeStart = steady_clock::now(); });
+        QObject::connect(navigator.Scene(), &Screen::closing, &timing, [&] {
+            changeStart = ThreadTimes::Now();
+            if (tracing)
+                threadsAtStart = ThreadsRanMs();
+        });
     };
     timeItsEnd();
     // Connected after the window's own slot, which has therefore made the view.
     timing.Listen(navigator, &Navigator::opened, [&](Screen* screen) {
         if (screen != navigator.Scene())
             return;
+        const auto made = steady_clock::now();
         table.window->Get()->grabWindow();
+        json::object change = ThreadTimes::Since(changeStart, made);
+        change["scene"] = navigator.SceneName().toStdString();
         double& slowest = slowestMs[navigator.SceneName()];
-        slowest = std::max(slowest, Rounded(1000 * SecondsSince(changeStart)));
+        slowest = std::max(slowest, change["totalMs"].as_double());
+        if (slowestChange.empty() || change["totalMs"].as_double() > slowestChange["totalMs"].as_double())
+            slowestChange = change;
+        if (tracing) {
+            for (const auto& [thread, ranMs] : ThreadsRanMs())
+                if (ranMs - threadsAtStart[thread] >= 0.5)
+                    change[thread.toStdString()] = Rounded(ranMs - threadsAtStart[thread]);
+            std::cerr << SerializeJson(change).constData() << std::endl;
+        }
         // The first time, as a person looks before he taps: the work that a scene starts for the next one, such as
         // compiling its views, has that long. Later the waits pass on the virtual clock.
         if (seen.insert(navigator.SceneName()).second)
@@ -263,6 +357,7 @@ json::object MeasureScenes(const BenchOptions& options)
     return {{"residentMiBEveryTenGames", everyTenthGame},
             {"sceneChangeMs", slowest->second},
             {"sceneChangesMs", WriteJson(slowestMs)},
+            {"slowestSceneChange", slowestChange},
             {"residentMiB", std::ranges::max(residentMiB)},
             {"residentGrowthMiB", Rounded(residentMiB.back() - residentMiB[from])},
             {"serverGrowthMiB", Rounded(serverMiB.back().residentMiB - serverMiB[from].residentMiB)},
