@@ -290,14 +290,31 @@ TEST_F(Referee, ATableWhoseStakesAreNotItsModesMovesNoMoney)
 TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)
 {
     // Every client goes by twice the configured stakes, as a changed one that made the table would.
-    Open({.modalita = ModalitaGioco::TorneoTeam, .prepare = [](SimulatedTable& made) {
+    const auto setStakes = [](auto& server, int chips) {
+        server.EditTitleData("04302_IMPOSTAZIONI_MODALITA_CLASSICA", [chips](json::value& modes) {
+            for (json::value& mode : modes.at("Lista").as_array()) {
+                if (mode.at("Modalita") == "TorneoTeam")
+                    mode.at("Posta").at("PostaChips") = chips;
+            }
+        });
+    };
+    int configured = 0;
+    Open({.modalita = ModalitaGioco::TorneoTeam, .prepare = [&](SimulatedTable& made) {
               for (Client* player : made.players) {
                   for (ModalitaModel& mode : (*player)->title.ListaVarianti[VarianteGioco::Classica].Modalita) {
                       if (mode.Mode() == ModalitaGioco::TorneoTeam)
                           mode.Posta.PostaChips *= 2;
                   }
               }
+              // No random join picks a table whose stakes are not its mode's: the five find one another only while
+              // the server's configuration says the same, and it is set back before the deal.
+              configured = made.world.server.Get()
+                               .config.Title()
+                               .FindMode(VarianteGioco::Classica, ModalitaGioco::TorneoTeam)
+                               ->Posta.PostaChips;
+              setStakes(made.world.server, 2 * configured);
           }});
+    setStakes(World().server, configured);
     ASSERT_EQ(options.PostaChips, 2 * World()
                                           .server.Get()
                                           .config.Title()
