@@ -105,6 +105,8 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     Seat(peer, request, actor, lastSerial);
     // The cache brings it the opening that it missed.
     MarkDealtIn(player);
+    // What it missed takes a while to show, before it can move.
+    WatchForStall(true);
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
@@ -203,6 +205,7 @@ void HostedRoom::Leave(int actor)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
     }
     unconfirmed_.erase(actor);
+    stallers_.erase(actor);
     referee_.Departed(*room_.Player(actor));
     duelReferee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
@@ -221,8 +224,29 @@ void HostedRoom::Suspend(int actor)
 {
     room_.Player(actor)->inactive = true;
     AnnounceDeparture(actor, true);
-    const std::chrono::milliseconds ttl(std::clamp(room_.playerTtl, 0, MaxPlayerTtl));
+    const std::chrono::milliseconds ttl(stallers_.contains(actor) ? 0 : std::clamp(room_.playerTtl, 0, MaxPlayerTtl));
     scheduler_.Post(ttl, expiries_[actor] = std::make_shared<char>(), [this, actor] { Leave(actor); });
+}
+
+void HostedRoom::WatchForStall(bool afresh)
+{
+    const std::optional<GameReferee::Wait> awaited = referee_.Awaited();
+    if (awaited == awaited_ && !afresh)
+        return;
+    awaited_ = awaited;
+    stallWatch_.reset();
+    if (!awaited)
+        return;
+    scheduler_.Post(StallLimit, stallWatch_ = std::make_shared<char>(), [this, actor = awaited->actor] {
+        // A seat whose link is down goes as a dropped seat goes, when its time to come back runs out.
+        const auto peer = peers_.find(actor);
+        if (peer == peers_.end())
+            return;
+        // Its link has been up all along, so it has heard the opening, and it goes as a leaver.
+        unconfirmed_.erase(actor);
+        stallers_.insert(actor);
+        peer->second->Close();
+    });
 }
 
 void HostedRoom::AnnounceDeparture(int actor, bool inactive)
@@ -251,6 +275,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     duelReferee_.Relayed(event, cached);
     if (!opened && EntriesPaid())
         MarkDealtSeats();
+    WatchForStall();
     MarkDeposit(actor, event.code);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),

@@ -412,6 +412,36 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeGoesBeforeHisFir
     }
 }
 
+TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
+{
+    Open();
+    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(staller);
+        return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
+    }));
+    // A changed client that never moves at its turn, with its link up, holds the table until somebody gives up: the
+    // first to leave would pay for it, and the staller win by abandonment.
+    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
+        return message.startsWith(QByteArray("[\"Raise\""));
+    });
+    World().Run(95);
+    const int other = staller == 1 ? 2 : 1;
+    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr)
+        << "gone once the game has waited for it for a minute and a half";
+    const GameReport report = table->PlayGame();
+    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+    const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    EXPECT_EQ(World().ServerBalances(Player(staller)).Gemme - before[std::size_t(staller)].Gemme, -deposit);
+    for (const int seat : {0, 1, 2, 3, 4}) {
+        if (seat != staller) {
+            EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
+        }
+    }
+}
+
 TEST_F(Referee, AnHonestLeaverWhoseLeaveCrossesTheOpeningShowsWhatTheServerCharged)
 {
     // A tournament's fee is taken by the server at the opening, which this leaver never heard of.
