@@ -45,6 +45,12 @@ bool IsTournamentTable(Call& call, const GameRecord& game)
            HasConfiguredStartBid(call.title, game) && SessionsOpenAtDeal(call, game);
 }
 
+struct FeeOfGame {
+    QString table;
+    int game = 0;
+};
+BOOST_DESCRIBE_STRUCT(FeeOfGame, (), (table, game))
+
 struct PaidFee {
     QString player;
     int chips = 0;
@@ -176,11 +182,18 @@ qint64 FeeTaken(Call& call, const GameRecord& game, const QString& player)
         .value_or(0);
 }
 
-bool PoolFee(Call& call, VarianteGioco variante)
+std::optional<QDate> PoolFee(Call& call, VarianteGioco variante)
 {
-    return call.db.Run("UPDATE tournament_fees SET pooled = 1 WHERE rowid = (SELECT rowid FROM tournament_fees "
-                       "WHERE player = ? AND variante = ? AND pooled = 0 AND refunded = 0 ORDER BY rowid LIMIT 1)",
-                       call.player, variante) == 1;
+    const auto fee = call.db.One<FeeOfGame>(
+        "UPDATE tournament_fees SET pooled = 1 WHERE rowid = (SELECT rowid FROM tournament_fees "
+        "WHERE player = ? AND variante = ? AND pooled = 0 AND refunded = 0 ORDER BY rowid LIMIT 1) "
+        "RETURNING table_id, game",
+        call.player, variante);
+    if (!fee)
+        return std::nullopt;
+    // A record outlives any increment that an honest client posts; one far too late goes into today's pool.
+    const std::optional<GameRecord> game = call.services.ledger->Game(fee->table, fee->game);
+    return game ? game->dealt.toUTC().date() : call.now.toUTC().date();
 }
 
 void AddEntryFees(Services& services)

@@ -87,9 +87,11 @@ bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game)
         return false;
     const ImpostazioniPosta& posta = mode->Posta;
     const OpzioniTavoloModel& options = game.options;
+    // At five players the opening bid sets how many stakes a game moves; the two-player game has no auction.
     return std::tuple(options.IngressoGemme, options.IngressoChips, options.PostaChips, options.CauzioneGemme,
                       options.CashBackGemme) == std::tuple(posta.IngressoGemme, posta.IngresssoChips, posta.PostaChips,
-                                                           posta.CauzioneGemme, posta.CashBackGemme);
+                                                           posta.CauzioneGemme, posta.CashBackGemme) &&
+           (!IsFivePlayer(game.variante) || HasConfiguredStartBid(title, game));
 }
 
 bool HasConfiguredStartBid(const AppTitle& title, const GameRecord& game)

@@ -35,8 +35,9 @@ std::optional<GameRecord> ClaimOnce(FunctionCall& call, const QString& table, co
                                     const QString& kind, const Claim& claim, const Owed& owed,
                                     const std::function<int(const GameRecord&)>& seatOf);
 
-/// Whether the money of the game's table is what its mode's configuration gives, as every honest client writes it.
-/// The options come from the client that made the table; no other table's game settles money or adds to a manche.
+/// Whether the money of the game's table is what its mode's configuration gives, as every honest client writes it: its
+/// entry, stakes, deposit and cash-back, and at five players an opening bid that the mode offers. The options come from
+/// the client that made the table; no other table's game settles money, counts or adds to a manche.
 bool HasConfiguredStakes(const AppTitle& title, const GameRecord& game);
 
 /// Whether the table opens its auction at a bid that its mode offers. The creator's client chooses it, and it sets the

@@ -20,8 +20,8 @@ qint64 FeeGivenBack(Call& call, const GameRecord& game, const QString& player);
 /// The chips of the player's fee for that game that the server took, whether or not they came back.
 qint64 FeeTaken(Call& call, const GameRecord& game, const QString& player);
 
-/// Notes that a paid fee has gone into the prize pool. False when each of the player's fees in that variant that was
-/// kept, not given back, is there already.
-[[nodiscard]] bool PoolFee(Call& call, VarianteGioco variante);
+/// Notes that a paid fee has gone into the prize pool, and answers the day on which its game was dealt, whose pool it
+/// joins. Empty when each of the player's fees in that variant that was kept, not given back, is there already.
+[[nodiscard]] std::optional<QDate> PoolFee(Call& call, VarianteGioco variante);
 
 } // namespace zarn::server

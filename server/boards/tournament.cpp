@@ -337,15 +337,17 @@ void AzzeraStatistica(Call& call)
                 today.variante, DayNumber(today.date));
 }
 
-/// Once for each fee that the player paid at a game of the tournament.
+/// Once for each fee that the player paid at a game of the tournament, into the pool of the day on which that game was
+/// dealt, as its session counts it, whatever day the post names.
 void IncMontepremi(Call& call)
 {
-    const TournamentDay day = DayOf(call);
-    const int fee = GetDirittoTorneo(call.title.Torneo, day.variante);
+    const VarianteGioco variante = DayOf(call).variante;
+    const int fee = GetDirittoTorneo(call.title.Torneo, variante);
     const int chips = call.fields.Int("CHIPS", fee, fee);
-    RequireAllowed(PoolFee(call, day.variante), "NESSUN INGRESSO DA AGGIUNGERE AL MONTEPREMI");
+    const std::optional<QDate> dealt = PoolFee(call, variante);
+    RequireAllowed(dealt.has_value(), "NESSUN INGRESSO DA AGGIUNGERE AL MONTEPREMI");
     call.db.Run("INSERT INTO tournament_pools VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET chips = chips + ?3",
-                day.variante, DayNumber(day.date), chips);
+                variante, DayNumber(*dealt), chips);
 }
 
 std::vector<MontepriTorneoDataModel> GetMontepremi(Call& call)

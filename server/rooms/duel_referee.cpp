@@ -49,11 +49,22 @@ void DuelReferee::Relayed(const RoomEvent& event, bool cached)
     if (!InSitting())
         return;
     const BriscolaMatch::Phase before = match_->GetPhase();
+    const bool wasRunning = match_->Running();
     const std::optional<Seat> seat = Accept(event, cached);
     if (!seat || !Dispatch(event, *seat))
         return;
     Keep(*seat, event, running_);
+    // A leg or a match has ended, perhaps by a forfeit between legs: what was chosen before no longer holds.
+    if ((before != BriscolaMatch::Phase::Stopped && match_->GetPhase() == BriscolaMatch::Phase::Stopped) ||
+        (wasRunning && !match_->Running()))
+        goesOn_ = {};
     EndIfOver(before);
+}
+
+void DuelReferee::GoesOn(const RoomPlayer& player)
+{
+    if (const std::optional<Seat> seat = SeatOf(player.actor); seat && InSitting())
+        goesOn_[*seat] = true;
 }
 
 void DuelReferee::Departed(const RoomPlayer& player)
@@ -179,12 +190,14 @@ void DuelReferee::StartLeg(const RoomEvent& load)
         match_.emplace(settings.Impostazioni.Veloce);
     }
     // A leg is opened only between deals, as the master's clients do it, and a further one only for a player who has
-    // said in the room that he goes on, as his own client takes it.
+    // said in the room that he goes on since the last leg or match ended, as his own client's end screen takes it.
     const std::optional<Seat> master = SeatOf(load.sender);
     const RoomPlayer* other = master ? room_.Player(seats_.at(std::size_t(Opponent(*master))).actor) : nullptr;
-    const std::optional<BySeat<int>> punti = match_->StartLeg(other && other->Flag(PlayerKey::Continua));
+    const bool goesOn = other && other->Flag(PlayerKey::Continua) && goesOn_[Opponent(*master)];
+    const std::optional<BySeat<int>> punti = match_->StartLeg(goesOn);
     if (!punti)
         return;
+    goesOn_ = {};
     punti_ = *punti;
     Restart();
     deal_.reset();

@@ -17,6 +17,8 @@ public:
     void Relayed(const RoomEvent& event, bool cached);
     /// A player has left the room for good.
     void Departed(const RoomPlayer& player);
+    /// A player's own properties have turned to say that he goes on.
+    void GoesOn(const RoomPlayer& player);
 
     /// Null between matches.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
@@ -43,6 +45,8 @@ private:
     std::optional<BriscolaMatch> match_;
     std::optional<BriscolaDeal> deal_;
     BySeat<int> punti_;
+    /// Said after the last leg ended, as the client's end screen takes it: a flag left over from before is no choice.
+    BySeat<bool> goesOn_;
 };
 
 } // namespace zarn::server

@@ -101,7 +101,10 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     player.inactive = false;
     const json::object before = player.properties;
     Confirm(actor, properties);
+    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
     ReplaceProperties(player, std::move(properties));
+    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+        duelReferee_.GoesOn(player);
     Seat(peer, request, actor, lastSerial);
     // The cache brings it the opening that it missed.
     MarkDealtIn(player);
@@ -293,7 +296,10 @@ void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
     Confirm(actor, properties);
+    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
     ReplaceProperties(player, std::move(properties));
+    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+        duelReferee_.GoesOn(player);
     referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }

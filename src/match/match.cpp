@@ -48,16 +48,45 @@ SeatOfGame SeatOf(const PartitaFinita& game, Seat seat)
 
 void Match::Record(PartitaFinita game)
 {
-    GiocoSegnato& line = Segnati.emplace_back(GiocoSegnato{game.partita.chiamataAttuale, {}});
-    for (const Seat seat : AllSeats)
-        line.seats.push_back(SeatOf(game, seat));
+    GiocoSegnato& line = Segnati.emplace_back(GiocoSegnato{.chiamata = game.partita.chiamataAttuale});
+    for (const Seat seat : AllSeats) {
+        SeatOfGame played = SeatOf(game, seat);
+        const auto same = [&played](const ScoredPlayer& player) {
+            return player.PlayFabId == played.PlayFabId && player.Name == played.Name &&
+                   player.Avatar.Custom == played.Avatar.Custom && player.Avatar.Player == played.Avatar.Player &&
+                   player.Avatar.Team == played.Avatar.Team;
+        };
+        auto known = std::ranges::find_if(ScoredPlayers, same);
+        if (known == ScoredPlayers.end()) {
+            ScoredPlayers.push_back({std::move(played.PlayFabId), std::move(played.Name), std::move(played.Avatar)});
+            known = ScoredPlayers.end() - 1;
+        }
+        line.seats.at(std::size_t(seat)) = {.player = std::uint16_t(known - ScoredPlayers.begin()),
+                                            .Ruolo = played.Ruolo,
+                                            .PuntiPresi = played.PuntiPresi,
+                                            .Poste = played.Poste};
+    }
     Ultima = std::move(game);
+}
+
+SeatOfGame Match::SeatOfLine(const GiocoSegnato& game, Seat seat) const
+{
+    const SeatScore& score = game.seats.at(std::size_t(seat));
+    const ScoredPlayer& player = ScoredPlayers.at(score.player);
+    return {.Seat = int(seat),
+            .PlayFabId = player.PlayFabId,
+            .Name = player.Name,
+            .Avatar = player.Avatar,
+            .Ruolo = score.Ruolo,
+            .PuntiPresi = score.PuntiPresi,
+            .Poste = score.Poste};
 }
 
 void Match::ForgetGames()
 {
     Ultima.reset();
     Segnati.clear();
+    ScoredPlayers.clear();
 }
 
 void Match::LeaveTable(ModalitaGioco modalita)

@@ -32,10 +32,25 @@ BOOST_DESCRIBE_STRUCT(SeatOfGame, (), (Seat, PlayFabId, Name, Avatar, Ruolo, Pun
 
 SeatOfGame SeatOf(const PartitaFinita& game, Seat seat);
 
+/// Who sat at a seat of a game on the score sheet.
+struct ScoredPlayer {
+    QString PlayFabId;
+    QString Name;
+    AvatarImageUrl Avatar;
+};
+
+/// What the score sheet keeps of a seat of a game: who sat there, among the table's players, and how he did.
+struct SeatScore {
+    std::uint16_t player = 0;
+    TipoGiocatore Ruolo = TipoGiocatore::Avversario;
+    int PuntiPresi = 0;
+    int Poste = 0;
+};
+
 /// What the score sheet keeps of a game: its call and its seats.
 struct GiocoSegnato {
     int chiamata = 0;
-    std::vector<SeatOfGame> seats;
+    std::array<SeatScore, SeatCount> seats{};
 };
 
 /// The long-lived objects of the five-player table.
@@ -62,6 +77,10 @@ struct Match {
     std::optional<PartitaFinita> Ultima;
     /// The games played in a row at this table, oldest first.
     std::vector<GiocoSegnato> Segnati;
+    /// Everyone who sat in one of them, once: a long session at one table has many games and few players.
+    std::vector<ScoredPlayer> ScoredPlayers;
+    /// A seat of one of them, whole.
+    SeatOfGame SeatOfLine(const GiocoSegnato& game, Seat seat) const;
 };
 
 } // namespace zarn

@@ -62,6 +62,7 @@ TEST_F(Money, EverySettlementBringsTheCountersBackToTheServersBalances)
     const auto game = [&](int idMatch) { return MatchRef{match.Variante, match.Modalita, match.IdTavolo, idMatch}; };
     // The games as the server refereed them, at a table with the mode's stakes.
     OpzioniTavoloModel options;
+    options.StartAsta = 81;
     options.IngressoGemme = posta.IngressoGemme;
     options.IngressoChips = posta.IngresssoChips;
     options.CashBackGemme = posta.CashBackGemme;
@@ -142,6 +143,36 @@ TEST_F(Money, ACreditWhoseReplyWasLostIsReadAgainAwayFromTheTables)
     client->navigator.LoadScene("Menu");
     world.Run(2);
     EXPECT_TRUE(client.http.Sent("GetInventory").empty());
+}
+
+TEST_F(Money, ARefusedSettlementBringsTheCountersBackToTheServersBalancesAtTheTableOnceNoEntryStandsOnThem)
+{
+    CloudManager& cloud = client->cloud;
+    const auto refusedWin = [&] {
+        // A game that the server never recorded: nothing moves there, and the entry stays off the counters.
+        return cloud.Vittoria(match, posta.CauzioneGemme, posta.IngressoGemme, posta.CashBackGemme,
+                              2 * posta.PostaChips, posta.IngresssoChips);
+    };
+    Enter();
+    EXPECT_FALSE(world.Await(refusedWin()));
+    world.Run(3);
+    EXPECT_EQ(World::Counters(client), world.ServerBalances(client)) << "without going back to the menu";
+
+    // The next game's entry is paid before the refusal comes: a reading then would give it back, so there is none
+    // yet, and both entries are still off the counters.
+    Enter();
+    const Future<bool> refused = refusedWin();
+    cloud.VersaDiritto(match, posta.IngressoGemme + posta.CauzioneGemme, posta.IngresssoChips);
+    EXPECT_FALSE(world.Await(refused));
+    world.Run(3);
+    const Amounts server = world.ServerBalances(client);
+    const int entries = 2;
+    EXPECT_EQ(World::Counters(client), (Amounts{server.Gemme - entries * (posta.IngressoGemme + posta.CauzioneGemme),
+                                                server.Chips - entries * posta.IngresssoChips, server.Gettoni}));
+    // Its settlement is refused too, and then nothing stands on the counters alone.
+    EXPECT_FALSE(world.Await(refusedWin()));
+    world.Run(3);
+    EXPECT_EQ(World::Counters(client), world.ServerBalances(client));
 }
 
 TEST_F(Money, AvailabilityIsTheServersWordAndAnErrorMeansNo)

@@ -232,6 +232,28 @@ TEST_F(DuelReferee, AForfeitThatReachedTheServerIsALossAndNoAbandonment)
     ExpectNothingMoves({{"a charge on top of his loss", &anna, "CAUZIONE_ABBANDONO", Charge(bruno), Context()}});
 }
 
+TEST_F(DuelReferee, AMatchAtATableWhoseStakesAreNotItsModesMovesNoMoney)
+{
+    // A changed client makes the table with twice the mode's stakes and no entry in chips, and Bruno plays there by
+    // its terms. The two-player game has no auction, so its table's starting bid is nobody's concern.
+    for (ModalitaModel& mode : anna->title.ListaVarianti[VarianteGioco::Briscola].Modalita) {
+        if (mode.Mode() == ModalitaGioco::Starter) {
+            mode.Posta.PostaChips *= 2;
+            mode.Posta.IngresssoChips = 0;
+        }
+    }
+    const std::vector<Amounts> before = Balances();
+    Start();
+    table = anna.Rooms().CurrentRoom().name;
+    ASSERT_EQ(SettingsOf(anna.Rooms().CurrentRoom().properties).Impostazioni.IngressoChips, 0);
+    MatchOf(bruno).OnClickRinuncia();
+    Confirm(bruno);
+    AwaitEndScreens();
+    world.Run(3);
+    EXPECT_EQ(Matches().at(0).ending, GameEnding::Result);
+    EXPECT_EQ(Balances(), before) << "neither the winner's claim nor the loss";
+}
+
 TEST_F(DuelReferee, TwoLifebuoysRefundAndTheNextMatchIsARecordOfItsOwn)
 {
     Start();
@@ -299,6 +321,39 @@ TEST_F(DuelReferee, ANextLegThatTheOtherPlayerNeverChoseIsNoLegOfTheRoomsEither)
     Await([&] { return bruno.Popup<AbbandonoBriscolaManager>() != nullptr; });
     EXPECT_EQ(Matches().at(0).ending, GameEnding::Abandonment);
     ExpectMoved(bruno, WonByAbandonment);
+}
+
+TEST_F(DuelReferee, ANextLegNeedsAGoOnGivenAfterTheLegThatJustEnded)
+{
+    // Bruno chose to go on after the first leg; the changed master forfeits the match instead of opening the return
+    // leg, and opens a new match at once, while Bruno's flag still says that he goes on. Bruno's client, which shows
+    // the forfeit, does not go on, so neither may the room: the matches that followed would be played on the clients
+    // and refereed on another deal.
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    LetBothPlay();
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    annaPlays.reset();
+    Await([&] { return bruno.Popup<EndMatchBriscola>() && bruno.Popup<EndMatchBriscola>()->Continua(); });
+    world.Run(1);
+    ASSERT_EQ(MatchOf(anna).Match().GetPhase(), BriscolaMatch::Phase::Stopped);
+
+    World::RoomLink(bruno).SetDelay(ToDuration(3));
+    Forge(anna, eventi::Forfait{0});
+    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+    DeckOrder deck;
+    for (int id = 1; id <= CarteNelMazzo; ++id)
+        deck.push_back(*Carta::FromId(id));
+    Forge(anna, eventi::NuovaPartita{0, CardsToString(deck)});
+    World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
+    world.Run(5);
+
+    ASSERT_TRUE(bruno.Popup<EndMatchBriscola>());
+    EXPECT_TRUE(ResultOf(bruno).Rinuncia);
+    EXPECT_EQ(MatchOf(bruno).Match().GetPhase(), BriscolaMatch::Phase::Stopped);
+    ASSERT_EQ(Matches().size(), 1u) << "a match that Bruno's client never opened";
+    EXPECT_EQ(Matches()[0].ending, GameEnding::Result);
+    ExpectMoved(bruno, Won);
 }
 
 TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)

@@ -272,19 +272,33 @@ TEST_F(Referee, ALeaverCannotTakeBackTheMarkOfHisDeposit)
               -options.CauzioneGemme - options.IngressoGemme);
 }
 
-TEST_F(Referee, ATableWhoseStakesAreNotItsModesMovesNoMoney)
+TEST_F(Referee, ATableWhoseMoneyIsNotItsModesMovesNoMoney)
 {
-    // A changed client made the table: twice the mode's stakes and no entry. Honest clients play there by its terms.
-    Open({.prepare = [](SimulatedTable& made) {
-        made.settings.Impostazioni.PostaChips *= 2;
-        made.settings.Impostazioni.IngressoChips = 0;
-    }});
-    ASSERT_EQ(options.PostaChips, 2 * StakesOfMode().PostaChips);
-    const std::vector<Amounts> before = Balances();
-    table->Script(Awake);
-    const GameReport report = table->PlayGame();
-    ASSERT_EQ(report.seen.ending, Ending::Result);
-    EXPECT_EQ(Balances(), before) << "neither the winners' claims nor the losses";
+    // A changed client made the table, and honest clients play there by its terms.
+    const struct {
+        const char* what;
+        SimulatedTable::Setup setup;
+    } tables[]{
+        {"twice the mode's stakes and no entry",
+         {.prepare =
+              [](SimulatedTable& made) {
+                  made.settings.Impostazioni.PostaChips *= 2;
+                  made.settings.Impostazioni.IngressoChips = 0;
+              }}},
+        // Giro Morto offers 71, 81 and 91: from 61 a game reaches twice and three times the stakes ten and twenty
+        // points sooner.
+        {"Giro Morto opening at 61", {.variante = VarianteGioco::GiroMorto, .startAsta = 61}},
+    };
+    for (const auto& [what, setup] : tables) {
+        SCOPED_TRACE(what);
+        Open(setup);
+        ASSERT_TRUE(options.PostaChips != StakesOfMode().PostaChips || options.StartAsta == 61);
+        const std::vector<Amounts> before = Balances();
+        table->Script(Awake);
+        const GameReport report = table->PlayGame();
+        ASSERT_EQ(report.seen.ending, Ending::Result);
+        EXPECT_EQ(Balances(), before) << "neither the winners' claims nor the losses";
+    }
 }
 
 TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)

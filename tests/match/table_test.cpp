@@ -104,7 +104,15 @@ TEST_F(Table, TheScoreSheetListsEveryGameAtTheTableWhileOnlyTheLastIsKeptWhole)
         for (const Seat seat : AllSeats)
             EXPECT_EQ(match.Segnati[game].seats.at(std::size_t(seat)).PuntiPresi, played[game][seat].punti) << game;
     }
+    // A long session at one table keeps each game's scores, and its five players once.
+    ASSERT_EQ(match.ScoredPlayers.size(), std::size_t(SeatCount));
     ASSERT_TRUE(match.Ultima);
+    for (const Seat seat : AllSeats) {
+        const SeatOfGame whole = match.SeatOfLine(match.Segnati.back(), seat);
+        EXPECT_EQ(whole.PlayFabId, match.Ultima->players.at(std::size_t(seat)).userId);
+        EXPECT_EQ(whole.Name, match.Ultima->players.at(std::size_t(seat)).nickName);
+        EXPECT_FALSE(whole.Avatar.Player.isEmpty());
+    }
     EXPECT_EQ(match.Ultima->partita.dealer, played.back().dealer);
     EXPECT_EQ(match.Ultima->partita.CarteDi(Seat{2}), played.back().CarteDi(Seat{2}));
 
@@ -115,6 +123,7 @@ TEST_F(Table, TheScoreSheetListsEveryGameAtTheTableWhileOnlyTheLastIsKeptWhole)
     EXPECT_EQ(rows[0].toMap()["Id"], 3);
     EXPECT_EQ(rows[0].toMap()["Chiamata"], played.back().chiamataAttuale);
     EXPECT_EQ(rows[2].toMap()["Chiamata"], played.front().chiamataAttuale);
+    EXPECT_EQ(rows[2].toMap()["Players"].toList()[4].toMap()["Name"], match.Ultima->players[4].nickName);
     int total = 0;
     for (const GiocoSegnato& game : match.Segnati)
         total += game.seats[1].Poste;
@@ -188,7 +197,7 @@ TEST_F(Table, TheOthersAreToldToWaitForTheCallersCardButNotForHisSuit)
 {
     for (const VarianteGioco variante : {GiroMorto, Monte, Classica, ChiamaDue}) {
         SCOPED_TRACE(NameOf(variante).toStdString());
-        Open({.variante = variante, .mani = variante == Monte ? 7 : 8, .startAsta = variante == Monte ? 81 : 61});
+        Open({.variante = variante, .mani = variante == Monte ? 7 : 8});
         table->Script({.thinkSeconds = 3, .naps = 0});
         ASSERT_TRUE(World().RunUntil([&] { return table->At(0) && Game().fase == Fase::Compagno; }, 300));
         const int waiting = Game().turno == Seat{0} ? 1 : 0;

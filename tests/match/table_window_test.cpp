@@ -169,7 +169,7 @@ struct TableWindow : testing::TestWithParam<VarianteGioco> {
 
     const Partita& Game() { return table.At(0)->Tavolo().partita; }
 
-    SimulatedTable table{{.variante = GetParam(), .startAsta = GetParam() == Monte ? 81 : 61, .seed = 3}};
+    SimulatedTable table{{.variante = GetParam(), .seed = 3}};
     Client& anna = *table.players[0];
     Window window{table.world, anna};
     std::set<QString> shot;
@@ -437,7 +437,7 @@ TEST(TableSeats, TheirHiddenPartsAreMadeWhenFirstAskedForAndStillShowAndHideAsBe
         return std::ranges::count_if(items, [](const QQuickItem* item) { return item->isVisible(); });
     };
     // What the table's view holds when it is made, before its first frame.
-    std::size_t rings = 0, flags = 0, chatFields = 0, takeButtons = 0, calledCards = 0;
+    std::size_t rings = 0, flags = 0, chatFields = 0, takeButtons = 0, calledCards = 0, microphones = 0;
     Owner watching(table.world.clock);
     watching.Listen(anna->navigator, &Navigator::opened, [&](Screen*) {
         if (anna.SceneName() != "Game")
@@ -447,6 +447,8 @@ TEST(TableSeats, TheirHiddenPartsAreMadeWhenFirstAskedForAndStillShowAndHideAsBe
         flags = named(scene, "OnClickSegnala").size();
         chatFields = named(scene, "inputMessage").size();
         takeButtons = named(scene, "OnClickPrendi").size();
+        // Her account has no voice, so the voice panel waits hidden.
+        microphones = named(scene, "OnClickMicrofono").size();
         for (QQuickItem* seat : ItemsOfType(scene, "SeatView"))
             calledCards += ItemsOfType(*seat, "CardView").size();
     });
@@ -457,6 +459,7 @@ TEST(TableSeats, TheirHiddenPartsAreMadeWhenFirstAskedForAndStillShowAndHideAsBe
     EXPECT_EQ(chatFields, 0U);
     EXPECT_EQ(takeButtons, 0U);
     EXPECT_EQ(calledCards, 0U);
+    EXPECT_EQ(microphones, 0U);
 
     // Through the auction one ring at a time shows, round the seat that is to act, and each seat keeps its own.
     MatchManager& match = *table.At(0);

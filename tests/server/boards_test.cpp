@@ -51,6 +51,7 @@ struct Boards : ServerFixture {
         const TableContext table{"Monte", "Starter", "T1", 1};
         ASSERT_EQ(chips % StakeChips, 0);
         OpzioniTavoloModel options;
+        options.StartAsta = 81;
         options.PostaChips = StakeChips;
         Record(Game(table, player, server::SeatOutcome::Won, chips / StakeChips, 0, options));
         ASSERT_TRUE(Ask(player, RunFunction{"VITTORIA_4104", {{"Gemme", 0}, {"Chips", chips}}, false, table}).Ok());

@@ -179,18 +179,29 @@ TEST_F(Counts, TheGamesPlayedPrizeComesWithTheTwentiethRecordedGame)
 
 TEST_F(Counts, AGameAtATableWhoseMoneyIsNotItsModesCountsForNoBoardObjectiveOrPrize)
 {
-    // A table that its creator wrote without an entry costs its players nothing, so twenty such games would pay the
-    // games-played prize for free, and every objective beside it.
-    for (int game = 0; game < 20; ++game) {
-        GameRecord free = Game("T1", ModalitaGioco::Starter, 81, 120);
-        free.options.IngressoGemme = 0;
-        server.Get().games.Dealt(free);
-        End(free);
+    // Twenty games at a table that its creator wrote without an entry would pay the games-played prize for nothing,
+    // and every objective beside it; one that opens below its mode's bids lets a caller win with fewer points.
+    const struct {
+        ModalitaGioco modalita;
+        const char* prize;
+        std::function<void(OpzioniTavoloModel&)> make;
+    } tables[]{
+        {ModalitaGioco::Starter, "Monte Starter", [](OpzioniTavoloModel& options) { options.IngressoGemme = 0; }},
+        {ModalitaGioco::Hard, "Monte Hard", [](OpzioniTavoloModel& options) { options.StartAsta = 71; }},
+    };
+    for (const auto& [modalita, prize, make] : tables) {
+        SCOPED_TRACE(prize);
+        for (int game = 0; game < 20; ++game) {
+            GameRecord made = Game(prize, modalita, 81, 120);
+            make(made.options);
+            server.Get().games.Dealt(made);
+            End(made);
+        }
+        EXPECT_EQ(CountsOf(anna()), "null");
+        EXPECT_EQ(Wins(BoardName::WeeklyWins), 0);
+        EXPECT_THAT(Rewards(anna()), testing::IsEmpty());
+        EXPECT_EQ(ClaimGamesPlayedPrize(prize), 403);
     }
-    EXPECT_EQ(CountsOf(anna()), "null");
-    EXPECT_EQ(Wins(BoardName::WeeklyWins), 0);
-    EXPECT_THAT(Rewards(anna()), testing::IsEmpty());
-    EXPECT_EQ(ClaimGamesPlayedPrize("Monte Starter"), 403);
 
     Play("T2", ModalitaGioco::Starter, 81, 120);
     EXPECT_EQ(CountsOf(anna()), R"([{"Variante":"Monte","Modalita":"Starter","Iniziate":1,"Vittorie":1}])");

@@ -24,7 +24,7 @@ protected:
     /// A two-player table at which the room service has seen Anna; its matches are settled as they are recorded.
     void SitAtDuel() { rooms.tables.push_back({.id = "duel", .settings = {.Variante = VarianteGioco::Briscola}}); }
 
-    static OpzioniTavoloModel NoStakes() { return {}; }
+    static OpzioniTavoloModel NoStakes() { return {.StartAsta = 81}; }
 
     std::pair<int, int> GemsAndChips(const Caller& player)
     {

@@ -394,6 +394,15 @@ TEST_F(Tournament, ThePoolsTakeEachPaidFeeOnce)
     EXPECT_EQ(Own(anna, "GetMontepremi"), R"([{"Settimana":1000,"Mese":2000,"Stagione":2000}])");
 }
 
+TEST_F(Tournament, AFeeGoesIntoThePoolOfTheDayOnWhichItsGameWasDealtWhateverDayThePostNames)
+{
+    // On a Monday, a post that names Sunday would put the fee into last week's pool, which no player sees any longer.
+    MoveTo({2026, 3, 9});
+    Played(anna, TipoGiocatore::Chiamante, true);
+    ASSERT_TRUE(Script(anna, "IncMontepremi", {{"CHIPS", 1000}}, 1).Ok());
+    EXPECT_EQ(Own(anna, "GetMontepremi"), R"([{"Settimana":1000,"Mese":1000,"Stagione":1000}])");
+}
+
 TEST_F(Tournament, AFeeThatCameBackDoesNotGoIntoThePool)
 {
     server::GameRecord game{.table = "T1",

@@ -1,6 +1,7 @@
 #include "sim/five_player_games.h"
 
 #include "core/records/tournament_rules.h"
+#include "lobby/tables/table_rules.h"
 #include "sim/false_claims.h"
 #include "sim/false_counts.h"
 #include "sim/faults.h"
@@ -14,17 +15,36 @@ namespace {
 using namespace test;
 using Ending = MatchManager::Ending;
 
+/// A table as an honest creator makes it in the create-table dialog: an opening bid and a hand size that its mode
+/// offers, and the caller-plays rule only where the dialog shows it. A tournament's table is the matchmaking's. The
+/// draws are those that the tables kept for replay were made with.
 SimulatedTable::Setup SetupOf(const Sitting& sitting, Random& random)
 {
     using enum ModalitaGioco;
     constexpr std::array modes{Ospite, Starter, Hard, Battle, Torneo, TorneoTeam};
-    const bool monte = sitting.variante == VarianteGioco::Monte;
-    return {.variante = sitting.variante,
-            .mani = random.Between(7, 8),
-            .startAsta = monte ? 81 : 61 + 10 * random.Between(0, 2),
-            .modalita = modes[random.Between(0, modes.size() - 1)],
-            .giocaChiamante = random.Between(0, 1) == 1,
-            .seed = sitting.seed};
+    const VarianteGioco variante = sitting.variante;
+    const bool monte = variante == VarianteGioco::Monte;
+    const int mani = random.Between(7, 8);
+    const int startAsta = monte ? 81 : 61 + 10 * random.Between(0, 2);
+    const ModalitaGioco modalita = modes[random.Between(0, modes.size() - 1)];
+    const bool giocaChiamante = random.Between(0, 1) == 1;
+    return {.variante = variante,
+            .modalita = modalita,
+            .giocaChiamante = giocaChiamante && variante == VarianteGioco::Classica,
+            .seed = sitting.seed,
+            .prepare = [=](SimulatedTable& table) {
+                const auto holds = [](const std::vector<int>& values, int value) {
+                    return std::ranges::find(values, value) != values.end();
+                };
+                const ModalitaModel& mode = *(*table.players[0])->title.FindMode(variante, modalita);
+                OpzioniTavoloModel& options = table.settings.Impostazioni;
+                // A bid that the mode does not offer becomes the highest that it does (Giro Morto's 61 its 91).
+                const std::vector<int> bids = OfferedStartBids(variante, mode);
+                if (!bids.empty())
+                    options.StartAsta = holds(bids, startAsta) ? startAsta : bids.back();
+                if (!mode.Mani.empty())
+                    SetHands(options, variante, holds(mode.Mani, mani) ? mani : mode.Mani.front());
+            }};
 }
 
 /// A tournament's table breaks up with the session or the manche.

@@ -62,16 +62,19 @@ Future<BackendResult<EmptyReply>> CloudManager::Moving(const AddVirtualCurrency&
 
 void CloudManager::VersaDiritto(const MatchRef& match, int gemme, int chips)
 {
+    ++entriesOpen_;
     MoveLocally(match, "VERSA DIRITTO", {Minus(gemme), Minus(chips)});
 }
 
 void CloudManager::VersaDirittoTorneoTeam(const MatchRef& match, int gemme, int chips)
 {
+    ++entriesOpen_;
     MoveLocally(match, "VERSA DIRITTO TORNEO TEAM", {Minus(gemme), Minus(chips)});
 }
 
 void CloudManager::Rimborso(const MatchRef& match, int gemmeCauzione, int ingressoGemme, int ingressoChips, int gettoni)
 {
+    CloseEntry();
     MoveLocally(match, "RIMBORSO", {Sum(gemmeCauzione, ingressoGemme), ingressoChips, gettoni});
 }
 
@@ -82,6 +85,7 @@ Future<bool> CloudManager::Vittoria(const MatchRef& match, int cauzioneGemme, in
     const RunFunction call{"VITTORIA_4104",
                            {{"Gemme", cashBackGemme}, {"Chips", Sum(chipsVinte, Minus(chipsIngresso))}},
                            core_.title.GeneratePlayStreamEvent.Vittoria};
+    CloseEntry();
     return MoveAtTable(call, match, "VITTORIA", {gemme, chipsVinte, gettoni}, {gemme, chipsVinte});
 }
 
@@ -91,6 +95,7 @@ Future<bool> CloudManager::Sconfitta(const MatchRef& match, int cauzioneGemme, i
     const RunFunction call{"SCONFITTA_4302",
                            {{"Gemme", ingressoGemme}, {"Chips", Sum(ingressoChips, chipsPerse)}},
                            core_.title.GeneratePlayStreamEvent.Sconfitta};
+    CloseEntry();
     return MoveAtTable(call, match, "SCONFITTA", {cauzioneGemme, chipsPerse}, {cauzioneGemme, Minus(chipsPerse)});
 }
 
@@ -101,6 +106,7 @@ Future<bool> CloudManager::VittoriaAbbandono(const MatchRef& match, int cauzione
     const RunFunction call{"ABBANDONO_4104",
                            {{"Gemme", 0}, {"Chips", Sum(chipsVinte, Minus(chipsIngresso))}},
                            core_.title.GeneratePlayStreamEvent.Abbandono};
+    CloseEntry();
     return MoveAtTable(call, match, "VITTORIA_ABBANDONO", amounts, amounts);
 }
 
@@ -120,12 +126,16 @@ Future<bool> CloudManager::VersaDirittoTorneo(const MatchRef& match, int chips)
 {
     const RunFunction call{
         "VERSA_DIRITTO_TORNEO_4104", {{"Chips", chips}}, core_.title.GeneratePlayStreamEvent.Diritto};
+    // The server takes the fee itself when the auction opens, and gives it back itself from a game called off: until
+    // the game is settled, the balances may hold a movement that the counters do not yet.
+    ++entriesOpen_;
     return MoveAtTable(call, match, "VERSA DIRITTO TORNEO", {.Chips = chips}, {.Chips = Minus(chips)});
 }
 
 Future<bool> CloudManager::SalvagenteTorneo(const MatchRef& match, int chips)
 {
     const RunFunction call{"SALVAGENTE_TORNEO_4104", {{"Chips", chips}}, core_.title.GeneratePlayStreamEvent.Rimborso};
+    CloseEntry();
     return MoveAtTable(call, match, "SALVAGENTE TORNEO", {.Chips = chips}, {.Chips = chips});
 }
 
@@ -133,6 +143,7 @@ Future<bool> CloudManager::VittoriaAbbandonoTorneo(const MatchRef& match)
 {
     const RunFunction call{
         "VITTORIA_ABBANDONO_TORNEO_4104", {{"Chips", 0}}, core_.title.GeneratePlayStreamEvent.Abbandono};
+    CloseEntry();
     return MoveAtTable(call, match, "VITTORIA ABBANDONO TORNEO", {}, {});
 }
 
@@ -252,18 +263,27 @@ Future<bool> CloudManager::Move(const RunFunction& call, WriteEventDataModel eve
 
 bool CloudManager::Book(bool succeeded, WriteEventDataModel event, const Amounts& change)
 {
+    const bool atTable = !event.IdTavolo.isEmpty();
     if (!succeeded) {
         unsure_ = true;
         core_.web.WriteError(event);
-        return false;
+    } else {
+        MoveCounters(change);
+        for (const auto currency : {&Amounts::Gemme, &Amounts::Chips, &Amounts::Gettoni}) {
+            if (change.*currency < 0)
+                event.Movimento.*currency = change.*currency;
+        }
+        core_.web.WriteEvent(event);
     }
-    MoveCounters(change);
-    for (const auto currency : {&Amounts::Gemme, &Amounts::Chips, &Amounts::Gettoni}) {
-        if (change.*currency < 0)
-            event.Movimento.*currency = change.*currency;
+    // A player may stay at the tables for many games: once a table's movement has gone astray, the balances are read
+    // when the counters have come to rest with no game's entry on them alone, not only at the next menu.
+    if (atTable && unsure_) {
+        After(std::max(VirtualCurrencyManager::CaricaSeconds, VirtualCurrencyManager::ScaricaSeconds), [this] {
+            if (entriesOpen_ == 0)
+                ReadBalances();
+        });
     }
-    core_.web.WriteEvent(event);
-    return true;
+    return succeeded;
 }
 
 Future<bool> CloudManager::MoveAtTable(RunFunction call, const MatchRef& match, const QString& titolo,
@@ -278,6 +298,7 @@ Future<Uscita> CloudManager::SettleLeave(const MatchRef& match, const Amounts& t
     // A reading of the balances on its way may have been taken before the charge.
     ++movesStarted_;
     ++leavesUnsettled_;
+    CloseEntry();
     Future<Uscita> settled;
     AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, entryShown, settled,
              core_.currencies.Initializations());
@@ -316,7 +337,14 @@ void CloudManager::AskLeave(const RunFunction& call, const Amounts& taken, bool 
 
 void CloudManager::ReconcileBalances()
 {
+    // Away from the tables every game has been settled, or its leave is being asked.
+    entriesOpen_ = 0;
     ReadBalances();
+}
+
+void CloudManager::CloseEntry()
+{
+    entriesOpen_ = std::max(0, entriesOpen_ - 1);
 }
 
 void CloudManager::ReadBalances()

@@ -75,7 +75,8 @@ public:
 
     /// After a movement that failed, perhaps only because its reply was lost, the counters may differ from the
     /// backend's balances. Called when the player is away from the tables: with no movement on its way and no counter
-    /// running, they are read again from the backend.
+    /// running, they are read again from the backend. At a table that happens after its settlement, once no entry
+    /// stands on the counters alone.
     void ReconcileBalances();
     /// A seat has been left or lost, with `taken` (its entry and deposit) off the counters. The server
     /// charges the leave when its room records it, and answers what it cost once it has: until then it is asked again
@@ -104,6 +105,8 @@ private:
     Future<bool> MoveAtTable(RunFunction call, const MatchRef& match, const QString& titolo, const Amounts& recorded,
                              const Amounts& change);
     void ReadBalances();
+    /// A game's entry has been settled, given back or left.
+    void CloseEntry();
     void MoveLocally(const MatchRef& match, const QString& titolo, const Amounts& change);
     void MoveCounters(const Amounts& change);
     Future<bool> WriteUserData(std::map<QString, QString> data);
@@ -123,6 +126,9 @@ private:
     bool unsure_ = false;
     /// Leaves whose cost the server has not yet told: a reading of the balances would come before it.
     int leavesUnsettled_ = 0;
+    /// Games whose entry is on the counters alone, or whose tournament fee the server moves by itself, and that are not
+    /// yet settled: a reading of the balances would count them wrong.
+    int entriesOpen_ = 0;
 };
 
 } // namespace zarn

@@ -28,10 +28,8 @@ CreaTavoloManager::CreaTavoloManager(Lobby& lobby, Arguments arguments)
 QVariantList CreaTavoloManager::ListaStartAsta() const
 {
     QVariantList offered;
-    for (const int bid : StartBids) {
-        if (Holds(mode.StartAsta, bid) && variante_ != VarianteGioco::ChiamaDue)
-            offered.append(bid);
-    }
+    for (const int bid : OfferedStartBids(variante_, mode))
+        offered.append(bid);
     return offered;
 }
 

@@ -45,6 +45,17 @@ void SetHands(OpzioniTavoloModel& options, VarianteGioco variante, int mani)
     }
 }
 
+std::vector<int> OfferedStartBids(VarianteGioco variante, const ModalitaModel& mode)
+{
+    constexpr std::array startBids{61, 71, 81, 90, 91};
+    std::vector<int> offered;
+    if (variante == VarianteGioco::ChiamaDue)
+        return offered;
+    std::ranges::copy_if(startBids, std::back_inserter(offered),
+                         [&](int bid) { return std::ranges::find(mode.StartAsta, bid) != mode.StartAsta.end(); });
+    return offered;
+}
+
 bool IsPlayable(const ZarnRoomProperty& table)
 {
     const OpzioniTavoloModel& options = table.Impostazioni;

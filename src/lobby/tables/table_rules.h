@@ -15,6 +15,10 @@ OpzioniTavoloModel OptionsOf(const ModalitaModel& mode);
 /// the whole deck and bids by rank.
 void SetHands(OpzioniTavoloModel& options, VarianteGioco variante, int mani);
 
+/// The opening bids that the create-table dialog offers for a mode, in the dialog's order. None at Chiama Due, whose
+/// tables always open at 60.
+std::vector<int> OfferedStartBids(VarianteGioco variante, const ModalitaModel& mode);
+
 /// Whether a five-player game can be played with these settings, which another client wrote.
 bool IsPlayable(const ZarnRoomProperty& table);
 

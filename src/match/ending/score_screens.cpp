@@ -24,8 +24,12 @@ BOOST_DESCRIBE_STRUCT(RiepilogoCartePlayer, (SeatOfGame), (Giocate, InMano))
 ScoreManager::ScoreManager(Match& match) : Screen(match.core.navigator)
 {
     std::vector<DataPartita> rows;
-    for (const GiocoSegnato& game : match.Segnati)
-        rows.insert(rows.begin(), {int(rows.size()) + 1, game.chiamata, game.seats});
+    for (const GiocoSegnato& game : match.Segnati) {
+        std::vector<SeatOfGame> seats;
+        for (const Seat seat : AllSeats)
+            seats.push_back(match.SeatOfLine(game, seat));
+        rows.insert(rows.begin(), {int(rows.size()) + 1, game.chiamata, std::move(seats)});
+    }
     std::vector<SeatOfGame> header = rows.at(0).Players;
     for (SeatOfGame& total : header) {
         total.Poste = 0;

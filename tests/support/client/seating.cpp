@@ -33,11 +33,13 @@ std::vector<Client*> AddPlayers(World& world, int count)
     return players;
 }
 
-ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, int startAsta, int mani, ModalitaGioco modalita)
+ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, std::optional<int> startAsta, int mani,
+                         ModalitaGioco modalita)
 {
-    ZarnRoomProperty table{EnumSessione::Chips, variante, modalita,
-                           OptionsOf(*client->title.FindMode(variante, modalita))};
-    table.Impostazioni.StartAsta = startAsta;
+    const ModalitaModel& mode = *client->title.FindMode(variante, modalita);
+    ZarnRoomProperty table{EnumSessione::Chips, variante, modalita, OptionsOf(mode)};
+    const std::vector<int> offered = OfferedStartBids(variante, mode);
+    table.Impostazioni.StartAsta = startAsta.value_or(offered.empty() ? 61 : offered.front());
     SetHands(table.Impostazioni, variante, mani);
     return table;
 }

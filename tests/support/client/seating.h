@@ -16,8 +16,9 @@ void Reach(World& world, const Client& client, const QString& scene);
 /// Signs in `count` new players, each with an avatar of his own.
 std::vector<Client*> AddPlayers(World& world, int count);
 
-/// A table with the stakes of the configuration's mode.
-ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, int startAsta = 61, int mani = 8,
+/// A table with the stakes of the configuration's mode, which opens at `startAsta` or else at the first bid that the
+/// create-table dialog offers for the mode.
+ZarnRoomProperty TableOf(const Client& client, VarianteGioco variante, std::optional<int> startAsta = {}, int mani = 8,
                          ModalitaGioco modalita = ModalitaGioco::Starter);
 
 /// Gives the variant's first mode, at every player's, these stakes, and each player the money to meet them.

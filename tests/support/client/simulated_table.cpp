@@ -131,8 +131,9 @@ GameReport SimulatedTable::PlayGame(const std::function<bool()>& brokenUp)
 
 void SimulatedTable::ForgetFailedCalls()
 {
-    // A client that is unsure of its counters reads the server's balances at the next menu, which may well be after
-    // the next game has begun: until then its counters can move otherwise than the server's balances.
+    // A client that is unsure of its counters reads the server's balances once a table's settlement leaves no entry
+    // on them alone, or at the next menu, which may well be after the next game has begun: until then its counters
+    // can move otherwise than the server's balances.
     for (std::size_t seat = 0; seat < SeatCount; ++seat) {
         const GameReport::Movement now = Balances(seat);
         failedCalls[seat] =

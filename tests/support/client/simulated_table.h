@@ -51,7 +51,8 @@ public:
     struct Setup {
         VarianteGioco variante = VarianteGioco::Classica;
         int mani = 8;
-        int startAsta = 61;
+        /// The first bid that the mode offers, unless given.
+        std::optional<int> startAsta;
         ModalitaGioco modalita = ModalitaGioco::Starter;
         bool giocaChiamante = false;
         std::uint64_t seed = 1;

@@ -5,6 +5,7 @@ namespace zarn::test {
 OpzioniTavoloModel StarterOptions()
 {
     OpzioniTavoloModel options;
+    options.StartAsta = 81;
     options.IngressoGemme = 10;
     options.IngressoChips = 100;
     options.CashBackGemme = 5;
@@ -15,8 +16,14 @@ OpzioniTavoloModel StarterOptions()
 
 OpzioniTavoloModel ConfiguredOptions(const AppTitle& title, VarianteGioco variante, ModalitaGioco modalita)
 {
-    const ImpostazioniPosta& posta = title.FindMode(variante, modalita)->Posta;
+    const ModalitaModel& mode = *title.FindMode(variante, modalita);
+    const ImpostazioniPosta& posta = mode.Posta;
     OpzioniTavoloModel options;
+    // The first bid that the mode offers; Chiama Due always opens at 60.
+    if (variante == VarianteGioco::ChiamaDue)
+        options.StartAsta = 60;
+    else if (IsFivePlayer(variante) && !mode.StartAsta.empty())
+        options.StartAsta = mode.StartAsta.front();
     options.IngressoGemme = posta.IngressoGemme;
     options.IngressoChips = posta.IngresssoChips;
     options.PostaChips = posta.PostaChips;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Zarn.Community
@@ -13,39 +14,48 @@ RowLayout {
     objectName: "VoicePanel"
     spacing: Theme.tight
 
-    IconButton {
-        objectName: "OnClickMicrofono"
-        iconName: panel.joined ? "mic" : "mic_off"
-        iconColor: panel.joined ? Theme.ivory : Theme.muted
-        onClicked: panel.controller.OnClickMicrofono()
-    }
+    // Most tables never show it: it is made the first time that it does.
+    FirstShown {
+        shown: panel.controller.visible
 
-    Rectangle {
-        objectName: "MainPanel"
-        visible: panel.controller.open
-        implicitWidth: status.implicitWidth + Theme.gap
-        implicitHeight: Theme.touch
-        radius: height / 2
-        color: Theme.scrim
-        border.color: Theme.edge
-
-        RowLayout {
-            id: status
-
-            x: Theme.gap
-            anchors.verticalCenter: parent.verticalCenter
+        part: RowLayout {
             spacing: Theme.tight
 
-            Icon {
-                objectName: panel.joined ? "On" : "Off"
-                color: panel.joined ? Theme.gain : Theme.loss
-                name: panel.joined ? "headset_mic" : "headset_off"
-            }
-            Label { color: Theme.muted; size: Theme.captionSize; text: "Voce\ndi prova" }
             IconButton {
-                objectName: "OnClickCloseVoice"
-                iconName: "close"
-                onClicked: panel.controller.OnClickClose()
+                objectName: "OnClickMicrofono"
+                iconName: panel.joined ? "mic" : "mic_off"
+                iconColor: panel.joined ? Theme.ivory : Theme.muted
+                onClicked: panel.controller.OnClickMicrofono()
+            }
+
+            Rectangle {
+                objectName: "MainPanel"
+                visible: panel.controller.open
+                implicitWidth: status.implicitWidth + Theme.gap
+                implicitHeight: Theme.touch
+                radius: height / 2
+                color: Theme.scrim
+                border.color: Theme.edge
+
+                RowLayout {
+                    id: status
+
+                    x: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.tight
+
+                    Icon {
+                        objectName: panel.joined ? "On" : "Off"
+                        color: panel.joined ? Theme.gain : Theme.loss
+                        name: panel.joined ? "headset_mic" : "headset_off"
+                    }
+                    Label { color: Theme.muted; size: Theme.captionSize; text: "Voce\ndi prova" }
+                    IconButton {
+                        objectName: "OnClickCloseVoice"
+                        iconName: "close"
+                        onClicked: panel.controller.OnClickClose()
+                    }
+                }
             }
         }
     }
