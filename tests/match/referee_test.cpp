@@ -523,6 +523,47 @@ TEST_F(Referee, ASeatWhoseLinkWentDownBeforeItHeardTheOpeningGoesAsADroppedSeat)
     EXPECT_EQ(World::Counters(Player(leaver)), shown);
 }
 
+TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeMissedTheOpeningAndCameBack)
+{
+    Open();
+    const int leaver = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    const int master =
+        int(*std::ranges::find_if(AllSeats, [&](Seat seat) { return Player(int(seat)).Rooms().IsMasterClient(); }));
+    // A changed client never tells the table that it paid. His link goes down once the master has his report of the
+    // deal, before the opening, so that the room does not mark him then; he comes back, hears the opening from the
+    // cache, and goes before his first bid.
+    World::RoomLink(Player(leaver)).DropFromDevice([](const QByteArray& message) {
+        return message.contains(QByteArray("\"") + PlayerKey::Cauzione + "\":true");
+    });
+    const Amounts before = World().ServerBalances(Player(leaver));
+    table->Script(Awake);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(master);
+        return seat && seat->Tavolo().partita.fase == Fase::Distribuzione &&
+               seat->Tavolo().partita[Seat(leaver)].pronto;
+    }));
+    MemoryRoomConnector& link = World::RoomLink(Player(leaver));
+    link.SetReachable(false);
+    link.Cut();
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(master);
+        return seat && seat->Tavolo().partita.fase == Fase::Asta;
+    }));
+    const int actor = Player(leaver).Rooms().LocalActor();
+    ASSERT_FALSE(Player(master).Rooms().CurrentRoom().Player(actor)->Flag(PlayerKey::Cauzione));
+    link.SetReachable(true);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(leaver);
+        return seat && seat->Tavolo().partita.fase == Fase::Asta &&
+               !Player(master).Rooms().CurrentRoom().Player(actor)->inactive;
+    }));
+    table->Abandon(leaver);
+    const GameReport report = table->PlayGame();
+    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before.Gemme,
+              -options.CauzioneGemme - options.IngressoGemme);
+}
+
 TEST_F(Referee, AMastersDealAfterHeShowedHimselfBackInTheWaitingRoomOpensNoGame)
 {
     // The master holds back his deal, shows himself ready, which sends every client back to the waiting room, and

@@ -298,7 +298,9 @@ Future<Uscita> CloudManager::SettleLeave(const MatchRef& match, const Amounts& t
     // A reading of the balances on its way may have been taken before the charge.
     ++movesStarted_;
     ++leavesUnsettled_;
-    CloseEntry();
+    // A leave that crossed the opening unheard had no entry on the counters.
+    if (entryShown)
+        CloseEntry();
     Future<Uscita> settled;
     AskLeave({.Name = "USCITA_TAVOLO", .Table = ContextOf(match)}, taken, entryShown, settled,
              core_.currencies.Initializations());
