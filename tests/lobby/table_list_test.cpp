@@ -76,13 +76,15 @@ TEST_F(Tables, AreCreatedWithTheDialogsChoicesAndEnteredFromTheList)
     EXPECT_TRUE(other.IsVisible("table"));
 }
 
-TEST_F(Tables, TheTablesViewsAreCompiledWhileThePlayerChoosesOne)
+TEST_F(Tables, TheWaitingRoomsAndTheTablesViewsAreCompiledWhileThePlayerChoosesOne)
 {
     Window window(world, anna);
     ClickToTheList(window, "Classica");
     ASSERT_EQ(anna.SceneName(), "Tavoli");
-    const QList<QUrl> views = anna->navigator.ViewsOf("Game");
-    ASSERT_FALSE(views.isEmpty());
+    const Navigator& navigator = anna->navigator;
+    const QList<QUrl> views = navigator.ViewsOf("Salotto") + navigator.ViewsOf("Chat") + navigator.ViewsOf("Game");
+    ASSERT_FALSE(navigator.ViewsOf("Salotto").isEmpty());
+    ASSERT_FALSE(navigator.ViewsOf("Chat").isEmpty());
     EXPECT_TRUE(window.AwaitCompiled(views));
 }
 

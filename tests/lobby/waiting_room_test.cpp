@@ -75,6 +75,27 @@ TEST_F(WaitingRoom, TheMasterStartsOnceAllFiveAreReady)
         EXPECT_EQ(player->SceneName(), "Game");
 }
 
+TEST_F(WaitingRoom, ASeatMakesItsKickAndReportButtonsAndItsCardOnlyWhileItShowsThem)
+{
+    Seat(5, false);
+    Window window(world, anna);
+    // Shown or not.
+    const auto made = [&](const QString& name) {
+        return ItemsUnder(*window.Get().contentItem(),
+                          [&](const QQuickItem& item) { return item.objectName() == name; })
+            .size();
+    };
+    for (const char* name : {"OnClickCkickOff", "OClickChat", "SeatStatistics"})
+        EXPECT_EQ(made(name), 0U) << name;
+
+    window.Click("OnClickSeat", 1);
+    EXPECT_EQ(made("SeatStatistics"), 1U);
+    EXPECT_EQ(made("OClickChat"), 1U);
+    EXPECT_TRUE(window.IsVisible("SeatStatistics"));
+    EXPECT_TRUE(window.IsVisible("OClickChat"));
+    EXPECT_EQ(made("OnClickCkickOff"), 0U);
+}
+
 TEST_F(WaitingRoom, APlayerWhoJoinedSeesTheStartComeAsTheMasterDoes)
 {
     int forgedStarts = 0;

@@ -1,4 +1,5 @@
 #include "core/dialogs/dialog_screens.h"
+#include "platform/ui/picture.h"
 #include "shell/menu/main_menu_manager.h"
 #include "support/window/window.h"
 
@@ -62,6 +63,29 @@ TEST_F(Menu, TheDrawerIsMadeTheFirstTimeThatItOpensAndSlidesInAllTheSame)
     window.Settle();
     EXPECT_EQ(drawers(), std::vector{&drawer});
     EXPECT_TRUE(window.IsVisible("OnClickImpostazioni"));
+}
+
+TEST_F(Menu, ItsPicturesAreResampledAheadOfTheirFrameAndNotAgainWhenTheyShowAgain)
+{
+    Window window(world, client);
+    window.Settle();
+    const auto resamplings = [&] { return Picture::ResamplingsOf(window.Get()); };
+    const Picture::Resamplings menu = resamplings();
+    // The backdrop and the tiles, each resampled on another thread once its size was known.
+    EXPECT_GE(menu.made, 20);
+    EXPECT_EQ(menu.ahead, menu.made);
+
+    window.Click("OnClickChips");
+    window.Settle();
+    EXPECT_GT(resamplings().made, menu.made);
+    window.PressEscape();
+    window.Settle();
+    ASSERT_EQ(client.SceneName(), "Menu");
+    // The variants' scene comes back with the same pictures at the same sizes.
+    const Picture::Resamplings before = resamplings();
+    window.Click("OnClickChips");
+    window.Settle();
+    EXPECT_EQ(resamplings().made, before.made);
 }
 
 TEST_F(Menu, TheSecondTapOfAQuickDoubleTapOnBackDoesNotReachTheMenu)

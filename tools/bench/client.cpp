@@ -27,7 +27,8 @@ using namespace test;
 using std::chrono::steady_clock;
 
 constexpr int Starts = 5;
-/// The least that a player spends on the sign-in scene, which the client uses to prepare the menu.
+/// The least that a player spends on a scene the first time that he sees it, as on the sign-in scene, in which the
+/// client prepares the next one.
 constexpr int ReadingMilliseconds = 300;
 constexpr int Games = 50;
 /// A slow machine plays fewer games, and says so.
@@ -216,6 +217,7 @@ json::object MeasureScenes(const BenchOptions& options)
     WatchedTable table;
     Navigator& navigator = table.watched->navigator;
     std::map<QString, double> slowestMs;
+    std::set<QString> seen;
     steady_clock::time_point changeStart;
     Owner timing(table.server.Clock());
     const auto timeItsEnd = [&] {
@@ -229,6 +231,10 @@ json::object MeasureScenes(const BenchOptions& options)
         table.window->Get()->grabWindow();
         double& slowest = slowestMs[navigator.SceneName()];
         slowest = std::max(slowest, Rounded(1000 * SecondsSince(changeStart)));
+        // The first time, as a person looks before he taps: the work that a scene starts for the next one, such as
+        // compiling its views, has that long. Later the waits pass on the virtual clock.
+        if (seen.insert(navigator.SceneName()).second)
+            QThread::msleep(ReadingMilliseconds);
         timeItsEnd();
     });
     table.SignInAndSitDown();

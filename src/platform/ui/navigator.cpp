@@ -38,7 +38,7 @@ QList<QUrl> Navigator::ViewsOf(const QString& scene) const
     if (const auto source = sceneTemplates_.constFind(scene); source != sceneTemplates_.cend())
         views.append(source->view);
     for (const auto& [slot, widgets] : widgetTemplates_.asKeyValueRange()) {
-        if (slot.startsWith(scene + u'/')) {
+        if (slot == scene || slot.startsWith(scene + u'/')) {
             for (const auto& [order, widget] : widgets)
                 views.append(widget.view);
         }

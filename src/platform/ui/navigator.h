@@ -44,7 +44,8 @@ public:
     }
 
     const QString& SceneName() const { return sceneName_; }
-    /// The views that a scene shows on opening: its own and those of the widgets in the slots named after it.
+    /// The views that a scene shows on opening: its own and those of the widgets in the slots named after it. For the
+    /// name of a slot that several scenes have, such as the chat, the views of its widgets.
     Q_INVOKABLE QList<QUrl> ViewsOf(const QString& scene) const;
 
     /// The current scene, if it is a T.

@@ -10,9 +10,13 @@ TableListFrame {
 
     required property ListaTavoliManager controller
 
-    // A table is what the player has come for: its views are compiled while he chooses one, and are ready sooner
-    // than the waiting room alone allowed.
-    Component.onCompleted: Ui.LoadAhead(Navigator.ViewsOf("Game"))
+    // A table is what the player has come for: the waiting room's views, with its chat, and the table's are compiled
+    // while he chooses one, the waiting room's first since it comes first.
+    Component.onCompleted: {
+        Ui.LoadAhead(Navigator.ViewsOf("Salotto"))
+        Ui.LoadAhead(Navigator.ViewsOf("Chat"))
+        Ui.LoadAhead(Navigator.ViewsOf("Game"))
+    }
 
     list: controller
     title: Names.of(controller.variante)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Zarn.Lobby
 import Zarn.Shell
 
@@ -80,53 +79,45 @@ Item {
         bronzi: seat.entry.Statistiche.Bronzi
     }
 
-    // The kick button faces out from the table, and the chat balloon in.
-    IconButton {
-        objectName: "OnClickCkickOff"
+    // The kick button faces out from the table, and the chat balloon in. Each of these three is made only while it
+    // shows, which most seats never do: made with every seat, they slowed the waiting room's arrival.
+    Loader {
+        id: kick
+
         x: seat.speaksLeft ? face.x + face.width - Theme.tight : face.x - width + Theme.tight
-        visible: seat.entry.Kickable
-        iconName: "person_remove"
-        tint: Theme.wine
-        onClicked: seat.controller.OnClickCkickOff(seat.entry.Actor)
+        active: seat.entry.Kickable
+        sourceComponent: IconButton { objectName: "OnClickCkickOff"; iconName: "person_remove"; tint: Theme.wine }
+
+        Connections {
+            target: kick.item as IconButton
+
+            function onClicked() { seat.controller.OnClickCkickOff(seat.entry.Actor) }
+        }
     }
 
-    IconButton {
-        objectName: "OClickChat"
+    Loader {
+        id: report
+
         x: seat.speaksLeft ? face.x - width + Theme.tight : face.x + face.width - Theme.tight
-        visible: seat.entry.ShowsStatistics && !seat.entry.Mine
-        iconName: "flag"
-        onClicked: seat.controller.OClickChat(seat.entry.Actor)
+        active: seat.entry.ShowsStatistics && !seat.entry.Mine
+        sourceComponent: IconButton { objectName: "OClickChat"; iconName: "flag" }
+
+        Connections {
+            target: report.item as IconButton
+
+            function onClicked() { seat.controller.OClickChat(seat.entry.Actor) }
+        }
     }
 
-    // It covers the name plate, so it names the player again.
-    Panel {
-        objectName: "SeatStatistics"
+    Loader {
+        id: statistics
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: plate.y
-        visible: seat.entry.ShowsStatistics
-        width: 240
-        height: stats.implicitHeight + 24
+        active: seat.entry.ShowsStatistics
+        sourceComponent: SeatStatistics {}
 
-        ColumnLayout {
-            id: stats
-
-            anchors.fill: parent
-            anchors.margins: 12
-            spacing: 4
-
-            Label {
-                Layout.fillWidth: true
-                color: Theme.goldLight
-                strong: true
-                text: seat.entry.Name
-            }
-
-            WinsPanel {
-                Layout.fillWidth: true
-                vittorie: seat.entry.Statistiche.PartiteVinte
-                iniziate: seat.entry.Statistiche.PatiteIniziate
-            }
-        }
+        Binding { target: statistics.item as SeatStatistics; property: "entry"; value: seat.entry }
     }
 
     // Beside the face, so that the name and the medals stay in sight; at the sides of the table above it, keeping
