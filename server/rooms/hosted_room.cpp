@@ -108,8 +108,12 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     Seat(peer, request, actor, lastSerial);
     // The cache brings it the opening that it missed.
     MarkDealtIn(player);
-    // What it missed takes a while to show, before it can move.
-    WatchForStall(true);
+    // One whose time ran out while his link was down comes back only to go, if the game still waits for him.
+    if (awaited_ && awaited_->actor == actor && overdue_ == awaited_) {
+        stallers_.insert(actor);
+        unconfirmed_.erase(actor);
+        peer.Close();
+    }
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
@@ -231,23 +235,25 @@ void HostedRoom::Suspend(int actor)
     scheduler_.Post(ttl, expiries_[actor] = std::make_shared<char>(), [this, actor] { Leave(actor); });
 }
 
-void HostedRoom::WatchForStall(bool afresh)
+void HostedRoom::WatchForStall()
 {
     const std::optional<GameReferee::Wait> awaited = referee_.Awaited();
-    if (awaited == awaited_ && !afresh)
+    if (awaited == awaited_)
         return;
     awaited_ = awaited;
     stallWatch_.reset();
     if (!awaited)
         return;
     scheduler_.Post(StallLimit, stallWatch_ = std::make_shared<char>(), [this, actor = awaited->actor] {
-        // A seat whose link is down goes as a dropped seat goes, when its time to come back runs out.
+        // A seat whose link is down goes as a dropped seat goes, unless it comes back before its time runs out.
         const auto peer = peers_.find(actor);
-        if (peer == peers_.end())
+        if (peer == peers_.end()) {
+            overdue_ = awaited_;
             return;
-        // Its link has been up all along, so it has heard the opening, and it goes as a leaver.
-        unconfirmed_.erase(actor);
+        }
+        // Its link has been up, so it has heard the opening, and it goes as a leaver.
         stallers_.insert(actor);
+        unconfirmed_.erase(actor);
         peer->second->Close();
     });
 }

@@ -68,8 +68,8 @@ private:
     void MarkDealtSeats();
     /// The player's client has shown its paid entry itself.
     void Confirm(int actor, const json::object& properties);
-    /// Starts the clock on the seat that the game now waits for, unless it is the same wait; `afresh` restarts it.
-    void WatchForStall(bool afresh = false);
+    /// Starts the clock on the seat that the game now waits for, unless it is the same wait.
+    void WatchForStall();
     void AnnounceDeparture(int actor, bool inactive);
     void Broadcast(const QByteArray& message, int exceptActor = 0) const;
     void Publish() const;
@@ -87,6 +87,8 @@ private:
     /// The seats that the room marked paid at the opening and whose clients have not yet shown that they heard it.
     std::set<int> unconfirmed_;
     std::optional<GameReferee::Wait> awaited_;
+    /// The wait that ran out while its seat's link was down.
+    std::optional<GameReferee::Wait> overdue_;
     std::shared_ptr<const void> stallWatch_;
     /// The seats whose links the room closed because they held the game up, which go at once.
     std::set<int> stallers_;

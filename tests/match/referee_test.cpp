@@ -456,6 +456,27 @@ TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
     }
 }
 
+TEST_F(Referee, AStallerWhoDropsHisLinkAndComesBackGainsNoTime)
+{
+    Open();
+    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    table->Script(Awake);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(staller);
+        return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
+    }));
+    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
+        return message.startsWith(QByteArray("[\"Raise\""));
+    });
+    World().Run(80);
+    // Just before his time is up his link goes down, and he takes his seat back at once.
+    World::RoomLink(Player(staller)).Cut();
+    World().Run(20);
+    const int other = staller == 1 ? 2 : 1;
+    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr);
+    EXPECT_EQ(table->PlayGame().seen.ending, Ending::Abandonment);
+}
+
 TEST_F(Referee, AnHonestLeaverWhoseLeaveCrossesTheOpeningShowsWhatTheServerCharged)
 {
     // A tournament's fee is taken by the server at the opening, which this leaver never heard of.
