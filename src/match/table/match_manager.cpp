@@ -218,10 +218,7 @@ void MatchManager::ListenToTheRoom()
         DoMastersDuties();
         emit changed();
     };
-    Listen(rooms_, &RoomClient::PlayerPropertiesChanged, [this, refresh](const RoomPlayer& player) {
-        cauzioneNota_ = cauzioneNota_ || (player.actor == rooms_.LocalActor() && player.Flag(PlayerKey::Cauzione));
-        refresh();
-    });
+    Listen(rooms_, &RoomClient::PlayerPropertiesChanged, refresh);
     Listen(rooms_, &RoomClient::PlayerEntered, refresh);
     Listen(rooms_, &RoomClient::JoinedRoom, refresh);
     Listen(rooms_, &RoomClient::PlayerLeft, [this](const RoomPlayer& player) {
@@ -232,12 +229,10 @@ void MatchManager::ListenToTheRoom()
         emit changed();
     });
     Listen(rooms_, &RoomClient::JoinRoomFailed, [this] {
-        // The seat has expired. Had the room not heard that the tournament's entry was paid, the others have called the
-        // game off as one that had not begun for this player: the entry comes back to him as to them.
-        const bool unheard =
-            tavolo_.room.Modalita == ModalitaGioco::Torneo && cassa_.DirittoVersato() && !cauzioneNota_;
-        if (Finish(Ending::Left) && unheard)
-            cassa_.Rimborso();
+        // The seat has expired. Had the room not heard that the tournament's entry was paid, the game was called off
+        // and the server gave the fee back by itself: the leave's settlement shows it, and asking again would show it
+        // twice.
+        Finish(Ending::Left);
         core_.dialogs.TimeOut();
     });
     Listen(rooms_, &RoomClient::JoinedLobby, [this] {

@@ -122,9 +122,6 @@ private:
     bool showsPasses_ = true;
     bool muted_ = false;
     std::set<Seat> mutes_;
-    /// The room has passed on that this player's entry is paid, so that the others take his departure for an
-    /// abandonment.
-    bool cauzioneNota_ = false;
     /// The game whose deal this client has seen.
     std::optional<MatchRef> deal_;
     std::optional<Ending> ending_;
