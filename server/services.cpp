@@ -4,6 +4,7 @@
 #include "server/areas.h"
 #include "server/backend/accounts.h"
 #include "server/backend/player_data.h"
+#include "server/backend/refereeing.h"
 #include "server/webapi/friends.h"
 #include "server/webapi/site_files.h"
 
@@ -53,7 +54,7 @@ Services::Services(Scheduler& scheduler, Random& secure, Options options)
              [this](const QString& player) {
                  return ReadUserData<ImpostazioniPlayer>(db, player, UserDataKey::Impostazioni);
              },
-             std::bind_front(&Services::Banned, this)})
+             std::bind_front(&Services::Banned, this), std::bind_front(&Services::CountsAsItsMode, this)})
 {
     db.Transaction([this] { AddAreas(*this); });
     // Once every area listens for the ends of games.
@@ -129,6 +130,15 @@ PoteriPlayer Services::PowersOf(const QString& playerId)
 std::vector<QString> Services::Banned()
 {
     return db.All<QString>("SELECT player FROM bans WHERE until IS NULL OR until > ?", Clock().WallClock());
+}
+
+bool Services::CountsAsItsMode(const ZarnRoomProperty& table)
+{
+    // Only the tournaments' players join at random; a table of the list shows its stakes to whoever picks it.
+    if (table.Modalita != ModalitaGioco::Torneo && table.Modalita != ModalitaGioco::TorneoTeam)
+        return true;
+    const GameRecord game{.variante = table.Variante, .modalita = table.Modalita, .options = table.Impostazioni};
+    return HasConfiguredStakes(config.Title(), game) && HasConfiguredStartBid(config.Title(), game);
 }
 
 } // namespace zarn::server

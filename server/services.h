@@ -44,6 +44,7 @@ public:
     std::optional<QString> PlayerOfTicket(const QString& ticket);
     PoteriPlayer PowersOf(const QString& playerId);
     std::vector<QString> Banned();
+    bool CountsAsItsMode(const ZarnRoomProperty& table);
 
     Random& random;
     Outbox& outbox;

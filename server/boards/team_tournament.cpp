@@ -109,12 +109,12 @@ qint64 PointsOfManche(Call& call, const QString& player, const VarianteTorneoTea
 }
 
 /// The games of the manche that its player's client counts as begun: each dealt since its payment whose entry he paid
-/// and that was not given back.
+/// and that was not given back, whether called off at the table or broken off by a restart of the server.
 qint64 BegunGames(Call& call, const QString& player, VarianteGioco variante, const QDateTime& since)
 {
     return std::ranges::count_if(call.services.ledger->GamesEndedSince(player, since), [&](const GameRecord& game) {
         return game.variante == variante && game.modalita == ModalitaGioco::TorneoTeam && game.dealt >= since &&
-               game.entryPaid && game.ending != GameEnding::Refund &&
+               game.entryPaid && game.ending != GameEnding::Refund && game.ending != GameEnding::Interrupted &&
                (game.ending != GameEnding::Suspended || LeftSuspended(game, player));
     });
 }

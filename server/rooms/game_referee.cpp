@@ -97,6 +97,7 @@ bool GameReferee::Take(const RoomEvent& event, Seat seat)
         const bool first = partita_.fase == Fase::Attesa;
         if (partita_.fase == Fase::Finita || !Apply(partita_, seat, *payload))
             return false;
+        ++moves_;
         if constexpr (std::is_same_v<Event, eventi::NuovaPartita>) {
             if (first)
                 Deal(partita_.dealer);
@@ -158,6 +159,28 @@ bool GameReferee::Dispatch(const RoomEvent& event, Seat seat)
     default:
         return false;
     }
+}
+
+std::optional<GameReferee::Wait> GameReferee::Awaited() const
+{
+    if (!running_ || !record_.entryPaid)
+        return std::nullopt;
+    std::optional<Seat> seat;
+    switch (partita_.fase) {
+    case Fase::Asta:
+    case Fase::Compagno:
+    case Fase::Gioco:
+        seat = partita_.turno;
+        break;
+    case Fase::Presa:
+        seat = GiocataVincente(partita_).seat;
+        break;
+    default:
+        break;
+    }
+    if (!seat)
+        return std::nullopt;
+    return Wait{seats_.at(std::size_t(*seat)).actor, record_.game, moves_};
 }
 
 const RoomPlayer& GameReferee::PlayerAt(Seat seat) const

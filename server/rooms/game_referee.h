@@ -44,6 +44,18 @@ public:
     /// Null between games.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
 
+    /// What a game whose entries are paid waits for when only one seat can move it on: the actor of that seat, and the
+    /// game's number and the moves that the rules took so far, which change as soon as it moves on. Lifebuoys and
+    /// votes move nothing.
+    struct Wait {
+        int actor = 0;
+        int game = 0;
+        int moves = 0;
+
+        bool operator==(const Wait&) const = default;
+    };
+    std::optional<Wait> Awaited() const;
+
 private:
     template <class Event>
     bool Take(const RoomEvent& event, Seat seat);
@@ -60,6 +72,7 @@ private:
     std::set<Seat> mutes_;
     /// How the event being taken ends the game.
     std::optional<GameEnding> due_;
+    int moves_ = 0;
     Partita partita_;
 };
 

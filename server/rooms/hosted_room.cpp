@@ -101,13 +101,19 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     player.inactive = false;
     const json::object before = player.properties;
     Confirm(actor, properties);
-    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
+    const bool wasGoingOn = DuelReferee::GoesOnBy(player);
     ReplaceProperties(player, std::move(properties));
-    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+    if (!wasGoingOn && DuelReferee::GoesOnBy(player))
         duelReferee_.GoesOn(player);
     Seat(peer, request, actor, lastSerial);
     // The cache brings it the opening that it missed.
     MarkDealtIn(player);
+    // One whose time ran out while his link was down comes back only to go, if the game still waits for him.
+    if (awaited_ && awaited_->actor == actor && overdue_ == awaited_) {
+        stallers_.insert(actor);
+        unconfirmed_.erase(actor);
+        peer.Close();
+    }
     if (player.properties != before)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }
@@ -206,6 +212,7 @@ void HostedRoom::Leave(int actor)
         Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
     }
     unconfirmed_.erase(actor);
+    stallers_.erase(actor);
     referee_.Departed(*room_.Player(actor));
     duelReferee_.Departed(*room_.Player(actor));
     leavers_.push_back(room_.Player(actor)->userId);
@@ -224,8 +231,31 @@ void HostedRoom::Suspend(int actor)
 {
     room_.Player(actor)->inactive = true;
     AnnounceDeparture(actor, true);
-    const std::chrono::milliseconds ttl(std::clamp(room_.playerTtl, 0, MaxPlayerTtl));
+    const std::chrono::milliseconds ttl(stallers_.contains(actor) ? 0 : std::clamp(room_.playerTtl, 0, MaxPlayerTtl));
     scheduler_.Post(ttl, expiries_[actor] = std::make_shared<char>(), [this, actor] { Leave(actor); });
+}
+
+void HostedRoom::WatchForStall()
+{
+    const std::optional<GameReferee::Wait> awaited = referee_.Awaited();
+    if (awaited == awaited_)
+        return;
+    awaited_ = awaited;
+    stallWatch_.reset();
+    if (!awaited)
+        return;
+    scheduler_.Post(StallLimit, stallWatch_ = std::make_shared<char>(), [this, actor = awaited->actor] {
+        // A seat whose link is down goes as a dropped seat goes, unless it comes back before its time runs out.
+        const auto peer = peers_.find(actor);
+        if (peer == peers_.end()) {
+            overdue_ = awaited_;
+            return;
+        }
+        // Its link has been up, so it has heard the opening, and it goes as a leaver.
+        stallers_.insert(actor);
+        unconfirmed_.erase(actor);
+        peer->second->Close();
+    });
 }
 
 void HostedRoom::AnnounceDeparture(int actor, bool inactive)
@@ -254,6 +284,7 @@ bool HostedRoom::Raise(int actor, wire::Raise raise)
     duelReferee_.Relayed(event, cached);
     if (!opened && EntriesPaid())
         MarkDealtSeats();
+    WatchForStall();
     MarkDeposit(actor, event.code);
     Broadcast(cached ? cache_.Add(std::move(event), raise.receivers)
                      : wire::EncodeServiceMessage(wire::Event{0, std::move(event)}),
@@ -271,9 +302,9 @@ void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
     Confirm(actor, properties);
-    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
+    const bool wasGoingOn = DuelReferee::GoesOnBy(player);
     ReplaceProperties(player, std::move(properties));
-    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+    if (!wasGoingOn && DuelReferee::GoesOnBy(player))
         duelReferee_.GoesOn(player);
     referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));

@@ -15,6 +15,9 @@ class HostedRoom {
 public:
     /// What the table's options say of a password, when it has one.
     static constexpr char PasswordMark[] = "*";
+    /// How long a paid five-player game may wait for the move of one seat whose link is up before that seat is taken
+    /// for gone: far beyond the turn of an honest client, which moves for itself once its time is up.
+    static constexpr Duration StallLimit = std::chrono::seconds(90);
 
     static bool AreValid(const RoomOptions& options);
     /// Whether a table of properties, a player's or a room's, is small enough to be kept.
@@ -65,6 +68,8 @@ private:
     void MarkDealtSeats();
     /// The player's client has shown its paid entry itself.
     void Confirm(int actor, const json::object& properties);
+    /// Starts the clock on the seat that the game now waits for, unless it is the same wait.
+    void WatchForStall();
     void AnnounceDeparture(int actor, bool inactive);
     void Broadcast(const QByteArray& message, int exceptActor = 0) const;
     void Publish() const;
@@ -81,6 +86,12 @@ private:
     QStringList leavers_;
     /// The seats that the room marked paid at the opening and whose clients have not yet shown that they heard it.
     std::set<int> unconfirmed_;
+    std::optional<GameReferee::Wait> awaited_;
+    /// The wait that ran out while its seat's link was down.
+    std::optional<GameReferee::Wait> overdue_;
+    std::shared_ptr<const void> stallWatch_;
+    /// The seats whose links the room closed because they held the game up, which go at once.
+    std::set<int> stallers_;
     EventCache cache_;
     /// The games dealt in this room, by both referees.
     int games_ = 0;

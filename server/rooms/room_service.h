@@ -34,6 +34,9 @@ struct RoomAccounts {
     };
     /// The players banned now: the operator's list, short beside the players online.
     std::function<std::vector<QString>()> banned = [] { return std::vector<QString>{}; };
+    /// Whether the games of a table could count as its mode's: a random join, which is how the tournaments' players
+    /// find a table, picks no other.
+    std::function<bool(const ZarnRoomProperty& table)> countsAsItsMode = [](const ZarnRoomProperty&) { return true; };
 };
 
 /// Everything that the connections share: lobbies, rooms and who is online. A link talks to it through a RoomSession

@@ -118,8 +118,10 @@ bool RoomSession::Handle(wire::JoinRandom& join)
 {
     if (!MayEnter(join.entrant))
         return false;
-    const QString match = lobby_->FindMatch(
-        join.filter, [this](const QString& name) { return !Admit(*service_.FindRoom(*lobby_, name), {}); });
+    const QString match = lobby_->FindMatch(join.filter, [this](const QString& name) {
+        HostedRoom& room = *service_.FindRoom(*lobby_, name);
+        return !Admit(room, {}) && service_.accounts_.countsAsItsMode(SettingsOf(room.State().properties));
+    });
     if (!match.isEmpty())
         Join(join.request, std::move(join.entrant), match, {});
     else if (join.orCreate)

@@ -1,10 +1,14 @@
 #include "community/tournament/variante_torneo_manager.h"
 #include "core/records/rewards.h"
+#include "lobby/connection/riconnesione.h"
+#include "match/ending/outcome_panels.h"
 #include "platform/wire/leaderboard_messages.h"
 #include "support/client/scripted_player.h"
 #include "support/client/seating.h"
 #include "support/client/tournaments.h"
 #include "support/printers.h"
+
+#include <QTemporaryDir>
 
 namespace zarn::test {
 namespace {
@@ -15,13 +19,19 @@ constexpr VarianteGioco Classica = VarianteGioco::Classica;
 
 /// Sessions and manches of two games: one is played out, and in the other Elisabetta leaves.
 struct WholeSession : testing::Test {
-    WholeSession()
+    explicit WholeSession(std::optional<QDir> dataFolder = std::nullopt) : world(1, std::move(dataFolder))
+    {
+        ShortenSessions();
+        players = AddPlayers(world, 5);
+    }
+
+    /// The server holds this change of its configuration in memory only, so it is made again after a restart.
+    void ShortenSessions()
     {
         world.server.EditTitleData("04300_TORNEO",
                                    [](json::value& torneo) { torneo.at("Classica").at("MaxPartite") = 2; });
         world.server.EditTitleData("04302_TORNEO_TEAM",
                                    [](json::value& torneo) { torneo.at("ListaVarianti").at(2).at("MaxPartite") = 2; });
-        players = AddPlayers(world, 5);
     }
 
     bool AllIn(const QString& scene) const
@@ -61,6 +71,36 @@ struct WholeSession : testing::Test {
         for (const LeaderboardEntry& entry : board->Leaderboard)
             scores[entry.PlayFabId] = entry.StatValue;
         return scores;
+    }
+
+    /// The server restarts once every fee of a game is paid, and each player goes back to his table and is refunded.
+    void BreakOff(ModalitaGioco modalita)
+    {
+        const auto paid = [&] {
+            return std::pair(Leaver()->currencies.Chips.Target(), Leaver()->currencies.Gemme.Target());
+        };
+        const auto before = paid();
+        EnterTournamentGame(world, players, Classica, modalita);
+        ASSERT_TRUE(world.RunUntil([&] { return paid() != before; }));
+        world.Run(1);
+        world.RestartServer();
+        ShortenSessions();
+        ASSERT_TRUE(world.RunUntil([&] {
+            return std::ranges::all_of(players, [](Client* player) { return player->Popup<Riconnesione>(); });
+        }));
+        for (Client* player : players)
+            player->Popup<Riconnesione>()->OnckickRejoin();
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                return std::ranges::all_of(players,
+                                           [](Client* player) { return player->Popup<RimborsoManager>() != nullptr; });
+            },
+            120));
+        for (Client* player : players) {
+            player->Popup<RimborsoManager>()->OnClickContinua();
+            (*player)->navigator.LoadScene("Menu");
+        }
+        world.Run(30);
     }
 
     Client& Leaver() { return *players[4]; }
@@ -156,6 +196,42 @@ TEST_F(WholeSession, OfTheTeamTournamentIsOnTheBoardsThoughItsLastGameWasLeft)
     }
     EXPECT_EQ(Board(BoardName::DailyManche(Classica)), manches);
     EXPECT_EQ(Board(BoardName::WeeklyTeams(Classica)), (std::map<QString, int>{{players[0]->Id(), team}}));
+}
+
+struct DataFolder {
+    QTemporaryDir data;
+};
+
+struct RestartedSession : DataFolder, WholeSession {
+    RestartedSession() : WholeSession(QDir(data.path())) {}
+};
+
+TEST_F(RestartedSession, OfTheTeamTournamentCountsNoGameThatARestartBrokeOffOnTheScreenOrTheBoards)
+{
+    FoundTeam(world, players, "Leoni", "");
+    OpenTeamTables(world, players, Classica);
+    BreakOff(ModalitaGioco::TorneoTeam);
+    // A refunded game is no game: the manche is still to be played, on the screen and at the server alike.
+    for (const Client* player : players) {
+        SCOPED_TRACE(player->Id().toStdString());
+        const StatisticaTorneoDataModel& manche = (*player)->player.StatisticaTeam.at(Classica);
+        EXPECT_EQ(manche.Iniziate, 0);
+        EXPECT_EQ(manche.Completate, 0);
+        EXPECT_EQ(world.ServerBalances(*player).Chips, 1'000'000);
+    }
+    EXPECT_TRUE(Board(BoardName::DailyManche(Classica)).empty());
+
+    PlayOut(ModalitaGioco::TorneoTeam);
+    PlayOut(ModalitaGioco::TorneoTeam);
+    const VarianteTorneoTeamDataModel& torneo = *Leaver()->title.TorneoTeam.Find(Classica);
+    std::map<QString, int> manches;
+    for (const Client* player : players) {
+        const StatisticaTorneoDataModel& manche = (*player)->player.StatisticaTeam.at(Classica);
+        EXPECT_EQ(manche.Iniziate, 2);
+        EXPECT_EQ(manche.Completate, 2);
+        manches[player->Id()] = manche.GetPunti(torneo);
+    }
+    EXPECT_EQ(Board(BoardName::DailyManche(Classica)), manches);
 }
 
 } // namespace

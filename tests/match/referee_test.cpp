@@ -304,14 +304,31 @@ TEST_F(Referee, ATableWhoseMoneyIsNotItsModesMovesNoMoney)
 TEST_F(Referee, ATeamGameAtATableWithMadeUpStakesAddsNothingToTheManche)
 {
     // Every client goes by twice the configured stakes, as a changed one that made the table would.
-    Open({.modalita = ModalitaGioco::TorneoTeam, .prepare = [](SimulatedTable& made) {
+    const auto setStakes = [](auto& server, int chips) {
+        server.EditTitleData("04302_IMPOSTAZIONI_MODALITA_CLASSICA", [chips](json::value& modes) {
+            for (json::value& mode : modes.at("Lista").as_array()) {
+                if (mode.at("Modalita") == "TorneoTeam")
+                    mode.at("Posta").at("PostaChips") = chips;
+            }
+        });
+    };
+    int configured = 0;
+    Open({.modalita = ModalitaGioco::TorneoTeam, .prepare = [&](SimulatedTable& made) {
               for (Client* player : made.players) {
                   for (ModalitaModel& mode : (*player)->title.ListaVarianti[VarianteGioco::Classica].Modalita) {
                       if (mode.Mode() == ModalitaGioco::TorneoTeam)
                           mode.Posta.PostaChips *= 2;
                   }
               }
+              // No random join picks a table whose stakes are not its mode's: the five find one another only while
+              // the server's configuration says the same, and it is set back before the deal.
+              configured = made.world.server.Get()
+                               .config.Title()
+                               .FindMode(VarianteGioco::Classica, ModalitaGioco::TorneoTeam)
+                               ->Posta.PostaChips;
+              setStakes(made.world.server, 2 * configured);
           }});
+    setStakes(World().server, configured);
     ASSERT_EQ(options.PostaChips, 2 * World()
                                           .server.Get()
                                           .config.Title()
@@ -407,6 +424,57 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeGoesBeforeHisFir
             EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
         }
     }
+}
+
+TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
+{
+    Open();
+    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    const std::vector<Amounts> before = Balances();
+    table->Script(Awake);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(staller);
+        return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
+    }));
+    // A changed client that never moves at its turn, with its link up, holds the table until somebody gives up: the
+    // first to leave would pay for it, and the staller win by abandonment.
+    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
+        return message.startsWith(QByteArray("[\"Raise\""));
+    });
+    World().Run(95);
+    const int other = staller == 1 ? 2 : 1;
+    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr)
+        << "gone once the game has waited for it for a minute and a half";
+    const GameReport report = table->PlayGame();
+    EXPECT_EQ(report.seen.ending, Ending::Abandonment);
+    const int deposit = options.CauzioneGemme + options.IngressoGemme;
+    EXPECT_EQ(World().ServerBalances(Player(staller)).Gemme - before[std::size_t(staller)].Gemme, -deposit);
+    for (const int seat : {0, 1, 2, 3, 4}) {
+        if (seat != staller) {
+            EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
+        }
+    }
+}
+
+TEST_F(Referee, AStallerWhoDropsHisLinkAndComesBackGainsNoTime)
+{
+    Open();
+    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    table->Script(Awake);
+    ASSERT_TRUE(World().RunUntil([&] {
+        MatchManager* seat = table->At(staller);
+        return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
+    }));
+    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
+        return message.startsWith(QByteArray("[\"Raise\""));
+    });
+    World().Run(80);
+    // Just before his time is up his link goes down, and he takes his seat back at once.
+    World::RoomLink(Player(staller)).Cut();
+    World().Run(20);
+    const int other = staller == 1 ? 2 : 1;
+    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr);
+    EXPECT_EQ(table->PlayGame().seen.ending, Ending::Abandonment);
 }
 
 TEST_F(Referee, AnHonestLeaverWhoseLeaveCrossesTheOpeningShowsWhatTheServerCharged)

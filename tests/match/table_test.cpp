@@ -612,6 +612,7 @@ TEST_F(Table, AServerRestartedDuringAGameRefundsItAndEveryCounterEndsAtTheServer
     for (int seat = 0; seat < SeatCount; ++seat) {
         EXPECT_EQ(World().ServerBalances(Player(seat)), before[seat]) << seat << ": nobody lost or won anything";
         EXPECT_EQ(World::Counters(Player(seat)), before[seat]) << seat;
+        EXPECT_EQ(Started(seat), 0) << seat << ": a refunded game is no game begun, as at the server";
     }
 }
 

@@ -131,6 +131,36 @@ TEST_P(Rooms, PlayersWhoSearchAtOnceEndUpTogether)
     EXPECT_TRUE(std::ranges::all_of(guests, &Guest::InRoom));
 }
 
+TEST_P(Rooms, ARandomJoinPicksNoTournamentTableWhoseGamesCouldNotCount)
+{
+    // A changed creator's table at a bid or stakes that its mode does not have: its games count for nobody, and an
+    // honest player, who searches only by variant and mode, would play them for nothing.
+    const auto tournamentTable = [](ModalitaGioco modalita, int startAsta, int postaChips) {
+        const OpzioniTavoloModel options{.StartAsta = startAsta, .PostaChips = postaChips, .CauzioneGemme = 200};
+        return TableOptions(
+            {EnumSessione::Torneo, VarianteGioco::Classica, modalita,
+             modalita == ModalitaGioco::TorneoTeam ? options : OpzioniTavoloModel{.StartAsta = startAsta}},
+            "torneo", 60000);
+    };
+    for (const ModalitaGioco modalita : {ModalitaGioco::Torneo, ModalitaGioco::TorneoTeam}) {
+        RoomFilter search{RoomChange(EnumRoomPropery::Variante, VarianteGioco::Classica), 5};
+        MergeProperties(search.properties, RoomChange(EnumRoomPropery::Modalita, modalita));
+        const QString mode = NameOf(modalita);
+        Host("alta " + mode, tournamentTable(modalita, 62, 2000));
+        if (modalita == ModalitaGioco::TorneoTeam)
+            Host("ricca " + mode, tournamentTable(modalita, 71, 20000));
+        Guest& seeker = InLobby("cerca " + mode);
+        seeker.JoinRandomRoom(search);
+        Settle();
+        EXPECT_THAT(seeker.Take(), ElementsAre("NoMatchFound")) << mode.toStdString();
+
+        const Guest& fair = Host("giusta " + mode, tournamentTable(modalita, 71, 2000));
+        seeker.JoinRandomRoom(search);
+        Settle();
+        EXPECT_EQ(seeker.CurrentRoom().name, fair.CurrentRoom().name) << mode.toStdString();
+    }
+}
+
 TEST_P(Rooms, IdentityAndPowersComeFromTheBackend)
 {
     Guest& anna = Host("anna");

@@ -8,6 +8,24 @@ namespace zarn {
 
 using enum ModalitaGioco;
 
+namespace {
+
+/// A refunded game is no game: it leaves the games begun, of the manche or of the mode, as they were before its entry.
+void Uncount(Core& core, VarianteGioco variante, ModalitaGioco modalita)
+{
+    if (modalita == Torneo)
+        return;
+    if (modalita == TorneoTeam) {
+        --core.player.StatisticaTeam[variante].Iniziate;
+        core.player.SaveStatisticaTeam(variante);
+        return;
+    }
+    core.statistics.Add(variante, modalita, {.Iniziate = -1});
+    core.web.AddStatistica(variante, modalita, {.Iniziate = -1});
+}
+
+} // namespace
+
 void Cassa::VersaDiritto(const MatchRef& ref)
 {
     if (DirittoVersato())
@@ -102,12 +120,7 @@ Conto Cassa::Rimborso()
         return {.Chips = diritto};
     }
     core_.cloud.Rimborso(Ref(), opzioni_.CauzioneGemme, opzioni_.IngressoGemme, opzioni_.IngressoChips);
-    if (Is(TorneoTeam)) {
-        --core_.player.StatisticaTeam[room_.Variante].Iniziate;
-        core_.player.SaveStatisticaTeam(room_.Variante);
-    } else {
-        Count({.Iniziate = -1});
-    }
+    Uncount(core_, room_.Variante, room_.Modalita);
     return {.Chips = opzioni_.IngressoChips,
             .CauzioneGemme = opzioni_.CauzioneGemme,
             .CashBackGemme = opzioni_.IngressoGemme};
@@ -126,21 +139,25 @@ void Cassa::Lascia(const std::optional<MatchRef>& dealt)
     if (!Is(Torneo) && opzioni_.IngressoChips > 0)
         core_.currencies.Chips.Incrementa(opzioni_.IngressoChips);
     // The gems are what the server's record of the game says that the leave cost. A game that a restart of the server
-    // broke off is refunded, and shown as any refund is.
+    // broke off is refunded, and shown and counted as any refund is.
     const Amounts taken{.Gemme = Is(Torneo) ? 0 : Saturated(qint64(opzioni_.IngressoGemme) + opzioni_.CauzioneGemme)};
     const Conto rimborso = Is(Torneo) ? Conto{.Chips = GetDirittoTorneo(core_.title.Torneo, room_.Variante)}
                                       : Conto{.Chips = opzioni_.IngressoChips,
                                               .CauzioneGemme = opzioni_.CauzioneGemme,
                                               .CashBackGemme = opzioni_.IngressoGemme};
-    Navigator& navigator = core_.navigator;
-    core_.cloud.SettleLeave(Ref(), taken).Then(&core_.cloud, [&navigator, rimborso](const Uscita& uscita) {
-        if (uscita.Esito != u"Interrupted")
-            return;
-        navigator.Open<RimborsoManager>({rimborso, [&navigator] {
-                                             if (auto* panel = navigator.Popup<RimborsoManager>())
-                                                 panel->Close();
-                                         }});
-    });
+    Core& core = core_;
+    core_.cloud.SettleLeave(Ref(), taken)
+        .Then(&core_.cloud,
+              [&core, rimborso, variante = room_.Variante, modalita = room_.Modalita](const Uscita& uscita) {
+                  if (uscita.Esito != u"Interrupted")
+                      return;
+                  Uncount(core, variante, modalita);
+                  Navigator& navigator = core.navigator;
+                  navigator.Open<RimborsoManager>({rimborso, [&navigator] {
+                                                       if (auto* panel = navigator.Popup<RimborsoManager>())
+                                                           panel->Close();
+                                                   }});
+              });
 }
 
 int Cassa::ChipsOf(int poste) const
