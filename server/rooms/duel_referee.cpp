@@ -193,7 +193,7 @@ void DuelReferee::StartLeg(const RoomEvent& load)
     // said in the room that he goes on since the last leg or match ended, as his own client's end screen takes it.
     const std::optional<Seat> master = SeatOf(load.sender);
     const RoomPlayer* other = master ? room_.Player(seats_.at(std::size_t(Opponent(*master))).actor) : nullptr;
-    const bool goesOn = other && other->Flag(PlayerKey::Continua) && goesOn_[Opponent(*master)];
+    const bool goesOn = other && GoesOnBy(*other) && goesOn_[Opponent(*master)];
     const std::optional<BySeat<int>> punti = match_->StartLeg(goesOn);
     if (!punti)
         return;

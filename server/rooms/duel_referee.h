@@ -19,6 +19,12 @@ public:
     void Departed(const RoomPlayer& player);
     /// A player's own properties have turned to say that he goes on.
     void GoesOn(const RoomPlayer& player);
+    /// He has chosen to go on, or his client has opened the next leg already: one that comes back from a lost link may
+    /// show only the latter, its choice having been lost with the link.
+    static bool GoesOnBy(const RoomPlayer& player)
+    {
+        return player.Flag(PlayerKey::Continua) || player.Flag(PlayerKey::InGame);
+    }
 
     /// Null between matches.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }

@@ -101,9 +101,9 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     player.inactive = false;
     const json::object before = player.properties;
     Confirm(actor, properties);
-    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
+    const bool wasGoingOn = DuelReferee::GoesOnBy(player);
     ReplaceProperties(player, std::move(properties));
-    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+    if (!wasGoingOn && DuelReferee::GoesOnBy(player))
         duelReferee_.GoesOn(player);
     Seat(peer, request, actor, lastSerial);
     // The cache brings it the opening that it missed.
@@ -302,9 +302,9 @@ void HostedRoom::SetPlayer(int actor, json::object properties)
 {
     RoomPlayer& player = *room_.Player(actor);
     Confirm(actor, properties);
-    const bool wasGoingOn = player.Flag(PlayerKey::Continua);
+    const bool wasGoingOn = DuelReferee::GoesOnBy(player);
     ReplaceProperties(player, std::move(properties));
-    if (!wasGoingOn && player.Flag(PlayerKey::Continua))
+    if (!wasGoingOn && DuelReferee::GoesOnBy(player))
         duelReferee_.GoesOn(player);
     referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));

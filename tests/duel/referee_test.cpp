@@ -356,6 +356,42 @@ TEST_F(DuelReferee, ANextLegNeedsAGoOnGivenAfterTheLegThatJustEnded)
     ExpectMoved(bruno, Won);
 }
 
+TEST_F(DuelReferee, AMasterWhoseOpeningOfTheReturnLegWasLostWithHisLinkPlaysItWithTheOtherAllTheSame)
+{
+    // Anna's link stalls at the end of the first leg: her choice to go on, and the return leg that her client opens
+    // once Bruno has chosen too, never reach the room before the link is cut. Bruno, the master meanwhile, must not
+    // wait for them at the end screen for good.
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    LetBothPlay();
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    annaPlays.reset();
+    brunoPlays.reset();
+    AwaitEndScreens();
+    ASSERT_FALSE(bruno.Popup<EndMatchBriscola>()->Continua());
+
+    World::RoomLink(anna).DropFromDevice([](const QByteArray&) { return true; });
+    anna.Popup<EndMatchBriscola>()->OnClickContinua();
+    bruno.Popup<EndMatchBriscola>()->OnClickContinua();
+    world.Run(1);
+    ASSERT_EQ(MatchOf(anna).Match().GetPhase(), BriscolaMatch::Phase::Waiting);
+    World::RoomLink(anna).Cut();
+    World::RoomLink(anna).DropFromDevice({});
+    world.Run(3);
+    anna.Popup<Riconnesione>()->OnckickRejoin();
+    LetBothPlay();
+    Await([&] {
+        return std::ranges::all_of(players, [](const Client* client) {
+            return client->Popup<EndMatchBriscola>() && ResultOf(*client).Manche == TipoManche::Ritorno;
+        });
+    });
+
+    ASSERT_EQ(Matches().size(), 1u);
+    EXPECT_EQ(Matches()[0].ending, GameEnding::Result);
+    EXPECT_EQ(Matches()[0].legs.size(), 2u);
+    ExpectSettledAsShown();
+}
+
 TEST(DuelRestart, AMatchThatARestartBrokeOffEndsInterruptedAndEveryCounterAtTheServersBalances)
 {
     const QTemporaryDir data;

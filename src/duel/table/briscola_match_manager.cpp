@@ -190,9 +190,19 @@ void BriscolaMatchManager::Lead()
     } else if (phase == Phase::Dealing && match_.ConCarte(Seat(0)) && match_.ConCarte(Seat(1))) {
         if (!std::exchange(leg_.startRaised, true))
             stream_->SendEventoWithCache(eventi::StartVariante{});
-    } else if (phase == Phase::Stopped && room_.CountFlag(PlayerKey::Continua) == 2) {
+    } else if (phase == Phase::Stopped && BothGoOn()) {
         Inizializza(true);
     }
+}
+
+/// A former master whose link was cut just as he opened the next leg comes back showing only that his client opened it:
+/// his choice to go on, and the opening itself, were lost with the link, and the table would wait for them for good.
+bool BriscolaMatchManager::BothGoOn() const
+{
+    const RoomPlayer* self = room_.Player(rooms_.LocalActor());
+    const RoomPlayer* other = room_.Player(players_[Opponent(myId_)].actor);
+    return self && other && self->Flag(PlayerKey::Continua) &&
+           (other->Flag(PlayerKey::Continua) || (other->Flag(PlayerKey::InGame) && !leg_.otherInGameAtEnd));
 }
 
 void BriscolaMatchManager::MasterStartGame()
@@ -213,6 +223,8 @@ void BriscolaMatchManager::ShowFinePartita(bool rinuncia)
     if (auto* earlier = navigator.Popup<EndMatchBriscola>())
         earlier->Close();
     rooms_.SetPlayerProperties({{PlayerKey::Continua, false}});
+    const RoomPlayer* other = room_.Player(players_[Opponent(myId_)].actor);
+    leg_.otherInGameAtEnd = other && other->Flag(PlayerKey::InGame);
     tavolo_.StopGame();
 
     const OpzioniTavoloModel& options = table_.Impostazioni;

@@ -70,6 +70,9 @@ private:
         // The master's two events have been sent.
         bool dealRaised = false;
         bool startRaised = false;
+        /// The opponent still showed the opening of a leg when this one ended, as a match ended before its deal leaves
+        /// him: that says nothing of whether he goes on.
+        bool otherInGameAtEnd = false;
     };
 
     bool IsPlaying() const { return match_.GetPhase() == BriscolaMatch::Phase::Playing; }
@@ -85,6 +88,7 @@ private:
     void Inizializza(bool otherGoesOn);
     void PublishInGame();
     void Lead();
+    bool BothGoOn() const;
     void MasterStartGame();
     void ShowFinePartita(bool rinuncia);
     void AnnullaPartita();
