@@ -48,11 +48,16 @@ void DuelReferee::Relayed(const RoomEvent& event, bool cached)
     // The clients' own filter: only cached events in the stream's range, each sender's numbers one after another.
     if (!InSitting())
         return;
+    if (earlyOpener_ && cached)
+        sinceEarly_.push_back(event);
     const BriscolaMatch::Phase before = match_->GetPhase();
     const bool wasRunning = match_->Running();
     const std::optional<Seat> seat = Accept(event, cached);
     if (!seat || !Dispatch(event, *seat))
         return;
+    // What the last leg's stream still takes is played by a client that never opened the early leg.
+    earlyOpener_.reset();
+    sinceEarly_.clear();
     Keep(*seat, event, running_);
     // A leg or a match has ended, perhaps by a forfeit between legs: what was chosen before no longer holds.
     if ((before != BriscolaMatch::Phase::Stopped && match_->GetPhase() == BriscolaMatch::Phase::Stopped) ||
@@ -67,11 +72,37 @@ void DuelReferee::GoesOn(const RoomPlayer& player)
         goesOn_[*seat] = true;
 }
 
+void DuelReferee::OpenedLeg(const RoomPlayer& player)
+{
+    // His client opens a leg only on a master's announcement that reached it after his choice to go on, and raises
+    // this flag then; a choice given after the announcement reached it waits for the next one.
+    const std::optional<Seat> seat = SeatOf(player.actor);
+    if (seat && earlyOpener_ && *seat == Opponent(*earlyOpener_) && InSitting() && goesOn_[*seat])
+        OpenEarlyLeg();
+}
+
+void DuelReferee::OpenEarlyLeg()
+{
+    const std::optional<BySeat<int>> punti = match_->StartLeg(true);
+    earlyOpener_.reset();
+    std::vector<RoomEvent> since = std::exchange(sinceEarly_, {});
+    if (!punti)
+        return;
+    goesOn_ = {};
+    punti_ = *punti;
+    Restart();
+    deal_.reset();
+    for (const RoomEvent& event : since)
+        Relayed(event, true);
+}
+
 void DuelReferee::Departed(const RoomPlayer& player)
 {
     const std::optional<Seat> seat = SeatOf(player.actor);
     if (!InSitting() || !seat)
         return;
+    earlyOpener_.reset();
+    sinceEarly_.clear();
     const BriscolaMatch::Phase before = match_->GetPhase();
     match_->Departed(*seat, player.Flag(PlayerKey::Cauzione));
     EndIfOver(before);
@@ -194,9 +225,15 @@ void DuelReferee::StartLeg(const RoomEvent& load)
     const std::optional<Seat> master = SeatOf(load.sender);
     const RoomPlayer* other = master ? room_.Player(seats_.at(std::size_t(Opponent(*master))).actor) : nullptr;
     const bool goesOn = other && GoesOnBy(*other) && goesOn_[Opponent(*master)];
+    earlyOpener_.reset();
+    sinceEarly_.clear();
     const std::optional<BySeat<int>> punti = match_->StartLeg(goesOn);
-    if (!punti)
+    if (!punti) {
+        // Announced before the other's choice reached the room: it holds if his client shows that it opened it.
+        if (master && other && match_->GetPhase() == BriscolaMatch::Phase::Stopped)
+            earlyOpener_ = *master;
         return;
+    }
     goesOn_ = {};
     punti_ = *punti;
     Restart();

@@ -25,6 +25,8 @@ public:
     {
         return player.Flag(PlayerKey::Continua) || player.Flag(PlayerKey::InGame);
     }
+    /// A player's own properties have turned to say that his client opened the next leg.
+    void OpenedLeg(const RoomPlayer& player);
 
     /// Null between matches.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
@@ -41,6 +43,8 @@ private:
     /// A leg is open, or a match ended, and the sitting goes on: what the clients raise counts.
     bool InSitting() const { return match_ && !match_->SittingOver(); }
     void StartLeg(const RoomEvent& load);
+    /// Opens the leg that the master announced before the other's choice to go on reached the room.
+    void OpenEarlyLeg();
     void Deal();
     /// Writes the leg under way into the record, if a deal had opened it.
     void EndLeg(BriscolaMatch::Phase before, GameEnding ending);
@@ -53,6 +57,10 @@ private:
     BySeat<int> punti_;
     /// Said after the last leg ended, as the client's end screen takes it: a flag left over from before is no choice.
     BySeat<bool> goesOn_;
+    /// A next leg that the master opened before the other's go-on reached the room, which the other's client plays if
+    /// he had chosen by the time it reached him; with the events relayed since, which that client took as the leg's.
+    std::optional<Seat> earlyOpener_;
+    std::vector<RoomEvent> sinceEarly_;
 };
 
 } // namespace zarn::server

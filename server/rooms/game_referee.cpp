@@ -175,6 +175,15 @@ std::optional<GameReferee::Wait> GameReferee::Awaited() const
     case Fase::Presa:
         seat = GiocataVincente(partita_).seat;
         break;
+    case Fase::Distribuzione:
+    case Fase::Ridistribuzione: {
+        // A deal thrown in is dealt again as the same game: each seat shows that it is ready, then the master goes on.
+        const auto unready = std::ranges::find_if(AllSeats, [this](Seat each) { return !partita_[each].pronto; });
+        if (unready == AllSeats.end())
+            return Wait{room_.masterActor, record_.game, moves_};
+        seat = *unready;
+        break;
+    }
     default:
         break;
     }

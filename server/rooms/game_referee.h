@@ -44,7 +44,8 @@ public:
     /// Null between games.
     const GameRecord* Running() const { return running_ ? &record_ : nullptr; }
 
-    /// What a game whose entries are paid waits for when only one seat can move it on: the actor of that seat, and the
+    /// What a game whose entries are paid waits for when only one seat can move it on (after a throw-in, the first that
+    /// has not shown itself ready, then the master): the actor of that seat, and the
     /// game's number and the moves that the rules took so far, which change as soon as it moves on. Lifebuoys and
     /// votes move nothing.
     struct Wait {

@@ -102,9 +102,12 @@ void HostedRoom::Return(RoomPeer& peer, int request, int actor, json::object pro
     const json::object before = player.properties;
     Confirm(actor, properties);
     const bool wasGoingOn = DuelReferee::GoesOnBy(player);
+    const bool wasInGame = player.Flag(PlayerKey::InGame);
     ReplaceProperties(player, std::move(properties));
     if (!wasGoingOn && DuelReferee::GoesOnBy(player))
         duelReferee_.GoesOn(player);
+    if (!wasInGame && player.Flag(PlayerKey::InGame))
+        duelReferee_.OpenedLeg(player);
     Seat(peer, request, actor, lastSerial);
     // The cache brings it the opening that it missed.
     MarkDealtIn(player);
@@ -303,9 +306,12 @@ void HostedRoom::SetPlayer(int actor, json::object properties)
     RoomPlayer& player = *room_.Player(actor);
     Confirm(actor, properties);
     const bool wasGoingOn = DuelReferee::GoesOnBy(player);
+    const bool wasInGame = player.Flag(PlayerKey::InGame);
     ReplaceProperties(player, std::move(properties));
     if (!wasGoingOn && DuelReferee::GoesOnBy(player))
         duelReferee_.GoesOn(player);
+    if (!wasInGame && player.Flag(PlayerKey::InGame))
+        duelReferee_.OpenedLeg(player);
     referee_.PlayersChanged();
     Broadcast(wire::EncodeServiceMessage(wire::PlayerChanged{actor, player.properties}));
 }

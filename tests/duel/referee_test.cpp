@@ -356,6 +356,43 @@ TEST_F(DuelReferee, ANextLegNeedsAGoOnGivenAfterTheLegThatJustEnded)
     ExpectMoved(bruno, Won);
 }
 
+TEST_F(DuelReferee, AReturnLegOpenedBeforeTheOthersChoiceReachedTheRoomIsTheRoomsOnceHisClientOpensIt)
+{
+    // Bruno chooses to go on over a slow link; the changed master opens the return leg and deals it at once, before
+    // Bruno's choice has reached the room. The opening reaches Bruno after his choice, so his client plays the leg:
+    // the room must follow it too, and what the master's forfeit costs him must be taken.
+    Start({.veloce = false});
+    table = anna.Rooms().CurrentRoom().name;
+    LetBothPlay();
+    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+    annaPlays.reset();
+    brunoPlays.reset();
+    AwaitEndScreens();
+
+    World::RoomLink(bruno).SetDelay(ToDuration(3));
+    bruno.Popup<EndMatchBriscola>()->OnClickContinua();
+    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+    DeckOrder deck;
+    for (int id = 1; id <= CarteNelMazzo; ++id)
+        deck.push_back(*Carta::FromId(id));
+    Forge(anna, eventi::NuovaPartita{0, CardsToString(deck)});
+    World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
+    world.Run(8);
+    ASSERT_EQ(MatchOf(bruno).Match().Manche(), TipoManche::Ritorno);
+    ASSERT_NE(MatchOf(bruno).Match().GetPhase(), BriscolaMatch::Phase::Stopped);
+    ASSERT_EQ(Matches().size(), 1u);
+    EXPECT_EQ(Matches()[0].legs.size(), 2u) << "the return leg that Bruno's client plays";
+
+    Forge(anna, eventi::Forfait{0});
+    Await([&] { return bruno.Popup<EndMatchBriscola>() != nullptr; });
+    EXPECT_TRUE(ResultOf(bruno).Rinuncia);
+    ASSERT_EQ(Matches().size(), 1u);
+    EXPECT_EQ(Matches()[0].ending, GameEnding::Result);
+    ExpectMoved(bruno, Won);
+    const Amounts charged{opening.Gemme + Lost.Gemme, opening.Chips + Lost.Chips, opening.Gettoni};
+    EXPECT_EQ(world.ServerBalances(anna), charged) << "the master's loss";
+}
+
 TEST_F(DuelReferee, AMasterWhoseOpeningOfTheReturnLegWasLostWithHisLinkPlaysItWithTheOtherAllTheSame)
 {
     // Anna's link stalls at the end of the first leg: her choice to go on, and the return leg that her client opens

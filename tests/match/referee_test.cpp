@@ -477,6 +477,29 @@ TEST_F(Referee, AStallerWhoDropsHisLinkAndComesBackGainsNoTime)
     EXPECT_EQ(table->PlayGame().seen.ending, Ending::Abandonment);
 }
 
+TEST_F(Referee, ASeatThatNeverShowsItselfReadyAfterAThrowInIsTheLeaver)
+{
+    Open();
+    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+    // Everybody lets his time run out, so that the auction passes round and the deal is thrown in; the deal is then
+    // repeated as the same game once every seat shows that it is ready, which a changed client never does.
+    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
+        return message.startsWith(QByteArray("[\"Raise\"")) &&
+               message.contains(QByteArray("\"code\":") + QByteArray::number(int(MatchEvent::GiocatorePronto)) + ",");
+    });
+    table->Script({.naps = 1, .playsOn = false});
+    ASSERT_TRUE(World().RunUntil(
+        [&] {
+            MatchManager* seat = table->At(0);
+            return seat && seat->Tavolo().partita.fase == Fase::Ridistribuzione;
+        },
+        600));
+    World().Run(95);
+    const int other = staller == 1 ? 2 : 1;
+    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr);
+    EXPECT_EQ(table->PlayGame().seen.ending, Ending::Abandonment);
+}
+
 TEST_F(Referee, AnHonestLeaverWhoseLeaveCrossesTheOpeningShowsWhatTheServerCharged)
 {
     // A tournament's fee is taken by the server at the opening, which this leaver never heard of.

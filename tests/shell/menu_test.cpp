@@ -65,6 +65,16 @@ TEST_F(Menu, TheDrawerIsMadeTheFirstTimeThatItOpensAndSlidesInAllTheSame)
     EXPECT_TRUE(window.IsVisible("OnClickImpostazioni"));
 }
 
+TEST_F(Menu, ItsHiddenBadgesAreNotMadeAtItsArrival)
+{
+    Window window(world, client);
+    window.Settle();
+    // Most of the menu's tiles and buttons have no count: their badges wait unmade, not hidden.
+    const std::vector<QQuickItem*> badges = ItemsOfType(*window.Get().contentItem(), "Badge");
+    for (const QQuickItem* badge : badges)
+        EXPECT_TRUE(badge->isVisible()) << badge->property("text").toString().toStdString();
+}
+
 TEST_F(Menu, ItsPicturesAreResampledAheadOfTheirFrameAndNotAgainWhenTheyShowAgain)
 {
     Window window(world, client);

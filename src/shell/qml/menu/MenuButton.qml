@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A button of the main menu's bottom row: an icon or a picture over a caption.
@@ -7,7 +8,7 @@ Pressable {
     property string iconName
     property string art
     property int count: 0
-    property alias badgeText: badge.text
+    property string badgeText: count > 99 ? "99+" : count > 0 ? count : ""
 
     implicitWidth: 112
     implicitHeight: 84
@@ -24,7 +25,13 @@ Pressable {
 
         Icon { anchors.centerIn: parent; name: button.iconName; size: 40; color: Theme.gold }
         Art { anchors.fill: parent; name: button.art }
-        Badge { id: badge; x: parent.width - 12; count: button.count }
+        // Most buttons never have a badge to show.
+        FirstShown {
+            x: parent.width - 12
+            shown: button.badgeText !== ""
+
+            part: Badge { text: button.badgeText }
+        }
     }
 
     Label {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A large picture button of the main menu. A wide tile has its picture beside the caption, any other above it.
@@ -52,7 +53,15 @@ Pressable {
         Paragraph { width: parent.width; visible: text !== ""; color: Theme.ivory; opacity: 0.85; text: tile.subtitle }
     }
 
-    Badge { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: Theme.tight; count: tile.count }
+    // Most tiles never have a count to show.
+    FirstShown {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.tight
+        shown: tile.count > 0
+
+        part: Badge { count: tile.count }
+    }
 
     Icon {
         objectName: tile.lockName
