@@ -14,10 +14,12 @@ namespace {
 
 /// A window's images are blocks of megabytes. Each one freed would raise the allocator's threshold for mapping blocks
 /// of their own, and the next ones would stay in the heap after they are freed: a fixed threshold gives them back.
+/// The pictures are resampled on pool threads, and a heap of each such thread's own kept what it freed, growing game
+/// after game: one heap for all keeps it in one place.
 void ReturnFreedImages()
 {
 #ifdef __GLIBC__
-    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1 && mallopt(M_ARENA_MAX, 1) == 1;
     Q_UNUSED(fixed)
 #endif
 }
