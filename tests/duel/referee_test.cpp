@@ -61,6 +61,26 @@ struct DuelReferee : DuelFixture {
                          [this](const RoomEvent& event) { applied.push_back(event.code); });
     }
 
+    /// A match of two legs up to Anna's end screen of the first, with Anna no longer playing.
+    void PlayTheFirstLeg()
+    {
+        Start({.veloce = false});
+        table = anna.Rooms().CurrentRoom().name;
+        LetBothPlay();
+        Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
+        annaPlays.reset();
+    }
+
+    /// The changed master opens the next leg and deals it at once, whatever Bruno chose.
+    void ForgeTheNextOpening()
+    {
+        anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
+        DeckOrder deck;
+        for (int id = 1; id <= CarteNelMazzo; ++id)
+            deck.push_back(*Carta::FromId(id));
+        Forge(anna, eventi::NuovaPartita{0, CardsToString(deck)});
+    }
+
     std::vector<int> Recorded(const server::GameRecord& match)
     {
         std::vector<int> codes;
@@ -329,22 +349,14 @@ TEST_F(DuelReferee, ANextLegNeedsAGoOnGivenAfterTheLegThatJustEnded)
     // leg, and opens a new match at once, while Bruno's flag still says that he goes on. Bruno's client, which shows
     // the forfeit, does not go on, so neither may the room: the matches that followed would be played on the clients
     // and refereed on another deal.
-    Start({.veloce = false});
-    table = anna.Rooms().CurrentRoom().name;
-    LetBothPlay();
-    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
-    annaPlays.reset();
+    PlayTheFirstLeg();
     Await([&] { return bruno.Popup<EndMatchBriscola>() && bruno.Popup<EndMatchBriscola>()->Continua(); });
     world.Run(1);
     ASSERT_EQ(MatchOf(anna).Match().GetPhase(), BriscolaMatch::Phase::Stopped);
 
     World::RoomLink(bruno).SetDelay(ToDuration(3));
     Forge(anna, eventi::Forfait{0});
-    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
-    DeckOrder deck;
-    for (int id = 1; id <= CarteNelMazzo; ++id)
-        deck.push_back(*Carta::FromId(id));
-    Forge(anna, eventi::NuovaPartita{0, CardsToString(deck)});
+    ForgeTheNextOpening();
     World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
     world.Run(5);
 
@@ -361,21 +373,13 @@ TEST_F(DuelReferee, AReturnLegOpenedBeforeTheOthersChoiceReachedTheRoomIsTheRoom
     // Bruno chooses to go on over a slow link; the changed master opens the return leg and deals it at once, before
     // Bruno's choice has reached the room. The opening reaches Bruno after his choice, so his client plays the leg:
     // the room must follow it too, and what the master's forfeit costs him must be taken.
-    Start({.veloce = false});
-    table = anna.Rooms().CurrentRoom().name;
-    LetBothPlay();
-    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
-    annaPlays.reset();
+    PlayTheFirstLeg();
     brunoPlays.reset();
     AwaitEndScreens();
 
     World::RoomLink(bruno).SetDelay(ToDuration(3));
     bruno.Popup<EndMatchBriscola>()->OnClickContinua();
-    anna.Rooms().RaiseEvent(MatchEvent::LoadMatch, {}, Receivers::Others, Caching::AddToRoomCache);
-    DeckOrder deck;
-    for (int id = 1; id <= CarteNelMazzo; ++id)
-        deck.push_back(*Carta::FromId(id));
-    Forge(anna, eventi::NuovaPartita{0, CardsToString(deck)});
+    ForgeTheNextOpening();
     World::RoomLink(bruno).SetDelay(MemoryRoomConnector::UsualDelay);
     world.Run(8);
     ASSERT_EQ(MatchOf(bruno).Match().Manche(), TipoManche::Ritorno);
@@ -398,11 +402,7 @@ TEST_F(DuelReferee, AMasterWhoseOpeningOfTheReturnLegWasLostWithHisLinkPlaysItWi
     // Anna's link stalls at the end of the first leg: her choice to go on, and the return leg that her client opens
     // once Bruno has chosen too, never reach the room before the link is cut. Bruno, the master meanwhile, must not
     // wait for them at the end screen for good.
-    Start({.veloce = false});
-    table = anna.Rooms().CurrentRoom().name;
-    LetBothPlay();
-    Await([&] { return anna.Popup<EndMatchBriscola>() != nullptr; });
-    annaPlays.reset();
+    PlayTheFirstLeg();
     brunoPlays.reset();
     AwaitEndScreens();
     ASSERT_FALSE(bruno.Popup<EndMatchBriscola>()->Continua());

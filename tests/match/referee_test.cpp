@@ -35,6 +35,18 @@ struct Referee : testing::Test {
         return World().CallAs(caller, function, std::move(argument), std::move(context));
     }
 
+    /// The leaver paid his deposit and entry once, and nobody else's gems moved.
+    void ExpectOnlyTheLeaverPaid(int leaver, const std::vector<Amounts>& before)
+    {
+        const int deposit = options.CauzioneGemme + options.IngressoGemme;
+        EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before[std::size_t(leaver)].Gemme, -deposit) << "once";
+        for (const int seat : {0, 1, 2, 3, 4}) {
+            if (seat != leaver) {
+                EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
+            }
+        }
+    }
+
     std::vector<Amounts> Balances() { return World().EveryServerBalance(); }
 
     /// Each is refused with a 4xx, moves nobody's balance, and leaves one line in the log that names the caller and
@@ -417,13 +429,7 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeGoesBeforeHisFir
     table->Abandon(leaver);
     const GameReport report = table->PlayGame();
     EXPECT_EQ(report.seen.ending, Ending::Abandonment);
-    const int deposit = options.CauzioneGemme + options.IngressoGemme;
-    EXPECT_EQ(World().ServerBalances(Player(leaver)).Gemme - before[std::size_t(leaver)].Gemme, -deposit) << "once";
-    for (const int seat : {0, 1, 2, 3, 4}) {
-        if (seat != leaver) {
-            EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
-        }
-    }
+    ExpectOnlyTheLeaverPaid(leaver, before);
 }
 
 TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
@@ -447,13 +453,7 @@ TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
         << "gone once the game has waited for it for a minute and a half";
     const GameReport report = table->PlayGame();
     EXPECT_EQ(report.seen.ending, Ending::Abandonment);
-    const int deposit = options.CauzioneGemme + options.IngressoGemme;
-    EXPECT_EQ(World().ServerBalances(Player(staller)).Gemme - before[std::size_t(staller)].Gemme, -deposit);
-    for (const int seat : {0, 1, 2, 3, 4}) {
-        if (seat != staller) {
-            EXPECT_EQ(World().ServerBalances(Player(seat)).Gemme, before[std::size_t(seat)].Gemme) << seat;
-        }
-    }
+    ExpectOnlyTheLeaverPaid(staller, before);
 }
 
 TEST_F(Referee, AStallerWhoDropsHisLinkAndComesBackGainsNoTime)

@@ -66,6 +66,15 @@ struct Boards : ServerFixture {
         return Ask(player, RunFunction{"DIRITTO_MANCHE_4302", {{"Gemme", 500}, {"Variante", "Monte"}}}).Ok();
     }
 
+    /// Anna and Bruno of the Leoni and Carla of the Assi, each with a paid manche of two games.
+    bool PayMancheOfTwoGamesInTwoTeams()
+    {
+        SetMancheGames(2);
+        server.AddTeam("Leoni", "", {anna.id, bruno.id});
+        server.AddTeam("Assi", "", {carla.id});
+        return PayManche(anna) && PayManche(bruno) && PayManche(carla);
+    }
+
     /// A game of the team tournament at its configured stakes, in which the player takes `chips`, with others seated
     /// beside him.
     void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {}, int startAsta = 91)
@@ -278,10 +287,7 @@ TEST_F(Boards, AMancheIsPublishedOnlyOnceEachOfItsGamesHasBegun)
 
 TEST_F(Boards, AMancheIsOnTheBoardsOnceItsLastGameEndsThoughItsPlayerNeverPublishesIt)
 {
-    SetMancheGames(2);
-    server.AddTeam("Leoni", "", {anna.id, bruno.id});
-    server.AddTeam("Assi", "", {carla.id});
-    ASSERT_TRUE(PayManche(anna) && PayManche(bruno) && PayManche(carla));
+    ASSERT_TRUE(PayMancheOfTwoGamesInTwoTeams());
     PlayTeamGame(anna, 4000, {bruno, carla});
     EXPECT_THAT(Top("PUNTI_CHIPS_Monte_TORNEO_TEAM"), IsEmpty()) << "after one game of two";
     PlayTeamGame(bruno, 2000, {anna, carla});
@@ -320,10 +326,7 @@ TEST_F(Boards, AMancheWhoseLastGameItsPlayerLeftCountsWithThePenalty)
 
 TEST_F(Boards, ASuspendedGameBeginsTheMancheOfItsLeaverAloneWhoPaysThePenaltyForIt)
 {
-    SetMancheGames(2);
-    server.AddTeam("Leoni", "", {anna.id, bruno.id});
-    server.AddTeam("Assi", "", {carla.id});
-    ASSERT_TRUE(PayManche(anna) && PayManche(bruno) && PayManche(carla));
+    ASSERT_TRUE(PayMancheOfTwoGamesInTwoTeams());
     PlayTeamGame(anna, 4000, {bruno, carla});
     // The others' clients give their entries back and count the game as never begun; the leaver's counts it begun
     // and not completed. A leaver who could drop his link at every opening would otherwise end his manche after a
