@@ -35,6 +35,25 @@ struct Referee : testing::Test {
         return World().CallAs(caller, function, std::move(argument), std::move(context));
     }
 
+    /// Opens a table and lets a seat that is not the master stop sending anything once its first bid is due; gives that
+    /// seat, or -1 if its turn never came, and the balances before the entries were taken.
+    int StallAtFirstBid(std::vector<Amounts>& before)
+    {
+        Open();
+        const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
+        before = Balances();
+        table->Script(Awake);
+        if (!World().RunUntil([&] {
+                MatchManager* seat = table->At(staller);
+                return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
+            }))
+            return -1;
+        World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
+            return message.startsWith(QByteArray("[\"Raise\""));
+        });
+        return staller;
+    }
+
     /// The leaver paid his deposit and entry once, and nobody else's gems moved.
     void ExpectOnlyTheLeaverPaid(int leaver, const std::vector<Amounts>& before)
     {
@@ -434,19 +453,11 @@ TEST_F(Referee, ALeaverWhoNeverMarkedHisDepositIsChargedThoughHeGoesBeforeHisFir
 
 TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
 {
-    Open();
-    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
-    const std::vector<Amounts> before = Balances();
-    table->Script(Awake);
-    ASSERT_TRUE(World().RunUntil([&] {
-        MatchManager* seat = table->At(staller);
-        return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
-    }));
     // A changed client that never moves at its turn, with its link up, holds the table until somebody gives up: the
     // first to leave would pay for it, and the staller win by abandonment.
-    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
-        return message.startsWith(QByteArray("[\"Raise\""));
-    });
+    std::vector<Amounts> before;
+    const int staller = StallAtFirstBid(before);
+    ASSERT_GE(staller, 0);
     World().Run(95);
     const int other = staller == 1 ? 2 : 1;
     EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr)
@@ -458,16 +469,9 @@ TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
 
 TEST_F(Referee, AStallerWhoDropsHisLinkAndComesBackGainsNoTime)
 {
-    Open();
-    const int staller = Player(1).Rooms().IsMasterClient() ? 2 : 1;
-    table->Script(Awake);
-    ASSERT_TRUE(World().RunUntil([&] {
-        MatchManager* seat = table->At(staller);
-        return seat && seat->Tavolo().partita.IsTurnOf(Seat(staller), Fase::Asta);
-    }));
-    World::RoomLink(Player(staller)).DropFromDevice([](const QByteArray& message) {
-        return message.startsWith(QByteArray("[\"Raise\""));
-    });
+    std::vector<Amounts> before;
+    const int staller = StallAtFirstBid(before);
+    ASSERT_GE(staller, 0);
     World().Run(80);
     // Just before his time is up his link goes down, and he takes his seat back at once.
     World::RoomLink(Player(staller)).Cut();

@@ -237,19 +237,33 @@ TEST_P(TableWindow, AWholeGameIsPlayedByClicksThroughToTheNext)
 }
 
 /// Anna at a table whose other four are scripted, pressing the controls round the game.
-struct TableControls : testing::Test {
-    void SetUp() override
+/// Anna's window at a Classica table of scripted players, who are dealt in once she has been there three seconds.
+struct ClassicaTable : testing::Test {
+    void LetThemDeal()
     {
         table.Script({.naps = 0}, 1);
         table.world.Run(3);
-        window.Click("OnClickStart");
-        ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
-        table.world.Run(2);
     }
 
     SimulatedTable table{{.variante = Classica, .seed = 5}};
     Client& anna = *table.players[0];
     Window window{table.world, anna};
+};
+
+/// Dealt, Anna's own seat unscripted.
+struct TableCards : ClassicaTable {
+    void SetUp() override { LetThemDeal(); }
+};
+using TableSeats = TableCards;
+
+struct TableControls : ClassicaTable {
+    void SetUp() override
+    {
+        LetThemDeal();
+        window.Click("OnClickStart");
+        ASSERT_TRUE(table.world.RunUntilScene(anna, "Game"));
+        table.world.Run(2);
+    }
 };
 
 TEST_F(TableControls, ThePlayerMenuTopsUpChipsAtTheShopsPriceAndOpensTheGemShop)
@@ -349,14 +363,8 @@ TEST_F(TableControls, ACardGetsItsPressAreaTheFirstTimeThatItCanBePlayedAndKeeps
     EXPECT_EQ(areas().size(), playable);
 }
 
-TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsThemButNeverLate)
+TEST_F(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsThemButNeverLate)
 {
-    SimulatedTable table{{.variante = Classica, .seed = 5}};
-    Client& anna = *table.players[0];
-    Window window{table.world, anna};
-    table.Script({.naps = 0}, 1);
-    table.world.Run(3);
-
     // The objects that make up a card besides its face, which flights and fades need.
     const auto partsOf = [](QObject& card) {
         std::size_t parts = 0;
@@ -422,14 +430,8 @@ TEST(TableCards, ACardIsFewObjectsAndItsFaceStarAndBurstAreMadeWhenItFirstShowsT
         EXPECT_TRUE(star->property("shown").toBool());
 }
 
-TEST(TableSeats, TheirHiddenPartsAreMadeWhenFirstAskedForAndStillShowAndHideAsBefore)
+TEST_F(TableSeats, TheirHiddenPartsAreMadeWhenFirstAskedForAndStillShowAndHideAsBefore)
 {
-    SimulatedTable table{{.variante = Classica, .seed = 5}};
-    Client& anna = *table.players[0];
-    Window window{table.world, anna};
-    table.Script({.naps = 0}, 1);
-    table.world.Run(3);
-
     const auto named = [](QQuickItem& root, const QString& name) {
         return ItemsUnder(root, [&](const QQuickItem& item) { return item.objectName() == name; });
     };
@@ -596,7 +598,7 @@ TEST_F(TableControls, AReportAtTheTableCarriesWhatThePlayerWrote)
 
 /// All five play by script while Anna's window shows the table. The dealer's shuffle is seeded from the millisecond of
 /// the clock, so the moment of the deal picks the hands.
-struct ScriptedTableWindow : testing::Test {
+struct ScriptedTableWindow : ClassicaTable {
     void Deal(int milliseconds)
     {
         table.world.clock.SetWallClock(table.world.clock.WallClock().addMSecs(milliseconds));
@@ -612,10 +614,6 @@ struct ScriptedTableWindow : testing::Test {
     }
 
     const Partita& Game(int seat = 0) { return table.At(seat)->Tavolo().partita; }
-
-    SimulatedTable table{{.variante = Classica, .seed = 5}};
-    Client& anna = *table.players[0];
-    Window window{table.world, anna};
 };
 
 TEST_F(ScriptedTableWindow, ALayDownShowsTheCallersCardsOnTheTableAndGivesHimEveryPointLeft)

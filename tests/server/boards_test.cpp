@@ -75,17 +75,28 @@ struct Boards : ServerFixture {
         return PayManche(anna) && PayManche(bruno) && PayManche(carla);
     }
 
+    const ImpostazioniPosta& TeamPosta()
+    {
+        return server.Get().config.Title().FindMode(VarianteGioco::Monte, ModalitaGioco::TorneoTeam)->Posta;
+    }
+
+    /// The next game of the team tournament at its configured stakes, with no seat yet.
+    server::GameRecord TeamGame(int startAsta = 91)
+    {
+        server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
+        game.modalita = ModalitaGioco::TorneoTeam;
+        game.options.PostaChips = TeamPosta().PostaChips;
+        game.options.CauzioneGemme = TeamPosta().CauzioneGemme;
+        game.options.StartAsta = startAsta;
+        return game;
+    }
+
     /// A game of the team tournament at its configured stakes, in which the player takes `chips`, with others seated
     /// beside him.
     void PlayTeamGame(const Caller& player, int chips, const std::vector<Caller>& others = {}, int startAsta = 91)
     {
-        server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
-        game.modalita = ModalitaGioco::TorneoTeam;
-        const ImpostazioniPosta& posta =
-            server.Get().config.Title().FindMode(VarianteGioco::Monte, ModalitaGioco::TorneoTeam)->Posta;
-        game.options.PostaChips = posta.PostaChips;
-        game.options.CauzioneGemme = posta.CauzioneGemme;
-        game.options.StartAsta = startAsta;
+        server::GameRecord game = TeamGame(startAsta);
+        const ImpostazioniPosta& posta = TeamPosta();
         ASSERT_EQ(chips % posta.PostaChips, 0);
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = player.id,
@@ -105,13 +116,8 @@ struct Boards : ServerFixture {
                        server::GameEnding ending = server::GameEnding::Abandonment)
     {
         const bool abandoned = ending == server::GameEnding::Abandonment;
-        server::GameRecord game{.table = "T2", .game = ++games, .variante = VarianteGioco::Monte};
-        game.modalita = ModalitaGioco::TorneoTeam;
-        const ImpostazioniPosta& posta =
-            server.Get().config.Title().FindMode(VarianteGioco::Monte, ModalitaGioco::TorneoTeam)->Posta;
-        game.options.PostaChips = posta.PostaChips;
-        game.options.CauzioneGemme = posta.CauzioneGemme;
-        game.options.StartAsta = 91;
+        server::GameRecord game = TeamGame();
+        const ImpostazioniPosta& posta = TeamPosta();
         ASSERT_EQ(chips % posta.PostaChips, 0);
         game.everySeatTaken = game.entryPaid = true;
         game.seats.push_back({.player = leaver.id, .outcome = server::SeatOutcome::Left});
