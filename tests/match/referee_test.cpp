@@ -54,6 +54,13 @@ struct Referee : testing::Test {
         return staller;
     }
 
+    /// As another seat of the table that is neither he nor the master sees it.
+    bool GoneFromTheTable(int staller)
+    {
+        const int other = staller == 1 ? 2 : 1;
+        return Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()) == nullptr;
+    }
+
     /// The leaver paid his deposit and entry once, and nobody else's gems moved.
     void ExpectOnlyTheLeaverPaid(int leaver, const std::vector<Amounts>& before)
     {
@@ -459,9 +466,7 @@ TEST_F(Referee, ASeatThatStallsTheGameAtItsTurnIsTheLeaverThoughItsLinkStaysUp)
     const int staller = StallAtFirstBid(before);
     ASSERT_GE(staller, 0);
     World().Run(95);
-    const int other = staller == 1 ? 2 : 1;
-    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr)
-        << "gone once the game has waited for it for a minute and a half";
+    EXPECT_TRUE(GoneFromTheTable(staller)) << "once the game has waited for it for a minute and a half";
     const GameReport report = table->PlayGame();
     EXPECT_EQ(report.seen.ending, Ending::Abandonment);
     ExpectOnlyTheLeaverPaid(staller, before);
@@ -476,8 +481,7 @@ TEST_F(Referee, AStallerWhoDropsHisLinkAndComesBackGainsNoTime)
     // Just before his time is up his link goes down, and he takes his seat back at once.
     World::RoomLink(Player(staller)).Cut();
     World().Run(20);
-    const int other = staller == 1 ? 2 : 1;
-    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr);
+    EXPECT_TRUE(GoneFromTheTable(staller));
     EXPECT_EQ(table->PlayGame().seen.ending, Ending::Abandonment);
 }
 
@@ -499,8 +503,7 @@ TEST_F(Referee, ASeatThatNeverShowsItselfReadyAfterAThrowInIsTheLeaver)
         },
         600));
     World().Run(95);
-    const int other = staller == 1 ? 2 : 1;
-    EXPECT_EQ(Player(other).Rooms().CurrentRoom().PlayerWithId(Player(staller).Id()), nullptr);
+    EXPECT_TRUE(GoneFromTheTable(staller));
     EXPECT_EQ(table->PlayGame().seen.ending, Ending::Abandonment);
 }
 
